@@ -1,0 +1,56 @@
+// new, normalize, subset: the configuration file itself.
+
+#include "CommandRegistry.h"
+#include "Options.h"
+#include "Session.h"
+#include "core/fileformat/ConfigWriter.h"
+#include "core/text/Cp1252.h"
+
+#include <iostream>
+
+namespace dorva::cli {
+namespace {
+
+int newCommand(const Arguments& args) {
+    Options o(args, {"--variant", "--location", "-o"}, {});
+    const Variant* variant = o.variant();
+    if (!o.ok()) return usageError("new", o.error());
+    const auto out = o.value("-o");
+    if (!out || !o.positionals().empty()) return usageError("new", "se espera -o ARCHIVO");
+    ConfigDocument doc(*variant, '.');
+    // The location is held as typed, as the location dialog hands it over.
+    if (const auto location = o.value("--location")) doc.location = *location;
+    return saveConfiguration(doc, *out) ? 0 : 1;
+}
+
+int normalizeCommand(const Arguments& args) {
+    Options o(args, {"--variant", "-o"}, {});
+    const Variant* variant = o.variant();
+    if (!o.ok()) return usageError("normalize", o.error());
+    const auto out = o.value("-o");
+    if (!out || o.positionals().size() != 1) return usageError("normalize", "se espera ARCHIVO -o SALIDA");
+    const auto doc = loadConfiguration(*variant, o.positionals()[0]);
+    if (!doc) return 2;
+    return saveConfiguration(*doc, *out) ? 0 : 1;
+}
+
+int subsetCommand(const Arguments& args) {
+    Options o(args, {"--variant"}, {});
+    const Variant* variant = o.variant();
+    if (!o.ok()) return usageError("subset", o.error());
+    if (o.positionals().size() != 1) return usageError("subset", "se espera ARCHIVO");
+    const auto doc = loadConfiguration(*variant, o.positionals()[0]);
+    if (!doc) return 2;
+    for (const auto& line : writeConfiguration(*doc, true)) std::cout << line << '\n';
+    return 0;
+}
+
+const RegisterCommand registerNew("new", "new [--variant 1|2] [--location TEXTO] -o ARCHIVO   configuración nueva",
+                                  newCommand);
+const RegisterCommand registerNormalize("normalize", "normalize [--variant 1|2] ARCHIVO -o SALIDA   lee y vuelve a escribir",
+                                        normalizeCommand);
+const RegisterCommand registerSubset("subset", "subset [--variant 1|2] ARCHIVO   grupos que recibe el equipo",
+                                     subsetCommand);
+
+} // namespace
+} // namespace dorva::cli

@@ -1,0 +1,41 @@
+#include "core/document/Identifiers.h"
+
+namespace dorva {
+
+std::string twoDigits(int n) {
+    std::string s = std::to_string(n);
+    return s.size() < 2 ? "0" + s : s;
+}
+
+namespace {
+std::string slotPart(const Variant& variant, int slot) {
+    return variant.knpPerSlot ? std::string(1, slotLetter(slot)) : std::string();
+}
+std::string lettered(const char* prefix, int group) { return prefix + std::string(1, slotLetter(group)); }
+} // namespace
+
+std::string knpInputKey(const Variant& variant, int slot, int input) {
+    return "IdS" + slotPart(variant, slot) + twoDigits(input + 1);
+}
+
+std::string powerOutputKey(const Variant& variant, int slot, int output) {
+    return "OdS" + slotPart(variant, slot) + std::to_string(output / 2 + 1) + (output % 2 ? "B" : "A");
+}
+
+std::string monostableKey(const Variant& variant, int slot, int monostable) {
+    return "OdS" + slotPart(variant, slot) + std::to_string(monostable + 1);
+}
+
+std::string kntInputKey(int slot, int input) { return lettered("Id", slot) + twoDigits(input + 1); }
+std::string digitalOutputKey(int slot, int output) { return lettered("Od", slot) + twoDigits(output + 1); }
+std::string analogOutputKey(int slot, int output) { return lettered("Oa", slot) + std::to_string(output + 1); }
+std::string analogInputKey(int input) { return "IaI" + std::to_string(input + 1); }
+
+std::string remoteInputKey(int group) { return lettered("In", group); }
+std::string remoteOutputKey(int group) { return lettered("On", group); }
+std::string remoteInputVariableKey(int group, int variable) { return remoteInputKey(group) + twoDigits(variable + 1); }
+std::string remoteOutputVariableKey(int group, int variable) {
+    return remoteOutputKey(group) + twoDigits(variable + 1);
+}
+
+} // namespace dorva

@@ -1,0 +1,342 @@
+#include "core/fileformat/ConfigReader.h"
+
+#include "core/document/Identifiers.h"
+#include "core/fileformat/GroupNames.h"
+#include "core/fileformat/KeyOrder.h"
+#include "core/logic/EquationCode.h"
+#include "core/logic/PickCodes.h"
+
+#include <climits>
+
+namespace dorva {
+namespace {
+
+class Reader {
+public:
+    Reader(ConfigDocument& doc, const Lines& lines, const ReadFeedback& feedback)
+        : doc_(doc), v_(doc.variant()), lines_(lines), feedback_(feedback) {
+        sink_ = [this](const Message& m) { feedback_.show(m); };
+    }
+
+    CollectedGroup collect(const char* header) { return collectGroup(lines_, header, feedback_); }
+
+    std::string equationText(std::string_view code) { return decodeEquation(v_, code, sink_); }
+    std::string inputText(std::string_view code) { return decodeInputCode(v_, code, sink_); }
+    std::string commandText(std::string_view code) { return decodeCommandCode(v_, code, sink_); }
+    std::string fromFile(std::string_view value) const { return replaceFirst(value, '.', doc_.decimalSeparator()); }
+
+    // An integer key: a value that is no whole number in range keeps what the field held and is
+    // reported, unless the whole group is missing (its own message says so).
+    void readInteger(const CollectedGroup& g, const char* header, std::string_view key, int& target, long long min = INT_MIN,
+                     long long max = INT_MAX) {
+        const std::string text = replaceFirst(g.value(key), '.', doc_.decimalSeparator());
+        const auto value = parseInteger(text);
+        if (value && *value >= min && *value <= max) {
+            target = static_cast<int>(*value);
+            return;
+        }
+        if (g.found)
+            feedback_.show(Message{"Valor no válido en la clave '" + std::string(key) + "' del grupo '" + header +
+                                       "': se conserva el valor por defecto",
+                                   kTitleFileRead, MessageIcon::Warning});
+    }
+
+    // One table column filled from a group, key by key.
+    void equationsInto(Table& table, const CollectedGroup& g, std::size_t textCol, std::size_t codeCol, std::size_t rows) {
+        for (std::size_t i = 0; i < rows && i < table.size(); ++i) {
+            Row& row = table.rows[i];
+            row.field(codeCol) = g.value(row.key);
+            row.field(textCol) = equationText(row.field(codeCol));
+        }
+    }
+    void valuesInto(Table& table, const CollectedGroup& g, std::size_t column, std::size_t rows) {
+        for (std::size_t i = 0; i < rows && i < table.size(); ++i) table.rows[i].field(column) = g.value(table.rows[i].key);
+    }
+
+    void run(const ReadHooks& hooks);
+
+private:
+    void readMimic();
+    void readKnp();
+    void readRemote(const ReadHooks& hooks);
+    void readRecords();
+    void readManoeuvre(const char* header, ManoeuvreOptions& m);
+    void readRemoteLinks();
+
+    ConfigDocument& doc_;
+    const Variant& v_;
+    const Lines& lines_;
+    const ReadFeedback& feedback_;
+    MessageSink sink_;
+};
+
+void Reader::readMimic() {
+    const CollectedGroup options = collect(group::kMimicOptions);
+    const std::string diagram = options.value("Unifilar");
+    const CollectedGroup equations = collect(group::kMimicEquations);
+    // Without a diagram choice the three bus-disconnector rows are not read.
+    const std::size_t readRows = diagram.empty() ? 6 : doc_.mimic.size();
+    equationsInto(doc_.mimic, equations, col::mimic::text, col::mimic::code, readRows);
+    for (std::size_t i = readRows; i < doc_.mimic.size(); ++i) {
+        doc_.mimic.rows[i].field(col::mimic::code) = std::string(kEmptyEquationCode);
+        doc_.mimic.rows[i].field(col::mimic::text) = equationText(kEmptyEquationCode);
+    }
+    MimicOptions& m = doc_.mimicOptions;
+    m.title = options.value("Titulo");
+    m.warningTime = options.value("Tiempo");
+    const std::string earthing = options.value("Seccionador");
+    m.earthingNo = earthing == "NO";
+    m.earthingSi = earthing == "SI";
+    m.diagram1 = diagram == "Mimico 1";
+    m.diagram2 = diagram == "Mimico 2";
+}
+
+void Reader::readKnp() {
+    const CollectedGroup equations = collect(group::kKnpEquations);
+    const CollectedGroup commands = collect(group::kKnpCommands);
+    for (int s = 0; s < knpSlotsInFile(v_); ++s)
+        for (int o = 0; o < 8; ++o) {
+            const std::string key = powerOutputKey(v_, s, o);
+            doc_.knpStore(s).outputs[o].equationCode = equations.value(key);
+            doc_.knpStore(s).outputs[o].commandCode = commands.value(key);
+        }
+    const CollectedGroup monostables = collect(group::kKnpMonostables);
+    for (int s = 0; s < knpSlotsInFile(v_); ++s)
+        for (int m = 0; m < 4; ++m) doc_.knpStore(s).monostableTimes[m] = fromFile(monostables.value(monostableKey(v_, s, m)));
+
+    if (!v_.hasWearBoard) return;
+    const CollectedGroup wear = collect(group::kWearBoard);
+    // Slot numbers run from A; -65 is "no board". Anything that is no printable letter is refused.
+    int slot = -65;
+    readInteger(wear, group::kWearBoard, "Placa", slot, -65, 126 - 65);
+    if (slot != -65 && slot + 65 < 33) slot = -65;
+    doc_.stores.wearBoardSlot = slot == -65 ? std::string() : std::string(1, static_cast<char>(slot + 65));
+}
+
+void Reader::readRemote(const ReadHooks& hooks) {
+    valuesInto(doc_.remoteInputTypes, collect(group::kRemoteInputs), col::remoteInput::type, doc_.remoteInputTypes.size());
+    if (hooks.rebuildRemotePickLists) hooks.rebuildRemotePickLists(doc_);
+
+    auto aliases = [&](const char* header, RemoteKind kind) {
+        const CollectedGroup g = collect(header);
+        for (int grp = 0; grp < v_.remoteGroups; ++grp) {
+            auto& entries = doc_.remoteInputAliases(kind, grp);
+            for (std::size_t x = 0; x < entries.size(); ++x)
+                entries[x].value = g.value(remoteInputVariableKey(grp, static_cast<int>(x)));
+        }
+    };
+    aliases(group::kLevelAliases, RemoteKind::Level);
+    aliases(group::kCommandAliases, RemoteKind::Command);
+    aliases(group::kAnalogAliases, RemoteKind::Analog);
+
+    valuesInto(doc_.remoteOutputTypes, collect(group::kRemoteOutputs), col::remoteOutput::type, doc_.remoteOutputTypes.size());
+
+    auto associations = [&](const char* header, RemoteKind kind) {
+        const CollectedGroup g = collect(header);
+        for (int grp = 0; grp < v_.remoteGroups; ++grp) {
+            auto& entries = doc_.remoteOutputAssociations(kind, grp);
+            for (std::size_t x = 0; x < entries.size(); ++x)
+                entries[x].value = g.value(remoteOutputVariableKey(grp, static_cast<int>(x)));
+        }
+    };
+    associations(group::kLevelAssociations, RemoteKind::Level);
+    associations(group::kCommandAssociations, RemoteKind::Command);
+    associations(group::kAnalogAssociations, RemoteKind::Analog);
+
+    doc_.location = collect(group::kNetwork).value("Location");
+}
+
+void Reader::readRecords() {
+    // Texts with fewer record keys fill only the first rows; the rest keep their defaults.
+    auto rowsOf = [&](const CollectedGroup& g) { return std::min<std::size_t>(g.keyLineCount(), doc_.records.size()); };
+    const CollectedGroup equations = collect(group::kRecordEquations);
+    equationsInto(doc_.records, equations, col::record::text, col::record::code, rowsOf(equations));
+    const CollectedGroup commands = collect(group::kRecordCommands);
+    for (std::size_t i = 0; i < rowsOf(commands); ++i) {
+        Row& row = doc_.records.rows[i];
+        row.field(col::record::commandCode) = commands.value(row.key);
+        row.field(col::record::commandText) = commandText(row.field(col::record::commandCode));
+    }
+    const CollectedGroup texts = collect(group::kRecordTexts);
+    valuesInto(doc_.records, texts, col::record::display, rowsOf(texts));
+    const CollectedGroup modes = collect(group::kRecordModes);
+    for (std::size_t i = 0; i < rowsOf(modes); ++i) {
+        Row& row = doc_.records.rows[i];
+        int edge = std::stoi(row.field(col::record::edgeIndex));
+        readInteger(modes, group::kRecordModes, row.key, edge, 0, 2);
+        row.field(col::record::edgeIndex) = std::to_string(edge);
+        row.field(col::record::edgeText) = row.field(col::record::commandText).empty() ? kRecordEdges[edge] : "";
+    }
+}
+
+void Reader::readManoeuvre(const char* header, ManoeuvreOptions& m) {
+    const CollectedGroup g = collect(header);
+    for (Row& row : m.equations.rows) {
+        row.field(col::manoeuvre::code) = g.value(row.key);
+        row.field(col::manoeuvre::text) = equationText(row.field(col::manoeuvre::code));
+    }
+    m.timeLimit = g.value("TLimite");
+    readInteger(g, header, "FlancoInicio", m.startEdge, 0, 1);
+    const std::string check = g.value("VerifCarro");
+    if (check == "SI") m.carriageCheck = 0;
+    if (check == "NO") m.carriageCheck = 1;
+    m.contactCode = g.value("CtoEnt");
+    m.contactText = equationText(m.contactCode);
+    readInteger(g, header, "CtoFlanco", m.contactEdge, 0, 1);
+}
+
+void Reader::readRemoteLinks() {
+    const CollectedGroup g = collect(group::kRemoteLinks);
+    for (Row& row : doc_.remoteInputTypes.rows) {
+        const auto fields = splitCommaList(g.value(row.key));
+        if (fields.empty()) continue;
+        using namespace col::remoteInput;
+        // Missing trailing fields read as empty, so a short value never leaves a stale one.
+        for (std::size_t f = 0; f < 4; ++f) row.field(type + f) = f < fields.size() ? fields[f] : std::string();
+    }
+}
+
+void Reader::run(const ReadHooks& hooks) {
+    {
+        const CollectedGroup codes = collect(group::kLedEquations);
+        equationsInto(doc_.leds, codes, col::led::text, col::led::code, doc_.leds.size());
+        valuesInto(doc_.leds, collect(group::kLedModes), col::led::mode, doc_.leds.size());
+    }
+    equationsInto(doc_.annunciator, collect(group::kAnnunciator), col::annunciator::text, col::annunciator::code,
+                  doc_.annunciator.size());
+    readMimic();
+    {
+        const CollectedGroup inputs = collect(group::kMeasurementInputs);
+        for (Row& row : doc_.measurement.rows) {
+            row.field(col::measurement::code) = inputs.value(row.key);
+            row.field(col::measurement::text) = inputText(row.field(col::measurement::code));
+        }
+        valuesInto(doc_.measurement, collect(group::kMeasurementValues), col::measurement::maximum, doc_.measurement.size());
+    }
+    readKnp();
+    {
+        const CollectedGroup times = collect(group::kDigitalInputs);
+        const CollectedGroup aliases = collect(group::kDigitalInputAliases);
+        forEachDigitalInput(doc_, [&](const std::string& key, DigitalInputEntry& e) {
+            e.filterTime = times.value(key);
+            e.description = aliases.value(key);
+        });
+    }
+    {
+        const CollectedGroup codes = collect(group::kDigitalOutputEquations);
+        const CollectedGroup defaults = collect(group::kDigitalOutputDefaults);
+        for (int s = 0; s < kDigitalSlots; ++s)
+            for (int o = 0; o < 12; ++o) {
+                const std::string key = digitalOutputKey(s, o);
+                doc_.stores.kns[s].outputs[o] = DigitalOutputEntry{codes.value(key), defaults.value(key)};
+            }
+    }
+    {
+        const CollectedGroup g = collect(group::kAnalogInputs);
+        doc_.analogOptions.nominalCurrent = g.value("Inom");
+        doc_.analogOptions.ifIxLower = fromFile(g.value("IfIxInf"));
+        doc_.analogOptions.ifIxUpper = fromFile(g.value("IfIxSup"));
+        doc_.rebuildIfIxLabels();
+    }
+    {
+        const CollectedGroup aliases = collect(group::kKncAliases);
+        for (int i = 0; i < 3; ++i) doc_.stores.analogInputAliases[i] = aliases.value(analogInputKey(i));
+        const CollectedGroup outputs = collect(group::kAnalogOutputs);
+        for (int s = 0; s < kAnalogSlots; ++s)
+            for (int o = 0; o < 6; ++o) doc_.stores.kna[s].inputCodes[o] = outputs.value(analogOutputKey(s, o));
+    }
+    readRemote(hooks);
+
+    equationsInto(doc_.warnings, collect(group::kWarningEquations), col::warning::text, col::warning::code, doc_.warnings.size());
+    valuesInto(doc_.warnings, collect(group::kWarningTexts), col::warning::display, doc_.warnings.size());
+    equationsInto(doc_.messages, collect(group::kMessageEquations), col::message::text, col::message::code, doc_.messages.size());
+    valuesInto(doc_.messages, collect(group::kMessageTexts), col::message::display, doc_.messages.size());
+    readRecords();
+
+    {
+        const CollectedGroup g = collect(group::kSupervision);
+        SupervisionParameters& p = doc_.supervision;
+        p.n = g.value("N");
+        p.ncc = g.value("Ncc");
+        p.in = fromFile(g.value("In"));
+        p.icc = fromFile(g.value("Icc"));
+        p.taMax = g.value("TAmax");
+        p.tcMax = g.value("TCmax");
+        p.umbDiscInf = fromFile(g.value("UmbDiscInf"));
+        p.umbDiscSup = fromFile(g.value("UmbDiscSup"));
+        p.tmDisc = g.value("TmDisc");
+        p.alias = g.value("Alias");
+        doc_.rebuildSupervisionLabels();
+    }
+    readManoeuvre(group::kOpening, doc_.opening);
+    readManoeuvre(group::kClosing, doc_.closing);
+    doc_.rebuildTimeLimitLabels();
+
+    equationsInto(doc_.coilInputs, collect(group::kCoilInputs), col::coil::text, col::coil::code, doc_.coilInputs.size());
+    doc_.coilFilterTime = collect(group::kCoilOptions).value("Tiempo");
+
+    {
+        const CollectedGroup g = collect(group::kOptions);
+        readInteger(g, group::kOptions, "Contraste", doc_.display.contrast, 0, 100);
+        doc_.display.light = g.value("Luz");
+        doc_.display.buttonRepeat = g.value("Pulsadores");
+        readInteger(g, group::kOptions, "MenuDefecto", doc_.display.defaultMenu, -1,
+                    static_cast<long long>(kDefaultMenus.size()) - 1);
+        doc_.display.menuTime = g.value("TiempoMenu");
+    }
+    {
+        valuesInto(doc_.users, collect(group::kUserKeys), col::user::password, doc_.users.size());
+        const CollectedGroup g = collect(group::kUserOptions);
+        for (int u = 0; u < 5; ++u) {
+            int mask = doc_.userPermissions[u];
+            readInteger(g, group::kUserOptions, "Usuario" + std::to_string(u + 1), mask);
+            doc_.userPermissions[u] = mask;
+        }
+    }
+    {
+        const CollectedGroup g = collect(group::kResources);
+        for (BoardKind kind : kBoardKinds)
+            for (int s = 0; s < slotCount(kind); ++s) doc_.boards.set(kind, s, g.value(resourceKey(kind, s)) == "SI");
+        if (hooks.rebuildBoards) hooks.rebuildBoards(doc_);
+    }
+    {
+        const CollectedGroup g = collect(group::kRemoteAccess);
+        doc_.remoteAccess.serialNumber = g.value("Nro Serie");
+        doc_.remoteAccess.password = g.value("Clave");
+    }
+    readRemoteLinks();
+    if (hooks.rebuildRemotePickLists) hooks.rebuildRemotePickLists(doc_);
+}
+
+} // namespace
+
+void readConfiguration(ConfigDocument& doc, const Lines& lines, const ReadFeedback& feedback, const ReadHooks& hooks) {
+    Reader(doc, lines, feedback).run(hooks);
+}
+
+bool checkFileVersion(const Variant& variant, const Lines& lines) {
+    const CollectedGroup g = findGroup(lines, group::kVersion);
+    if (!g.found || !g.ended) return false;
+    const std::string version = g.value("Version");
+    return version == variant.versionText || version == variant.olderVersionText;
+}
+
+bool readSystemInformation(const Lines& lines, const std::string& fileName, SystemInformation& info,
+                           const MessageSink& sink) {
+    const CollectedGroup g = findGroup(lines, group::kSystemInformation);
+    if (!g.found) return false;
+    if (!g.ended) {
+        if (sink) sink(Message{"No se encontro fin del grupo 'Informacion Sistema'", kTitleFileRead, MessageIcon::Error});
+        return false;
+    }
+    info = SystemInformation{fileName,
+                             g.value("Fecha"),
+                             g.value("Hora"),
+                             g.value("Nro Serie"),
+                             g.value("Location String"),
+                             g.value("Versión Software"),
+                             g.value("Fecha Software")};
+    return true;
+}
+
+} // namespace dorva

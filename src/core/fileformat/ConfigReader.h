@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/document/ConfigDocument.h"
+#include "core/fileformat/GroupScanner.h"
+
+#include <functional>
+
+namespace dorva {
+
+// The rebuilds reading runs at its fixed points; the board rebuild also runs the full check.
+struct ReadHooks {
+    std::function<void(ConfigDocument&)> rebuildBoards;        // after "[Recursos]"
+    std::function<void(ConfigDocument&)> rebuildRemotePickLists; // after the remote types, and at the end
+};
+
+// Fills the document from a configuration text. The caller has reset the document to its defaults
+// and accepted the version. Messages and progress go to `feedback` in the order they arise.
+void readConfiguration(ConfigDocument& doc, const Lines& lines, const ReadFeedback& feedback,
+                       const ReadHooks& hooks = {});
+
+// True when the text's "[Version archivo]" group is complete and names one of the program's two
+// version texts (compared exactly).
+bool checkFileVersion(const Variant& variant, const Lines& lines);
+
+// True when the text has a complete "[Informacion Sistema]" group; then `info` holds the file name
+// and its six values. A group running to the end of the text gives its message.
+bool readSystemInformation(const Lines& lines, const std::string& fileName, SystemInformation& info,
+                           const MessageSink& sink);
+
+} // namespace dorva

@@ -1,0 +1,221 @@
+#include "core/fileformat/ConfigWriter.h"
+
+#include "core/document/Identifiers.h"
+#include "core/fileformat/GroupNames.h"
+#include "core/fileformat/KeyOrder.h"
+
+namespace dorva {
+namespace {
+
+class Writer {
+public:
+    explicit Writer(Lines& out) : out_(out) {}
+    void begin(const char* header) { out_.emplace_back(header); }
+    void put(std::string_view key, std::string_view value) {
+        std::string line;
+        line.reserve(key.size() + value.size() + 1);
+        line.append(key).append("=").append(value);
+        out_.push_back(std::move(line));
+    }
+    void end() { out_.emplace_back(); }
+
+    // A whole group of one table column, rows in table order.
+    void tableColumn(const char* header, const Table& table, std::size_t column) {
+        begin(header);
+        for (const Row& row : table.rows) put(row.key, row.field(column));
+        end();
+    }
+
+private:
+    Lines& out_;
+};
+
+} // namespace
+
+Lines writeConfiguration(const ConfigDocument& doc, bool deviceSubset) {
+    const Variant& v = doc.variant();
+    const char sep = doc.decimalSeparator();
+    auto toFile = [sep](std::string_view value) { return replaceFirst(value, sep, '.'); };
+
+    Lines out;
+    out.reserve(1200);
+    Writer w(out);
+
+    w.tableColumn(group::kLedEquations, doc.leds, col::led::code);
+    w.tableColumn(group::kLedModes, doc.leds, col::led::mode);
+    w.tableColumn(group::kAnnunciator, doc.annunciator, col::annunciator::code);
+    w.tableColumn(group::kMimicEquations, doc.mimic, col::mimic::code);
+
+    w.begin(group::kMimicOptions);
+    w.put("Titulo", doc.mimicOptions.title);
+    w.put("Tiempo", doc.mimicOptions.warningTime);
+    w.put("Seccionador", doc.mimicOptions.earthingNo ? "NO" : "SI");
+    w.put("Unifilar", doc.mimicOptions.diagram1 ? "Mimico 1" : "Mimico 2");
+    w.end();
+
+    w.tableColumn(group::kMeasurementInputs, doc.measurement, col::measurement::code);
+    w.tableColumn(group::kMeasurementValues, doc.measurement, col::measurement::maximum);
+
+    const int knpSlots = knpSlotsInFile(v);
+    w.begin(group::kKnpEquations);
+    for (int s = 0; s < knpSlots; ++s)
+        for (int o = 0; o < 8; ++o) w.put(powerOutputKey(v, s, o), doc.knpStore(s).outputs[o].equationCode);
+    w.end();
+    w.begin(group::kKnpCommands);
+    for (int s = 0; s < knpSlots; ++s)
+        for (int o = 0; o < 8; ++o) w.put(powerOutputKey(v, s, o), doc.knpStore(s).outputs[o].commandCode);
+    w.end();
+    w.begin(group::kKnpMonostables);
+    for (int s = 0; s < knpSlots; ++s)
+        for (int m = 0; m < 4; ++m) w.put(monostableKey(v, s, m), toFile(doc.knpStore(s).monostableTimes[m]));
+    w.end();
+
+    if (v.hasWearBoard) {
+        w.begin(group::kWearBoard);
+        const std::string& letter = doc.stores.wearBoardSlot;
+        const int code = letter.empty() ? 0 : static_cast<unsigned char>(letter[0]);
+        w.put("Placa", std::to_string(code - 65));
+        w.end();
+    }
+
+    w.begin(group::kDigitalInputs);
+    forEachDigitalInput(doc, [&](const std::string& key, const DigitalInputEntry& e) { w.put(key, e.filterTime); });
+    w.end();
+
+    w.begin(group::kDigitalOutputEquations);
+    for (int s = 0; s < kDigitalSlots; ++s)
+        for (int o = 0; o < 12; ++o) w.put(digitalOutputKey(s, o), doc.stores.kns[s].outputs[o].equationCode);
+    w.end();
+    w.begin(group::kDigitalOutputDefaults);
+    for (int s = 0; s < kDigitalSlots; ++s)
+        for (int o = 0; o < 12; ++o) w.put(digitalOutputKey(s, o), doc.stores.kns[s].outputs[o].defaultValue);
+    w.end();
+
+    w.begin(group::kAnalogInputs);
+    w.put("Inom", doc.analogOptions.nominalCurrent);
+    w.put("IfIxInf", toFile(doc.analogOptions.ifIxLower));
+    w.put("IfIxSup", toFile(doc.analogOptions.ifIxUpper));
+    w.end();
+
+    w.begin(group::kAnalogOutputs);
+    for (int s = 0; s < kAnalogSlots; ++s)
+        for (int o = 0; o < 6; ++o) w.put(analogOutputKey(s, o), doc.stores.kna[s].inputCodes[o]);
+    w.end();
+
+    w.tableColumn(group::kRemoteInputs, doc.remoteInputTypes, col::remoteInput::type);
+    w.tableColumn(group::kRemoteOutputs, doc.remoteOutputTypes, col::remoteOutput::type);
+
+    auto remoteGroup = [&](const char* header, RemoteKind kind, bool outputs) {
+        w.begin(header);
+        for (int g = 0; g < v.remoteGroups; ++g) {
+            const auto& entries = outputs ? doc.remoteOutputAssociations(kind, g) : doc.remoteInputAliases(kind, g);
+            for (std::size_t x = 0; x < entries.size(); ++x) {
+                const int variable = static_cast<int>(x);
+                w.put(outputs ? remoteOutputVariableKey(g, variable) : remoteInputVariableKey(g, variable),
+                      entries[x].value);
+            }
+        }
+        w.end();
+    };
+    remoteGroup(group::kLevelAssociations, RemoteKind::Level, true);
+    remoteGroup(group::kCommandAssociations, RemoteKind::Command, true);
+    remoteGroup(group::kAnalogAssociations, RemoteKind::Analog, true);
+
+    w.begin(group::kNetwork);
+    w.put("Location", doc.location);
+    w.end();
+
+    w.tableColumn(group::kWarningEquations, doc.warnings, col::warning::code);
+    w.tableColumn(group::kWarningTexts, doc.warnings, col::warning::display);
+    w.tableColumn(group::kMessageEquations, doc.messages, col::message::code);
+    w.tableColumn(group::kMessageTexts, doc.messages, col::message::display);
+    w.tableColumn(group::kRecordEquations, doc.records, col::record::code);
+    w.tableColumn(group::kRecordCommands, doc.records, col::record::commandCode);
+    w.tableColumn(group::kRecordTexts, doc.records, col::record::display);
+    w.tableColumn(group::kRecordModes, doc.records, col::record::edgeIndex);
+
+    const SupervisionParameters& p = doc.supervision;
+    w.begin(group::kSupervision);
+    w.put("N", p.n);
+    w.put("Ncc", p.ncc);
+    w.put("In", toFile(p.in));
+    w.put("Icc", toFile(p.icc));
+    w.put("TAmax", p.taMax);
+    w.put("TCmax", p.tcMax);
+    w.put("UmbDiscInf", toFile(p.umbDiscInf));
+    w.put("UmbDiscSup", toFile(p.umbDiscSup));
+    w.put("TmDisc", p.tmDisc);
+    w.put("Alias", p.alias);
+    w.end();
+
+    auto manoeuvre = [&](const char* header, const ManoeuvreOptions& m) {
+        w.begin(header);
+        w.put("Hblt", m.equations.at("Hblt").field(col::manoeuvre::code));
+        w.put("Conf", m.equations.at("Conf").field(col::manoeuvre::code));
+        w.put("TLimite", m.timeLimit);
+        w.put("VerifCarro", m.carriageCheck == 1 ? "NO" : "SI");
+        w.put("FlancoInicio", std::to_string(m.startEdge));
+        w.put("CtoEnt", m.contactCode);
+        w.put("CtoFlanco", std::to_string(m.contactEdge));
+        w.end();
+    };
+    manoeuvre(group::kOpening, doc.opening);
+    manoeuvre(group::kClosing, doc.closing);
+
+    w.tableColumn(group::kCoilInputs, doc.coilInputs, col::coil::code);
+    w.begin(group::kCoilOptions);
+    w.put("Tiempo", doc.coilFilterTime);
+    w.end();
+
+    w.begin(group::kOptions);
+    w.put("Contraste", std::to_string(doc.display.contrast));
+    w.put("Luz", doc.display.light);
+    w.put("Pulsadores", doc.display.buttonRepeat);
+    w.put("MenuDefecto", std::to_string(doc.display.defaultMenu));
+    w.put("TiempoMenu", doc.display.menuTime);
+    w.end();
+
+    w.tableColumn(group::kUserKeys, doc.users, col::user::password);
+    w.begin(group::kUserOptions);
+    for (int u = 0; u < 5; ++u) w.put("Usuario" + std::to_string(u + 1), std::to_string(doc.userPermissions[u]));
+    w.end();
+
+    w.begin(group::kResources);
+    for (BoardKind kind : kBoardKinds)
+        for (int s = 0; s < slotCount(kind); ++s)
+            w.put(resourceKey(kind, s), doc.boards.fitted(kind, s) ? "SI" : "NO");
+    w.end();
+
+    if (deviceSubset) return out;
+
+    w.begin(group::kDigitalInputAliases);
+    forEachDigitalInput(doc, [&](const std::string& key, const DigitalInputEntry& e) { w.put(key, e.description); });
+    w.end();
+    remoteGroup(group::kLevelAliases, RemoteKind::Level, false);
+    remoteGroup(group::kCommandAliases, RemoteKind::Command, false);
+    remoteGroup(group::kAnalogAliases, RemoteKind::Analog, false);
+
+    w.begin(group::kKncAliases);
+    for (int i = 0; i < 3; ++i) w.put(analogInputKey(i), doc.stores.analogInputAliases[i]);
+    w.end();
+
+    w.begin(group::kRemoteAccess);
+    w.put("Nro Serie", doc.remoteAccess.serialNumber);
+    w.put("Clave", doc.remoteAccess.password);
+    w.end();
+
+    w.begin(group::kVersion);
+    w.put("Version", v.versionText);
+    w.end();
+
+    w.begin(group::kRemoteLinks);
+    for (const Row& row : doc.remoteInputTypes.rows) {
+        using namespace col::remoteInput;
+        w.put(row.key, row.field(type) + "," + row.field(origin) + ",\"" + row.field(location) + "\",\"" +
+                           row.field(file) + "\",");
+    }
+    w.end();
+    return out;
+}
+
+} // namespace dorva

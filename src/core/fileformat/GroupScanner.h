@@ -1,0 +1,45 @@
+#pragma once
+// Taking one bracketed group out of a configuration text.
+
+#include "core/common/Message.h"
+#include "core/text/Lines.h"
+
+#include <functional>
+#include <string_view>
+
+namespace dorva {
+
+// What a reading operation reports as it goes: messages in order, and one progress step per line
+// taken (the caller sized the progress bar to the number of lines).
+struct ReadFeedback {
+    MessageSink message;
+    std::function<void()> progressStep;
+
+    void show(Message m) const {
+        if (message) message(m);
+    }
+    void step() const {
+        if (progressStep) progressStep();
+    }
+};
+
+struct CollectedGroup {
+    Lines lines;          // header, key lines and, when ended by an empty line, one empty line
+    bool found = false;
+    bool ended = false;   // ended by an empty line rather than by the end of the text
+
+    std::string value(std::string_view key) const { return valueOfKey(lines, key); }
+    bool has(std::string_view key) const { return hasKey(lines, key); }
+    // The key lines, without the header and the ending empty line.
+    std::size_t keyLineCount() const;
+};
+
+// Finds the header (case ignored) and copies its group. A missing header gives
+// "Sección de falla : " + header, a group running to the end of the text
+// "No se encontro fin del grupo '" + header + "'", both titled "Error al leer el archivo".
+CollectedGroup collectGroup(const Lines& lines, std::string_view header, const ReadFeedback& feedback);
+
+// The same without any message or progress, for the tests that only look.
+CollectedGroup findGroup(const Lines& lines, std::string_view header);
+
+} // namespace dorva

@@ -1,0 +1,130 @@
+#include "core/text/Lines.h"
+
+#include <charconv>
+
+namespace dorva {
+
+Lines splitLines(std::string_view text) {
+    Lines lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n') continue;
+        lines.emplace_back(text.substr(start, i - start));
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) lines.emplace_back(text.substr(start));
+    return lines;
+}
+
+std::string joinLinesCrLf(const Lines& lines) {
+    std::size_t size = 0;
+    for (const auto& line : lines) size += line.size() + 2;
+    std::string out;
+    out.reserve(size);
+    for (const auto& line : lines) {
+        out += line;
+        out += "\r\n";
+    }
+    return out;
+}
+
+namespace {
+char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+} // namespace
+
+bool equalsIgnoreCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (asciiLower(a[i]) != asciiLower(b[i])) return false;
+    return true;
+}
+
+std::optional<std::size_t> findLine(const Lines& lines, std::string_view header, std::size_t from) {
+    for (std::size_t i = from; i < lines.size(); ++i)
+        if (equalsIgnoreCase(lines[i], header)) return i;
+    return std::nullopt;
+}
+
+namespace {
+const std::string* lineOfKey(const Lines& lines, std::string_view key) {
+    for (const auto& line : lines) {
+        const auto eq = line.find('=');
+        if (eq != std::string::npos && equalsIgnoreCase(std::string_view(line).substr(0, eq), key))
+            return &line;
+    }
+    return nullptr;
+}
+} // namespace
+
+std::string valueOfKey(const Lines& lines, std::string_view key) {
+    const std::string* line = lineOfKey(lines, key);
+    return line ? line->substr(line->find('=') + 1) : std::string();
+}
+
+bool hasKey(const Lines& lines, std::string_view key) { return lineOfKey(lines, key) != nullptr; }
+
+std::vector<std::string> splitCommaList(std::string_view text) {
+    auto isBlank = [](char c) { return c != '\0' && static_cast<unsigned char>(c) <= ' '; };
+    std::vector<std::string> fields;
+    std::size_t p = 0;
+    const std::size_t n = text.size();
+    while (p < n && isBlank(text[p])) ++p;
+    while (p < n) {
+        std::string field;
+        if (text[p] == '"') {
+            ++p;
+            while (p < n) {
+                if (text[p] == '"') {
+                    if (p + 1 < n && text[p + 1] == '"') {
+                        field += '"';
+                        p += 2;
+                        continue;
+                    }
+                    ++p;
+                    break;
+                }
+                field += text[p++];
+            }
+        } else {
+            const std::size_t begin = p;
+            while (p < n && !isBlank(text[p]) && text[p] != ',') ++p;
+            field.assign(text.substr(begin, p - begin));
+        }
+        fields.push_back(std::move(field));
+        while (p < n && isBlank(text[p])) ++p;
+        if (p < n && text[p] == ',') {
+            if (p + 1 == n) fields.emplace_back();
+            do {
+                ++p;
+            } while (p < n && isBlank(text[p]));
+        }
+    }
+    return fields;
+}
+
+std::string replaceFirst(std::string_view text, char from, char to) {
+    std::string out(text);
+    const auto pos = out.find(from);
+    if (pos != std::string::npos) out[pos] = to;
+    return out;
+}
+
+std::string_view trimBlanks(std::string_view text) {
+    auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+std::optional<long long> parseInteger(std::string_view text) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    long long value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+} // namespace dorva
