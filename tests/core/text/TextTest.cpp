@@ -1,0 +1,83 @@
+#include "core/text/Cp1252.h"
+#include "core/text/Lines.h"
+
+#include <gtest/gtest.h>
+
+namespace dorva {
+namespace {
+
+TEST(Cp1252, EveryByteSurvivesTheRoundTrip) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(all)), all);
+}
+
+TEST(Cp1252, ConvertsTheProgramsOwnTexts) {
+    EXPECT_EQ(utf8ToCp1252("Versión 2.1"), "Versi\xF3n 2.1");
+    EXPECT_EQ(cp1252ToUtf8("Se\xF1" "al \x80"), "Señal €");
+    // Characters the code page cannot hold, and broken UTF-8, become '?'.
+    EXPECT_EQ(utf8ToCp1252("a\xE2\x82"), "a??");
+    EXPECT_EQ(utf8ToCp1252("Ω"), "?");
+}
+
+TEST(Lines, SplitsAtEveryKindOfLineEnd) {
+    struct Case {
+        std::string text;
+        Lines expected;
+    };
+    const Case cases[] = {
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+        {"a\n\rb", {"a", "", "b"}},
+        {"", {}},
+        {"\r\n", {""}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(splitLines(c.text), c.expected) << c.text;
+}
+
+TEST(Lines, FindsHeadersAndKeysIgnoringCase) {
+    const Lines lines{"[Version archivo]", "VERSION=x=y", "Clave=", "[Otro]"};
+    EXPECT_EQ(findLine(lines, "[VERSION ARCHIVO]"), 0u);
+    EXPECT_FALSE(findLine(lines, "[Version archivo]", 1));
+    EXPECT_EQ(valueOfKey(lines, "version"), "x=y");
+    EXPECT_EQ(valueOfKey(lines, "Clave"), "");
+    EXPECT_TRUE(hasKey(lines, "clave"));
+    EXPECT_EQ(valueOfKey(lines, "Nada"), "");
+    EXPECT_FALSE(hasKey(lines, "Nada"));
+}
+
+TEST(Lines, SplitsCommaLists) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {R"(,,"","",)", {"", "", "", "", ""}},
+        {R"(Nivel,OnB,"Sala 1","/datos/otra unidad.qx2",)", {"Nivel", "OnB", "Sala 1", "/datos/otra unidad.qx2", ""}},
+        {R"(a b,c)", {"a", "b", "c"}},
+        {R"("x ""y"", z")", {"x \"y\", z"}},
+        {R"("sin cierre)", {"sin cierre"}},
+        {"", {}},
+        {"   ", {}},
+        {"a,", {"a", ""}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(splitCommaList(c.text), c.expected) << c.text;
+}
+
+TEST(Lines, ParsesWholeIntegersOnly) {
+    EXPECT_EQ(parseInteger("-65"), -65);
+    EXPECT_EQ(parseInteger("+7"), 7);
+    for (const char* bad : {"", "-", "1.5", "12a", " 1", "99999999999999999999"})
+        EXPECT_FALSE(parseInteger(bad)) << bad;
+}
+
+TEST(Lines, ReplacesOnlyTheFirstSeparator) {
+    EXPECT_EQ(replaceFirst("1,5,0", ',', '.'), "1.5,0");
+    EXPECT_EQ(replaceFirst("15", ',', '.'), "15");
+    EXPECT_EQ(trimBlanks("\t a b \r"), "a b");
+}
+
+} // namespace
+} // namespace dorva
