@@ -7,6 +7,23 @@
 namespace dorva {
 namespace {
 
+// Link fields are read back as a comma list: a quote inside a quoted field is doubled, and a bare
+// field that would split (blank, comma, quote) is quoted, so every value reads back as written.
+std::string quoted(std::string_view field) {
+    std::string out = "\"";
+    for (char c : field) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + '"';
+}
+
+std::string bareOrQuoted(std::string_view field) {
+    for (char c : field)
+        if (static_cast<unsigned char>(c) <= ' ' || c == ',' || c == '"') return quoted(field);
+    return std::string(field);
+}
+
 class Writer {
 public:
     explicit Writer(Lines& out) : out_(out) {}
@@ -211,8 +228,8 @@ Lines writeConfiguration(const ConfigDocument& doc, bool deviceSubset) {
     w.begin(group::kRemoteLinks);
     for (const Row& row : doc.remoteInputTypes.rows) {
         using namespace col::remoteInput;
-        w.put(row.key, row.field(type) + "," + row.field(origin) + ",\"" + row.field(location) + "\",\"" +
-                           row.field(file) + "\",");
+        w.put(row.key, bareOrQuoted(row.field(type)) + "," + bareOrQuoted(row.field(origin)) + "," +
+                           quoted(row.field(location)) + "," + quoted(row.field(file)) + ",");
     }
     w.end();
     return out;

@@ -233,6 +233,18 @@ TEST(Reader, RemoteLinksAreCommaLists) {
     EXPECT_EQ(read.doc->remoteInputTypes.at("InC").fields, (std::vector<std::string>{"Nivel", "", "", "", "2"}));
 }
 
+TEST(Writer, LinkFieldsReadBackWhateverTheyHold) {
+    ConfigDocument doc(Variant::dorva2());
+    Row& row = doc.remoteInputTypes.at("InD");
+    row.fields = {"Ni vel", "On,B", "a\"b c", "/x/\"y\".qx2", "2"};
+    const Lines lines = writeConfiguration(doc, false);
+    EXPECT_EQ(valueOfKey(findGroup(lines, group::kRemoteLinks).lines, "InD"),
+              "\"Ni vel\",\"On,B\",\"a\"\"b c\",\"/x/\"\"y\"\".qx2\",");
+    EXPECT_EQ(valueOfKey(findGroup(lines, group::kRemoteLinks).lines, "InA"), ",,\"\",\"\",");
+    const Read read = readText(Variant::dorva2(), lines);
+    EXPECT_EQ(read.doc->remoteInputTypes.at("InD").fields, row.fields);
+}
+
 TEST(Reader, DecimalsTakeTheDocumentsSeparator) {
     Lines lines = writeConfiguration(ConfigDocument(Variant::dorva2(), '.'), false);
     const Read comma = readText(Variant::dorva2(), lines, ',');
