@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test: the full build (warnings as errors), then the core and serial
+# tests again under address and undefined-behaviour sanitizers, and the serial tests under the
+# thread sanitizer. The fuzz targets are built too when clang-16 is present.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/scripts/install-deps.sh"
+jobs=$(nproc)
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+export QT_QPA_PLATFORM=offscreen
+
+configure() { # dir, extra cmake arguments...
+  local dir=$1
+  shift
+  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVA_WERROR=ON "$@" >/dev/null
+  ninja -C "$dir" -j"$jobs"
+}
+
+echo "== core and serial tests with address and undefined-behaviour sanitizers"
+configure "$root/build-asan" -DDORVA_BUILD_UI=OFF -DDORVA_BUILD_BENCH=OFF -DDORVA_SANITIZE=address,undefined
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir "$root/build-asan" -j"$jobs" --output-on-failure --timeout 300
+
+echo "== serial tests with the thread sanitizer"
+configure "$root/build-tsan" -DDORVA_BUILD_UI=OFF -DDORVA_BUILD_BENCH=OFF -DDORVA_SANITIZE=thread
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+  ctest --test-dir "$root/build-tsan" -j"$jobs" --output-on-failure --timeout 300 -L "comm|e2e|settings"
+
+if command -v clang++-16 >/dev/null; then
+  echo "== fuzz targets build"
+  CC=clang-16 CXX=clang++-16 cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DDORVA_BUILD_FUZZ=ON \
+    -DDORVA_BUILD_TESTS=OFF -DDORVA_BUILD_UI=OFF -DDORVA_BUILD_BENCH=OFF \
+    -DDORVA_SANITIZE=fuzzer-no-link,address,undefined >/dev/null
+  ninja -C "$root/build-fuzz" -j"$jobs"
+fi
+
+# Last, so that its summary closes the run.
+echo "== full build and every test"
+configure "$root/build-test" -DDORVA_BUILD_BENCH=ON
+ctest --test-dir "$root/build-test" -j"$jobs" --output-on-failure --timeout 300
+
