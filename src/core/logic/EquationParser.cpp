@@ -1,0 +1,50 @@
+#include "core/logic/EquationParser.h"
+
+#include "core/logic/BoardQueries.h"
+#include "core/logic/TokenTable.h"
+#include "core/text/Lines.h"
+
+namespace dorva {
+ParsedEquation parseText(const ConfigDocument& doc, std::string_view text) {
+    ParsedEquation parsed;
+    const std::string_view trimmed = trimBlanks(text);
+    parsed.leadingTrimmed = trimmed.empty() ? 0 : static_cast<std::size_t>(trimmed.data() - text.data());
+    // Every token text but a digit ends in a blank, so the last token needs one after it.
+    const std::string padded = std::string(trimmed) + ' ';
+    const TokenTable& table = TokenTable::of(doc.variant());
+
+    std::size_t pos = 0;
+    while (pos < padded.size()) {
+        // A full token list ends reading, whatever follows; waiting for a non-match would never end.
+        if (parsed.tokens.size() >= kMaxEquationTokens) {
+            parsed.result = kParseTooManyTokens;
+            parsed.errorOffset = pos;
+            return parsed;
+        }
+        const TokenTable::Entry* entry = table.matchAt(padded, pos);
+        if (!entry) {
+            parsed.result = kParseNotRecognised;
+            parsed.errorOffset = pos;
+            return parsed;
+        }
+        if (!operandAvailable(doc, entry->token)) {
+            parsed.result = kParseNotAvailable;
+            parsed.errorOffset = pos;
+            return parsed;
+        }
+        parsed.tokens.push_back(entry->token);
+        if (!(entry->token.kind == kTokenSeparator && entry->token.index == kSeparatorBlank)) ++parsed.elements;
+        pos += entry->text.size();
+    }
+    return parsed;
+}
+
+std::vector<Token> withoutBlanks(const std::vector<Token>& tokens) {
+    std::vector<Token> kept;
+    kept.reserve(tokens.size());
+    for (const Token& t : tokens)
+        if (!(t.kind == kTokenSeparator && t.index == kSeparatorBlank)) kept.push_back(t);
+    return kept;
+}
+
+} // namespace dorva

@@ -1,0 +1,31 @@
+#pragma once
+// Reading an equation text into tokens, with every operand checked against the boards and the
+// remote input types as they stand.
+
+#include "core/document/ConfigDocument.h"
+#include "core/logic/EquationCode.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dorva {
+
+enum ParseResult : int { kParseRead = 0, kParseTooManyTokens = 1, kParseNotRecognised = 2, kParseNotAvailable = 3 };
+
+inline constexpr std::size_t kMaxEquationTokens = kMaxEquationTriples - 1;
+
+struct ParsedEquation {
+    int result = kParseRead;
+    std::vector<Token> tokens;    // blanks included, as read
+    int elements = 0;             // tokens other than blanks
+    std::size_t errorOffset = 0;  // in the trimmed text
+    std::size_t leadingTrimmed = 0; // characters trimmed off the front of the given text
+};
+
+// Leading and trailing blanks and control characters are trimmed first; offsets count in what is left.
+ParsedEquation parseText(const ConfigDocument& doc, std::string_view text);
+
+std::vector<Token> withoutBlanks(const std::vector<Token>& tokens);
+
+} // namespace dorva

@@ -1,0 +1,48 @@
+#pragma once
+// The unit's logic engine as the configuration sees it: 300 function blocks, each free or owned by
+// the equation number of the equation that uses it.
+
+#include "core/common/Message.h"
+#include "core/logic/EquationCode.h"
+#include "core/variant/Variant.h"
+
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace dorva {
+
+enum CompileResult : int { kCompileSyntaxError = 0, kCompileEmpty = 2, kCompileNoBlocks = 3, kCompiled = 5 };
+enum class BlockKind { And, Or, Not, Timer };
+
+class Interprete {
+public:
+    struct Block {
+        int owner = kFree;
+        BlockKind kind = BlockKind::And;
+    };
+    static constexpr int kFree = -1;
+
+    explicit Interprete(const Variant& variant) : variant_(&variant) {}
+
+    // Frees the blocks of `equation`, then books the blocks the code needs. A code of more than 60
+    // triples is reported to `sink` and read up to its 60th.
+    int compile(std::string_view code, int equation, const MessageSink& sink = {});
+    // The same on tokens already decoded (blanks and end token may be present).
+    int compileTokens(std::span<const Token> tokens, int equation);
+
+    void release(int equation);
+    void releaseAll();
+
+    int blocksOf(int equation) const;
+    int freeBlocks() const;
+    const std::array<Block, kFunctionBlocks>& blocks() const { return blocks_; }
+
+private:
+    bool take(BlockKind kind, int equation);
+
+    const Variant* variant_;
+    std::array<Block, kFunctionBlocks> blocks_{};
+};
+
+} // namespace dorva

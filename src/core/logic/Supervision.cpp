@@ -1,0 +1,338 @@
+#include "core/logic/Supervision.h"
+
+#include "core/logic/EquationParser.h"
+#include "core/logic/PickCodes.h"
+#include "core/logic/PickValidators.h"
+#include "core/text/Lines.h"
+
+#include <array>
+#include <utility>
+
+namespace dorva {
+namespace {
+
+// LED and measurement rows keep their second state in a column of its own after the first.
+void put(Row& row, std::size_t column, int state) {
+    if (row.fields.size() <= column) row.fields.resize(column + 1);
+    row.field(column) = std::to_string(state);
+}
+
+// 1 if either is 1; else 2 if either is 2; else 0.
+int worstOf(int a, int b) {
+    if (a == kStateError || b == kStateError) return kStateError;
+    if (a == kStateEmpty || b == kStateEmpty) return kStateEmpty;
+    return kStateCorrect;
+}
+
+int pickVerdict(int readResult, std::string_view text) {
+    if (readResult != kPickRead) return kStateError;
+    return trimBlanks(text).empty() ? kStateEmpty : kStateCorrect;
+}
+
+int typeState(const std::string& type) {
+    if (type.empty()) return kStateEmpty;
+    switch (type.front()) {
+    case 'A': return kStateRemoteAnalog;
+    case 'M': return kStateRemoteCommand;
+    case 'N': return kStateRemoteLevel;
+    default: return kStateEmpty;
+    }
+}
+
+std::optional<RemoteKind> kindOfType(const std::string& type) {
+    switch (typeState(type)) {
+    case kStateRemoteAnalog: return RemoteKind::Analog;
+    case kStateRemoteCommand: return RemoteKind::Command;
+    case kStateRemoteLevel: return RemoteKind::Level;
+    default: return std::nullopt;
+    }
+}
+
+// The equation number of a power output row, from its key "OdS" [+ slot] + output + "A"/"B".
+int powerOutputEquationOf(const Variant& v, const std::string& key) {
+    const std::size_t at = v.knpPerSlot ? 4 : 3;
+    if (key.size() != at + 2 || key.compare(0, 3, "OdS") != 0) return -1;
+    const int slot = v.knpPerSlot ? key[3] - 'A' : 0;
+    const int output = key[at] - '0';
+    const char suffix = key[at + 1];
+    if (slot < 0 || slot >= kDigitalSlots || output < 1 || output > 4 || (suffix != 'A' && suffix != 'B')) return -1;
+    return v.powerOutputEquation(slot, output, suffix == 'B');
+}
+
+// The equation number of a digital output row, from its key "Od" + slot + two digits.
+int digitalOutputEquationOf(const Variant& v, const std::string& key) {
+    if (key.size() != 5 || key.compare(0, 2, "Od") != 0) return -1;
+    const int slot = key[2] - 'A';
+    const auto output = parseInteger(std::string_view(key).substr(3));
+    if (slot < 0 || slot >= kDigitalSlots || !output || *output < 1 || *output > 12) return -1;
+    return v.digitalOutputEquation(slot, static_cast<int>(*output));
+}
+
+} // namespace
+
+int Supervision::checkEquation(std::string_view text, int equation) {
+    const ParsedEquation parsed = parseText(doc_, text);
+    if (parsed.result != kParseRead) return kStateError;
+    const std::string code = encodeEquation(parsed.tokens);
+    const int compiled = interpreter_.compile(code, equation);
+    if (compiled == kCompileEmpty) return kStateEmpty;
+    if (compiled != kCompiled) return kStateError;
+    return pool_.take(equation, parsed.elements) ? kStateCorrect : kStateError;
+}
+
+int Supervision::digitalInputVerdict(std::string_view text) const {
+    return pickVerdict(readDigitalInput(doc_, text).result, text);
+}
+int Supervision::analogInputVerdict(std::string_view text) const {
+    return pickVerdict(readAnalogInput(doc_, text).result, text);
+}
+int Supervision::commandVerdict(std::string_view text) const { return pickVerdict(readCommand(doc_, text).result, text); }
+int Supervision::presenceVerdict(std::string_view text) { return text.empty() ? kStateEmpty : kStateCorrect; }
+
+void Supervision::checkTable(int code) {
+    const TableCodes& c = doc_.variant().tableCodes;
+    using Check = void (Supervision::*)();
+    const std::array<std::pair<int, Check>, 21> checks{{
+        {c.leds, &Supervision::checkLeds},
+        {c.annunciator, &Supervision::checkAnnunciator},
+        {c.mimic, &Supervision::checkMimic},
+        {c.measurement, &Supervision::checkMeasurement},
+        {c.powerOutputs, &Supervision::checkPowerOutputs},
+        {c.monostables, &Supervision::checkMonostables},
+        {c.wearBoard, &Supervision::checkWearBoard},
+        {c.digitalInputs, &Supervision::checkDigitalInputs},
+        {c.digitalOutputs, &Supervision::checkDigitalOutputs},
+        {c.analogInputs, &Supervision::checkAnalogInputs},
+        {c.analogOutputs, &Supervision::checkAnalogOutputs},
+        {c.remoteInputTypes, &Supervision::checkRemoteInputTypes},
+        {c.remoteInputAliases, &Supervision::checkRemoteInputAliases},
+        {c.remoteOutputTypes, &Supervision::checkRemoteOutputTypes},
+        {c.remoteOutputAssociations, &Supervision::checkRemoteOutputAssociations},
+        {c.warnings, &Supervision::checkWarnings},
+        {c.messages, &Supervision::checkMessages},
+        {c.records, &Supervision::checkRecords},
+        {c.manoeuvres, &Supervision::checkManoeuvres},
+        {c.coil, &Supervision::checkCoil},
+        {c.userPasswords, &Supervision::checkUserPasswords},
+    }};
+    for (const auto& [tableCode, check] : checks)
+        if (tableCode >= 0 && (code >= c.all || code == tableCode)) (this->*check)();
+}
+
+void Supervision::checkLeds() {
+    using namespace col::led;
+    for (std::size_t r = 0; r < doc_.leds.size(); ++r) {
+        Row& row = doc_.leds.rows[r];
+        const int equation = checkEquation(row.field(text), doc_.variant().ledEquation(static_cast<int>(r)));
+        const int modeState = presenceVerdict(row.field(mode));
+        put(row, state, equation);
+        put(row, state + 1, modeState);
+        row.icon = worstOf(equation, modeState);
+    }
+}
+
+void Supervision::checkAnnunciator() {
+    using namespace col::annunciator;
+    for (Row& row : doc_.annunciator.rows) {
+        row.icon = digitalInputVerdict(row.field(text));
+        put(row, state, row.icon);
+    }
+}
+
+void Supervision::checkMimic() {
+    using namespace col::mimic;
+    for (std::size_t r = 0; r < doc_.mimic.size(); ++r) {
+        Row& row = doc_.mimic.rows[r];
+        row.icon = checkEquation(row.field(text), doc_.variant().mimicEquation(static_cast<int>(r)));
+        put(row, state, row.icon);
+    }
+}
+
+void Supervision::checkMeasurement() {
+    using namespace col::measurement;
+    for (Row& row : doc_.measurement.rows) {
+        const int input = analogInputVerdict(row.field(text));
+        const int maximumState = presenceVerdict(row.field(maximum));
+        put(row, state, input);
+        put(row, state + 1, maximumState);
+        row.icon = worstOf(input, maximumState);
+    }
+}
+
+void Supervision::checkPowerOutputs() {
+    using namespace col::powerOutput;
+    for (Row& row : doc_.powerOutputs.rows) {
+        const int command = commandVerdict(row.field(commandText));
+        put(row, commandState, command);
+        const int equation = checkEquation(row.field(text), powerOutputEquationOf(doc_.variant(), row.key));
+        put(row, state, equation);
+        row.icon = equation == kStateError || command == kStateError ? kStateError
+                   : equation == kStateEmpty                          ? kStateEmpty
+                                                                      : kStateCorrect;
+    }
+}
+
+void Supervision::checkMonostables() {
+    using namespace col::monostable;
+    for (Row& row : doc_.monostables.rows) {
+        row.icon = presenceVerdict(row.field(time));
+        put(row, state, row.icon);
+    }
+}
+
+void Supervision::checkWearBoard() {
+    using namespace col::wearBoard;
+    for (Row& row : doc_.wearBoard.rows) {
+        const std::string& slot = row.field(letter);
+        if (slot.empty())
+            row.icon = kStateEmpty;
+        else
+            row.icon = slot.size() == 1 && doc_.boards.fitted(BoardKind::Knp23, slot[0] - 'A') ? kStateCorrect : kStateError;
+        put(row, state, row.icon);
+    }
+}
+
+void Supervision::checkDigitalInputs() {
+    using namespace col::digitalInput;
+    for (Row& row : doc_.digitalInputs.rows) {
+        row.icon = presenceVerdict(row.field(filterTime));
+        put(row, state, row.icon);
+        put(row, descriptionState, presenceVerdict(row.field(description)));
+    }
+}
+
+void Supervision::checkDigitalOutputs() {
+    using namespace col::digitalOutput;
+    for (Row& row : doc_.digitalOutputs.rows) {
+        const int equation = checkEquation(row.field(text), digitalOutputEquationOf(doc_.variant(), row.key));
+        const int value = row.field(defaultValue) == "Cerrado" ? kStateCorrect : kStateEmpty;
+        put(row, state, equation);
+        put(row, defaultState, value);
+        row.icon = equation == kStateError                              ? kStateError
+                   : equation == kStateEmpty && value == kStateEmpty ? kStateEmpty
+                                                                      : kStateCorrect;
+    }
+}
+
+void Supervision::checkAnalogInputs() {
+    using namespace col::analogInput;
+    for (Row& row : doc_.analogInputs.rows) {
+        row.icon = presenceVerdict(row.field(alias));
+        put(row, state, row.icon);
+    }
+}
+
+void Supervision::checkAnalogOutputs() {
+    using namespace col::analogOutput;
+    for (Row& row : doc_.analogOutputs.rows) {
+        row.icon = analogInputVerdict(row.field(text));
+        put(row, state, row.icon);
+    }
+}
+
+void Supervision::checkRemoteInputTypes() {
+    using namespace col::remoteInput;
+    for (Row& row : doc_.remoteInputTypes.rows) {
+        row.icon = typeState(row.field(type));
+        put(row, state, row.icon);
+    }
+}
+
+void Supervision::checkRemoteInputAliases() {
+    for (std::size_t g = 0; g < doc_.remoteInputTypes.size(); ++g) {
+        const auto kind = kindOfType(doc_.remoteInputTypes.rows[g].field(col::remoteInput::type));
+        if (!kind) continue;
+        for (RemoteEntry& entry : doc_.remoteInputAliases(*kind, static_cast<int>(g)))
+            entry.state = std::to_string(presenceVerdict(entry.value));
+    }
+}
+
+void Supervision::checkRemoteOutputTypes() {
+    using namespace col::remoteOutput;
+    for (Row& row : doc_.remoteOutputTypes.rows) {
+        row.icon = typeState(row.field(type));
+        put(row, state, row.icon);
+    }
+}
+
+void Supervision::checkRemoteOutputAssociations() {
+    const Variant& v = doc_.variant();
+    for (std::size_t g = 0; g < doc_.remoteOutputTypes.size(); ++g) {
+        const int group = static_cast<int>(g);
+        const auto kind = kindOfType(doc_.remoteOutputTypes.rows[g].field(col::remoteOutput::type));
+        if (!kind) continue;
+        for (RemoteEntry& entry : doc_.remoteOutputAssociations(*kind, group)) {
+            int verdict = kStateEmpty;
+            if (*kind == RemoteKind::Analog)
+                verdict = analogInputVerdict(decodeInputCode(v, entry.value, {}));
+            else if (*kind == RemoteKind::Level && v.levelOutputIsEquation)
+                verdict = checkEquation(decodeEquation(v, entry.value, {}), v.remoteOutputEquation(group));
+            else
+                verdict = digitalInputVerdict(decodeEquation(v, entry.value, {}));
+            entry.state = std::to_string(verdict);
+        }
+    }
+}
+
+void Supervision::checkSignalTexts(Table& table, int (Variant::*equationOf)(int) const) {
+    using namespace col::warning;
+    for (std::size_t r = 0; r < table.size(); ++r) {
+        Row& row = table.rows[r];
+        row.icon = checkEquation(row.field(text), (doc_.variant().*equationOf)(static_cast<int>(r)));
+        put(row, state, row.icon);
+        put(row, displayState, presenceVerdict(trimBlanks(row.field(display))));
+    }
+}
+
+void Supervision::checkWarnings() { checkSignalTexts(doc_.warnings, &Variant::warningEquation); }
+void Supervision::checkMessages() { checkSignalTexts(doc_.messages, &Variant::messageEquation); }
+
+void Supervision::checkRecords() {
+    using namespace col::record;
+    for (std::size_t r = 0; r < doc_.records.size(); ++r) {
+        Row& row = doc_.records.rows[r];
+        const int equation = checkEquation(row.field(text), doc_.variant().recordEquation(static_cast<int>(r)));
+        const int command = commandVerdict(row.field(commandText));
+        put(row, state, equation);
+        put(row, commandState, command);
+        put(row, displayState, presenceVerdict(trimBlanks(row.field(display))));
+        row.icon = equation == kStateError || command == kStateError       ? kStateError
+                   : equation == kStateCorrect || command == kStateCorrect ? kStateCorrect
+                                                                            : kStateEmpty;
+    }
+}
+
+void Supervision::checkManoeuvreList(ManoeuvreOptions& list, int (Variant::*equationOf)(int) const) {
+    using namespace col::manoeuvre;
+    for (std::size_t r = 0; r < list.equations.size(); ++r) {
+        Row& row = list.equations.rows[r];
+        row.icon = checkEquation(row.field(text), (doc_.variant().*equationOf)(static_cast<int>(r)));
+        put(row, state, row.icon);
+    }
+    list.contactState = std::to_string(digitalInputVerdict(list.contactText));
+}
+
+void Supervision::checkManoeuvres() {
+    checkManoeuvreList(doc_.opening, &Variant::openingManoeuvreEquation);
+    checkManoeuvreList(doc_.closing, &Variant::closingManoeuvreEquation);
+}
+
+void Supervision::checkCoil() {
+    using namespace col::coil;
+    for (Row& row : doc_.coilInputs.rows) {
+        row.icon = digitalInputVerdict(row.field(text));
+        put(row, state, row.icon);
+    }
+}
+
+void Supervision::checkUserPasswords() {
+    using namespace col::user;
+    for (Row& row : doc_.users.rows) {
+        row.icon = kStateCorrect;
+        for (const Row& other : doc_.users.rows)
+            if (other.key != row.key && other.field(password) == row.field(password)) row.icon = kStateError;
+        put(row, state, row.icon);
+    }
+}
+
+} // namespace dorva
