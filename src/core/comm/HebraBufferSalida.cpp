@@ -1,0 +1,108 @@
+#include "core/comm/HebraBufferSalida.h"
+
+#include "core/comm/SerialLink.h"
+#include "core/text/Cp1252.h"
+
+#include <chrono>
+
+namespace dorva {
+namespace {
+// The stream stays "alive" this long after its last byte was queued; the incoming processor and
+// the supervisor wait for it to drop.
+constexpr auto kEndPause = std::chrono::milliseconds(1000);
+constexpr auto kRound = std::chrono::milliseconds(1);
+
+bool refuseWhileRunning(SerialLink& link) {
+    if (!link.outgoingAlive.load()) return false;
+    link.show(Message{"No se puede transmitir", kTitleError, MessageIcon::Warning});
+    return true;
+}
+} // namespace
+
+bool HebraBufferSalida::startConfigurationStream(SerialLink& link, Lines lines) {
+    if (refuseWhileRunning(link)) return false;
+    link.outgoing.reset(); // the previous stream has ended: join it
+    link.sendTotal.store(static_cast<std::uint32_t>(joinedLength(lines)));
+    link.sentCount.store(0);
+    link.outgoingStopRequested.store(false);
+    link.outgoingAlive.store(true);
+    link.outgoing = std::make_unique<HebraBufferSalida>(link, Mode::Configuration, std::move(lines), std::string());
+    return true;
+}
+
+bool HebraBufferSalida::startTextRequest(SerialLink& link, std::string request) {
+    if (refuseWhileRunning(link)) return false;
+    link.outgoing.reset();
+    link.outgoingStopRequested.store(false);
+    link.outgoingAlive.store(true);
+    link.outgoing = std::make_unique<HebraBufferSalida>(link, Mode::TextRequest, Lines(), std::move(request));
+    return true;
+}
+
+HebraBufferSalida::HebraBufferSalida(SerialLink& link, Mode mode, Lines pending, std::string request)
+    : link_(link), mode_(mode), pending_(std::move(pending)), request_(std::move(request)) {
+    thread_ = std::thread([this] { run(); });
+}
+
+HebraBufferSalida::~HebraBufferSalida() {
+    link_.outgoingStopRequested.store(true);
+    if (thread_.joinable()) thread_.join();
+}
+
+void HebraBufferSalida::run() {
+    while (!link_.outgoingStopRequested.load()) {
+        if (link_.takeReceivedByte() == ctl::NAK) aborted_.store(true);
+        if (step()) break;
+        std::this_thread::sleep_for(kRound);
+    }
+    std::this_thread::sleep_for(kEndPause);
+    link_.outgoingAlive.store(false);
+    link_.post([](CommView& view) { view.setPanel(CommPanel::Estado, "Estado : Transmision finalizada"); });
+}
+
+bool HebraBufferSalida::step() {
+    if (aborted_.load()) {
+        link_.report(Message{"Error en la transmision: Abortada", kTitleError, MessageIcon::Error});
+        return true;
+    }
+    if (cursor_ == piece_.size() && !nextPiece()) return true;
+    std::size_t queued = 0;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(piece_.data());
+    link_.queueBytes(std::span(bytes + cursor_, piece_.size() - cursor_), queued);
+    cursor_ += queued;
+    link_.sentCount.fetch_add(static_cast<std::uint32_t>(queued));
+    return false;
+}
+
+// Moves to the next piece to queue; false when there is none left (the stream has finished).
+bool HebraBufferSalida::nextPiece() {
+    cursor_ = 0;
+    piece_.clear();
+    if (mode_ == Mode::TextRequest) {
+        if (requestTaken_) {
+            completed_.store(true);
+            return false;
+        }
+        requestTaken_ = true;
+        piece_ = request_;
+        return true;
+    }
+    if (pieces_.empty()) {
+        bool malformed = false;
+        const ReadFeedback feedback{[this](const Message& m) { link_.report(m); }, {}};
+        const auto block = takeNextGroup(pending_, feedback, malformed);
+        if (!block) {
+            completed_.store(!malformed);
+            return false;
+        }
+        pieces_ = {kSizeHeader, block->sizeLine, block->header + "\r\n", block->body};
+        const std::string panel = "Estado : Transmitiendo " + cp1252ToUtf8(block->header);
+        link_.post([panel](CommView& view) { view.setPanel(CommPanel::Estado, panel); });
+        link_.sendTotal.store(static_cast<std::uint32_t>(commaTextLength(pending_)));
+    }
+    piece_ = std::move(pieces_.front());
+    pieces_.pop_front();
+    return true;
+}
+
+} // namespace dorva

@@ -1,0 +1,89 @@
+#include "core/comm/HebraProcesaBufferEntrada.h"
+
+#include "core/comm/SerialLink.h"
+#include "core/fileformat/ConfigFile.h"
+
+#include <chrono>
+
+namespace dorva {
+namespace {
+constexpr auto kRound = std::chrono::milliseconds(1);
+constexpr auto kEndPause = std::chrono::milliseconds(500);
+
+const char* restanText(ReplyKind kind) {
+    switch (kind) {
+    case ReplyKind::Configuration: return "Configuracion de QX4100";
+    case ReplyKind::Records: return "Registros de QX4100";
+    case ReplyKind::State: return "Informacion de QX4100";
+    case ReplyKind::Access: break;
+    }
+    return nullptr;
+}
+} // namespace
+
+bool HebraProcesaBufferEntrada::startIncoming(SerialLink& link, ReplyKind kind, std::string fileName,
+                                              std::string versionText) {
+    if (link.incomingAlive.load()) {
+        link.show(Message{"No se puede Recibir", kTitleError, MessageIcon::Error});
+        return false;
+    }
+    link.incoming.reset(); // the previous processor has ended: join it
+    link.incomingStopRequested.store(false);
+    link.incomingAlive.store(true);
+    if (const char* text = restanText(kind)) link.view().setPanel(CommPanel::Restan, text);
+    link.incoming = std::make_unique<HebraProcesaBufferEntrada>(link, kind, std::move(fileName), std::move(versionText));
+    return true;
+}
+
+HebraProcesaBufferEntrada::HebraProcesaBufferEntrada(SerialLink& link, ReplyKind kind, std::string fileName,
+                                                     std::string versionText)
+    : link_(link), kind_(kind), fileName_(std::move(fileName)), versionText_(std::move(versionText)) {
+    thread_ = std::thread([this] { run(); });
+}
+
+HebraProcesaBufferEntrada::~HebraProcesaBufferEntrada() {
+    link_.incomingStopRequested.store(true);
+    if (thread_.joinable()) thread_.join();
+}
+
+void HebraProcesaBufferEntrada::run() {
+    // The request must have left, and the stream must have stopped consuming received bytes.
+    while (link_.outgoingAlive.load() && !link_.incomingStopRequested.load()) std::this_thread::sleep_for(kRound);
+    link_.post([](CommView& view) { view.setPanel(CommPanel::Estado, "Estado : Leyendo"); });
+    while (!link_.incomingStopRequested.load() && !finished_.load()) {
+        for (std::uint8_t byte = link_.takeReceivedByte(); byte != ctl::NoByte; byte = link_.takeReceivedByte()) {
+            if (byte == ctl::EOT) {
+                endOfReply();
+                finished_.store(true);
+                break;
+            }
+            received_.push_back(static_cast<char>(byte));
+            count_.fetch_add(1);
+        }
+        if (!finished_.load()) std::this_thread::sleep_for(kRound);
+    }
+    if (!finished_.load() && kind_ != ReplyKind::Access) {
+        // The link closed before the reply was complete: what came is not stored, and the user
+        // must not take the empty file for a reply.
+        link_.report(Message{"Recepción interrumpida\nNo se guardó ningún dato", kTitleError, MessageIcon::Error});
+    }
+    std::this_thread::sleep_for(kEndPause);
+    link_.incomingAlive.store(false);
+    link_.post([](CommView& view) { view.setPanel(CommPanel::Estado, "Estado : Lectura finalizada"); });
+}
+
+void HebraProcesaBufferEntrada::endOfReply() {
+    if (kind_ == ReplyKind::Access) {
+        access_ = readAccessReply(received_);
+        return;
+    }
+    if (saveBytesAtomically(fileName_, replyFileBytes(kind_, received_, versionText_))) {
+        stored_.store(true);
+    } else {
+        link_.report(Message{"No se puede abrir el archivo", kTitleError, MessageIcon::Error});
+    }
+    link_.etxRequest.store(true);
+    link_.trace(" Flag ETX puesto desde fin de hebra de procesamiento de buffer de entrada");
+}
+
+} // namespace dorva

@@ -1,0 +1,31 @@
+#pragma once
+// What becomes of a complete reply of the unit (the bytes before its EOT, Windows-1252).
+
+#include "core/text/Lines.h"
+
+#include <string>
+#include <string_view>
+
+namespace dorva {
+
+// The kinds of reply the incoming processor collects.
+enum class ReplyKind { Configuration = 1, Records = 2, State = 3, Access = 4 };
+
+struct UnitAccess {
+    std::string serial;   // value of "Nro Serie", UTF-8
+    std::string password; // value of "Clave", scrambled, UTF-8
+};
+
+// The values of the access reply's "Nro Serie" and "Clave" lines; empty when absent.
+UnitAccess readAccessReply(std::string_view reply);
+
+// The lines of a configuration reply completed with the groups the unit does not keep, so that
+// it opens as a configuration file: the alias groups, "[Acceso Remoto]" with the unit's first
+// system-information line, the version group with `versionText` (UTF-8) and the link group.
+Lines completeReadBackConfiguration(std::string_view reply, std::string_view versionText);
+
+// The bytes of the file a reply of `kind` (Configuration, Records or State) is stored as: its
+// lines each ended by CR LF.
+std::string replyFileBytes(ReplyKind kind, std::string_view reply, std::string_view versionText);
+
+} // namespace dorva

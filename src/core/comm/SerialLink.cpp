@@ -1,0 +1,192 @@
+#include "core/comm/SerialLink.h"
+
+#include "core/comm/HebraBufferSalida.h"
+#include "core/comm/HebraProcesaBufferEntrada.h"
+#include "core/comm/ReadThread.h"
+#include "core/comm/WriteThread.h"
+#include "core/text/Cp1252.h"
+
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+namespace dorva {
+namespace {
+constexpr const char* kOpenFailed = "Error al abrir el puerto de comunicaciones";
+} // namespace
+
+SerialLink::SerialLink(UiDispatcher& ui, CommView& view, TraceSink trace)
+    : ui_(ui), view_(view), trace_(std::move(trace)), wakeFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+
+SerialLink::~SerialLink() {
+    stopEverything();
+    if (wakeFd_ >= 0) ::close(wakeFd_);
+}
+
+bool SerialLink::open(const std::string& portName, const PortSettings& settings) {
+    if (connected.load()) return true;
+    std::string cause;
+    if (wakeFd_ < 0 || !port_.open(portName, settings, &cause)) {
+        trace(" " + portName + ": " + cause);
+        show(Message{kOpenFailed, kTitleError, MessageIcon::Error});
+        return false;
+    }
+    etxRequest.store(false);
+    synRequest.store(false);
+    outgoingStopRequested.store(false);
+    incomingStopRequested.store(false);
+    receiveRing.reset();
+    transmitRing.reset();
+    reader_ = std::make_unique<ReadThread>(*this);
+    writer_ = std::make_unique<WriteThread>(*this);
+    stxRequest.store(true);
+    lastControl.store(last::Waiting);
+    connected.store(true);
+    trace(" Puerto abierto");
+    view_.setStatus("Conectado a " + portName + ' ' + settings.describe());
+    return true;
+}
+
+LinkState SerialLink::state() const {
+    if (!connected.load()) return LinkState::Closed;
+    return disconnectRequested.load() ? LinkState::Closing : LinkState::Open;
+}
+
+void SerialLink::disconnectStep() {
+    if (!disconnectRequested.load()) return;
+    if (!connected.load()) {
+        disconnectRequested.store(false);
+    } else if (writerAlive.load()) {
+        writer_->requestStop();
+    } else if (readerAlive.load()) {
+        reader_->requestStop();
+        wakeReader();
+    } else if (!outgoingAlive.load() && !incomingAlive.load()) {
+        // The stream thread may still be in its closing pause; the port closes only when no
+        // thread of the link is left.
+        closePort();
+        view_.setStatus("Desconectado ");
+        connected.store(false);
+        trace(" Puerto cerrado");
+    }
+}
+
+void SerialLink::closePort() {
+    writer_.reset();
+    reader_.reset();
+    outgoing.reset();
+    incoming.reset();
+    port_.close();
+}
+
+void SerialLink::stopEverything() {
+    outgoingStopRequested.store(true);
+    incomingStopRequested.store(true);
+    closePort();
+    connected.store(false);
+}
+
+std::uint8_t SerialLink::takeReceivedByte() {
+    if (const auto byte = receiveRing.pop()) return *byte;
+    // The acknowledgement held back while the ring was nearly full leaves only once it is empty.
+    if (synWithheld.exchange(false)) {
+        synRequest.store(true);
+        trace(" Habilito envío de SYN");
+    }
+    return ctl::NoByte;
+}
+
+bool SerialLink::queueByte(std::uint8_t byte) { return transmitRing.push(byte); }
+
+bool SerialLink::queueBytes(std::span<const std::uint8_t> bytes, std::size_t& queued) {
+    queued = 0;
+    for (const std::uint8_t byte : bytes) {
+        if (!queueByte(byte)) return false;
+        ++queued;
+    }
+    return true;
+}
+
+void SerialLink::writerStep() {
+    std::lock_guard lock(writerLock_);
+    if (stxRequest.exchange(false)) {
+        send(ctl::STX);
+    } else if (etxRequest.exchange(false)) {
+        send(ctl::ETX);
+    } else if (synRequest.exchange(false)) {
+        send(ctl::SYN);
+    } else if (dataPermit.load() && !transmitRing.empty()) {
+        dataPermit.store(false);
+        send(*transmitRing.pop());
+    }
+}
+
+void SerialLink::send(std::uint8_t byte) {
+    const int written = port_.writeByte(byte);
+    const std::string shown = cp1252ToUtf8(std::string(1, static_cast<char>(byte)));
+    if (byte == ctl::ETX) trace(" Flag ETX enviado hacia QX4100");
+    if (written < 0) trace(" Error al enviar caracter: " + shown);
+    if (written == 0) trace(" El caracter no se pudo enviar: " + shown);
+}
+
+void SerialLink::classifyReceived(std::span<const std::uint8_t> chunk) {
+    for (const std::uint8_t byte : chunk) {
+        switch (byte) {
+        case ctl::NUL:
+            break;
+        case ctl::STX:
+            lastControl.store(last::Answered);
+            break;
+        case ctl::ETX:
+            lastControl.store(last::Ended);
+            trace(" Flag ETX recibido desde QX4100");
+            break;
+        case ctl::DLE:
+            lastControl.store(last::Ended);
+            trace(" Flag DLE recibido desde QX4100");
+            break;
+        case ctl::SYN:
+            dataPermit.store(true);
+            break;
+        case ctl::ESC:
+            lastControl.store(last::Noise);
+            break;
+        default:
+            if (!receiveRing.push(byte)) {
+                trace(" Buffer de lectura lleno");
+                return;
+            }
+            // No SYN while the ring is about to run out of room: the unit waits until the
+            // consumer has emptied it.
+            if (receiveRing.count() >= ByteRing::kSize - 2) {
+                synWithheld.store(true);
+            } else {
+                synRequest.store(true);
+            }
+        }
+    }
+}
+
+void SerialLink::trace(std::string_view text) const {
+    if (trace_) trace_(traceLine(text, std::chrono::system_clock::now()));
+}
+
+void SerialLink::post(std::function<void(CommView&)> call) {
+    ui_.post([this, call = std::move(call)] { call(view_); });
+}
+
+void SerialLink::report(const Message& message) {
+    ++messagesReported_;
+    ui_.post([this, message] { view_.showMessage(message); });
+}
+
+void SerialLink::show(const Message& message) {
+    ++messagesReported_;
+    view_.showMessage(message);
+}
+
+void SerialLink::wakeReader() {
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const auto n = ::write(wakeFd_, &one, sizeof one);
+}
+
+} // namespace dorva

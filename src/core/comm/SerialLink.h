@@ -1,0 +1,122 @@
+#pragma once
+// The one shared state of the serial link: the port, the two rings, the request flags and the last
+// control event, shared without locks between the user-interface thread, the receive and transmit
+// threads, the outgoing stream and the incoming processor. Every shared flag is atomic.
+
+#include "core/comm/ByteRing.h"
+#include "core/comm/CommView.h"
+#include "core/comm/ControlChars.h"
+#include "core/comm/SerialPort.h"
+#include "core/comm/Trace.h"
+#include "core/comm/UiDispatcher.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string>
+
+namespace dorva {
+
+class ReadThread;
+class WriteThread;
+class HebraBufferSalida;
+class HebraProcesaBufferEntrada;
+
+// The control events the supervisor reacts to.
+namespace last {
+inline constexpr std::uint8_t None = 255;
+inline constexpr std::uint8_t Waiting = 16;  // waiting for the unit, bounded by the answer time-out
+inline constexpr std::uint8_t Answered = 2;  // the unit sent STX
+inline constexpr std::uint8_t Ended = 3;     // the unit sent ETX or DLE
+inline constexpr std::uint8_t Noise = 27;    // the unit sent ESC
+} // namespace last
+
+enum class LinkState { Closed, Open, Closing };
+
+class SerialLink {
+public:
+    SerialLink(UiDispatcher& ui, CommView& view, TraceSink trace = {});
+    SerialLink(const SerialLink&) = delete;
+    SerialLink& operator=(const SerialLink&) = delete;
+    // Stops whatever still runs (bounded) and closes the port.
+    ~SerialLink();
+
+    // User-interface thread. Opens the port, starts both threads and queues the STX; on failure
+    // shows "Error al abrir el puerto de comunicaciones" and stays closed. False when not opened.
+    bool open(const std::string& portName, const PortSettings& settings);
+    // User-interface thread, once per supervisor tick: one stage of the closing while requested.
+    void disconnectStep();
+    LinkState state() const;
+
+    // The next received data byte, or 0xFF when the receive ring is empty. One consumer at a time.
+    std::uint8_t takeReceivedByte();
+    // Producer side of the transmit ring.
+    bool queueByte(std::uint8_t byte);
+    bool queueBytes(std::span<const std::uint8_t> bytes, std::size_t& queued);
+
+    // At most one character leaves per step: STX, ETX, SYN, then a permitted data byte.
+    void writerStep();
+    // Receive side: what one chunk read from the port does.
+    void classifyReceived(std::span<const std::uint8_t> chunk);
+
+    void trace(std::string_view text) const;
+    // From any thread: runs on the user-interface thread later.
+    void post(std::function<void(CommView&)> call);
+    // From any thread: a message for the user, shown on the user-interface thread.
+    void report(const Message& message);
+    // User-interface thread: shows at once.
+    void show(const Message& message);
+    // How many messages were reported so far: a transfer that met none went as planned.
+    std::uint32_t messagesReported() const { return messagesReported_.load(); }
+
+    UiDispatcher& ui() { return ui_; }
+    CommView& view() { return view_; }
+    // Wakes the receive thread from its wait on the port.
+    void wakeReader();
+    int wakeFd() const { return wakeFd_; }
+    SerialPort& port() { return port_; }
+
+    std::atomic<bool> dataPermit{false};
+    std::atomic<bool> synRequest{false};
+    std::atomic<bool> stxRequest{false};
+    std::atomic<bool> etxRequest{false};
+    std::atomic<bool> synWithheld{false};
+    std::atomic<std::uint8_t> lastControl{last::None};
+    std::atomic<bool> readerAlive{false};
+    std::atomic<bool> writerAlive{false};
+    std::atomic<bool> outgoingAlive{false};
+    std::atomic<bool> incomingAlive{false};
+    std::atomic<bool> outgoingStopRequested{false};
+    std::atomic<bool> incomingStopRequested{false};
+    std::atomic<bool> disconnectRequested{false};
+    std::atomic<bool> connected{false};
+    std::atomic<std::uint32_t> sendTotal{0};
+    std::atomic<std::uint32_t> sentCount{0};
+
+    ByteRing receiveRing;
+    ByteRing transmitRing;
+
+    // The running (or last) outgoing stream and incoming processor; replaced on the
+    // user-interface thread only, once the previous one has ended.
+    std::unique_ptr<HebraBufferSalida> outgoing;
+    std::unique_ptr<HebraProcesaBufferEntrada> incoming;
+
+private:
+    void send(std::uint8_t byte);
+    void closePort();
+    void stopEverything();
+
+    UiDispatcher& ui_;
+    CommView& view_;
+    TraceSink trace_;
+    SerialPort port_;
+    int wakeFd_ = -1;
+    std::mutex writerLock_;
+    std::unique_ptr<ReadThread> reader_;
+    std::unique_ptr<WriteThread> writer_;
+    std::atomic<std::uint32_t> messagesReported_{0};
+};
+
+} // namespace dorva

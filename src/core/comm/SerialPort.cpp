@@ -1,0 +1,115 @@
+#include "core/comm/SerialPort.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace dorva {
+namespace {
+
+// A write that cannot leave within this time is reported as not sent rather than hanging the link.
+constexpr int kWriteWaitMs = 1000;
+
+bool speedOf(int baud, speed_t& speed) {
+    switch (baud) {
+    case 1200: speed = B1200; return true;
+    case 2400: speed = B2400; return true;
+    case 4800: speed = B4800; return true;
+    case 9600: speed = B9600; return true;
+    case 19200: speed = B19200; return true;
+    case 38400: speed = B38400; return true;
+    case 57600: speed = B57600; return true;
+    case 115200: speed = B115200; return true;
+    default: return false;
+    }
+}
+
+void setError(std::string* error, std::string text) {
+    if (error) *error = std::move(text);
+}
+
+} // namespace
+
+SerialPort::~SerialPort() { close(); }
+
+bool SerialPort::open(const std::string& path, const PortSettings& settings, std::string* error) {
+    if (isOpen()) close();
+    speed_t speed{};
+    if (!speedOf(settings.baud, speed)) {
+        setError(error, "velocidad no admitida: " + std::to_string(settings.baud));
+        return false;
+    }
+    if (settings.dataBits != 7 && settings.dataBits != 8) {
+        setError(error, "bits de datos no admitidos: " + std::to_string(settings.dataBits));
+        return false;
+    }
+    const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        setError(error, std::strerror(errno));
+        return false;
+    }
+    termios saved{};
+    if (!isatty(fd) || ioctl(fd, TIOCEXCL) != 0 || tcgetattr(fd, &saved) != 0) {
+        setError(error, "no es un puerto serie utilizable");
+        ::close(fd);
+        return false;
+    }
+    termios raw = saved;
+    cfmakeraw(&raw);
+    raw.c_cflag &= ~static_cast<tcflag_t>(CSIZE | CSTOPB | PARENB | PARODD | CMSPAR | CRTSCTS);
+    raw.c_cflag |= CREAD | CLOCAL | (settings.dataBits == 7 ? CS7 : CS8);
+    switch (settings.parity) {
+    case 'E': raw.c_cflag |= PARENB; break;
+    case 'O': raw.c_cflag |= PARENB | PARODD; break;
+    case 'M': raw.c_cflag |= PARENB | PARODD | CMSPAR; break;
+    default: break;
+    }
+    raw.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY | INPCK);
+    raw.c_cc[VMIN] = 0;
+    raw.c_cc[VTIME] = 0;
+    cfsetispeed(&raw, speed);
+    cfsetospeed(&raw, speed);
+    if (tcsetattr(fd, TCSANOW, &raw) != 0) {
+        setError(error, std::strerror(errno));
+        ioctl(fd, TIOCNXCL);
+        ::close(fd);
+        return false;
+    }
+    fd_ = fd;
+    saved_ = saved;
+    return true;
+}
+
+void SerialPort::close() {
+    if (!isOpen()) return;
+    tcflush(fd_, TCIFLUSH);
+    tcsetattr(fd_, TCSANOW, &saved_);
+    ioctl(fd_, TIOCNXCL);
+    ::close(fd_);
+    fd_ = -1;
+}
+
+long SerialPort::readAvailable(std::uint8_t* buffer, std::size_t size) {
+    if (!isOpen()) return -1;
+    const ssize_t n = ::read(fd_, buffer, size);
+    if (n > 0) return n;
+    if (n < 0 && (errno == EAGAIN || errno == EINTR)) return 0;
+    return -1; // hang-up (EIO or end of file) or another failure
+}
+
+int SerialPort::writeByte(std::uint8_t byte) {
+    if (!isOpen()) return -1;
+    for (int waited = 0; waited <= kWriteWaitMs; waited += 10) {
+        const ssize_t n = ::write(fd_, &byte, 1);
+        if (n == 1) return 1;
+        if (n < 0 && errno != EAGAIN && errno != EINTR) return -1;
+        pollfd p{fd_, POLLOUT, 0};
+        poll(&p, 1, 10);
+    }
+    return 0;
+}
+
+} // namespace dorva

@@ -1,0 +1,101 @@
+#pragma once
+// The transfers: the tick that advances the link's staged closing, reacts to the unit's control
+// events and the answer time-out, refreshes the progress panels and steps the transfer state
+// machine; the two 200 ms counters; the serial-number and password checks before a transmission.
+// Everything here runs on the user-interface thread.
+
+#include "core/comm/PortSettings.h"
+#include "core/comm/ReceptionFile.h"
+#include "core/comm/SerialLink.h"
+#include "core/document/ConfigDocument.h"
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+namespace dorva {
+
+enum class TransferStep : std::uint8_t {
+    Idle = 0,
+    AwaitAccess = 1,
+    RequestAccess = 2,
+    RequestConfiguration = 3,
+    RequestRecords = 4,
+    RequestState = 5,
+    StartTransmission = 6,
+    AwaitStreamEnd = 7,
+};
+
+// The master password opens every unit whatever its own password. It is a setting; this is the
+// value it has until someone changes it. An empty setting turns the master password off.
+inline constexpr const char* kDefaultMasterPassword = "QX41";
+
+struct TransferSettings {
+    std::string portName;
+    PortSettings port;
+    std::string masterPassword = kDefaultMasterPassword; // plain; compared in scrambled form
+    char decimalSeparator = ',';
+};
+
+// How the last transfer went, for callers that report it (the command line's exit status).
+struct TransferOutcome {
+    bool completed = false;   // the reply was stored, or the configuration and its order were sent
+    bool endedByUnit = false; // the unit ended the transfer with ETX or DLE
+    bool quiet = true;        // no message was reported on the way
+    bool succeeded() const { return completed && endedByUnit && quiet; }
+};
+
+class TransferSupervisor {
+public:
+    TransferSupervisor(SerialLink& link, const Variant& variant, TransferSettings settings);
+
+    SerialLink& link() { return link_; }
+    const TransferSettings& settings() const { return settings_; }
+    void setSettings(TransferSettings settings) { settings_ = std::move(settings); }
+
+    // "Conectar" for a reception whose file prepareReceptionFile has made ready.
+    bool startReception(ReceptionKind kind, const std::string& fileName);
+    // "Conectar" for a transmission: the device subset (UTF-8 lines) and the access values of the
+    // configuration being sent.
+    bool startTransmission(const Lines& deviceSubset, const RemoteAccess& access);
+    // "Parar" (and "Cancelar"): ask the unit to end; the answer time-out closes the link otherwise.
+    void stop();
+    // The configuration file is closed while connected: the transfer ends as after "Parar".
+    void fileClosed();
+
+    // About once per millisecond.
+    void tick();
+    // Every 200 ms (the main window's timer).
+    void timerTick();
+
+    TransferStep step() const { return step_; }
+    int answerTimeout() const { return answerTimeout_; }
+    TransferOutcome outcome() const;
+
+private:
+    bool openLink(TransferStep first);
+    void reactToControl();
+    void refreshProgress();
+    void stepTransfer();
+    void checkAccess();
+    // ETX to the unit, which gets `ticks` to answer it.
+    void requestEtx(const char* traceText, int ticks);
+
+    SerialLink& link_;
+    const Variant& variant_;
+    TransferSettings settings_;
+    TransferStep step_ = TransferStep::Idle;
+    Lines transmitLines_; // Windows-1252, for the line
+    std::string receptionFile_;
+    RemoteAccess access_;
+    int answerTimeout_ = 0;
+    int progressTicks_ = 0;
+    std::chrono::steady_clock::time_point startTime_{};
+    bool inTick_ = false;
+    bool orderIssued_ = false;
+    bool completed_ = false;
+    bool endedByUnit_ = false;
+    std::uint32_t messagesAtStart_ = 0;
+};
+
+} // namespace dorva
