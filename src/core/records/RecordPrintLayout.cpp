@@ -1,0 +1,112 @@
+#include "core/records/RecordPrintLayout.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+namespace dorva {
+namespace {
+
+constexpr int kTableLeft = 200;
+constexpr int kTextPadding = 20;
+constexpr int kBandLeft = 20;
+
+struct PrintColumn {
+    std::string_view title;
+    RecordField field;
+};
+
+// Tipo and CR are not printed.
+constexpr std::array<PrintColumn, 11> kPrintColumns{{
+    {"Nro", RecordField::Nro},
+    {"Fecha", RecordField::Fecha},
+    {"Hora", RecordField::Hora},
+    {"Descripción", RecordField::Descripcion},
+    {"Ir", RecordField::Ir},
+    {"Is", RecordField::Is},
+    {"It", RecordField::It},
+    {"Tr", RecordField::Tr},
+    {"Ts", RecordField::Ts},
+    {"Tt", RecordField::Tt},
+    {"Tc", RecordField::Tc},
+}};
+
+std::string footerText(const RecordsStatusPanels& panels, int pageNumber, int pageCount) {
+    const std::string head = "Archivo: " + panels[0] + "   " + panels[1] + "   " + panels[2] + "     ";
+    return head + "Página " + std::to_string(pageNumber) + " de " + std::to_string(pageCount);
+}
+
+void layoutTable(PrintedPage& page, std::span<const RecordRow> rows, int lineHeight, char decimalSeparator,
+                 const TextWidth& textWidth) {
+    const int top = 3 * lineHeight;
+    const int bottom = (static_cast<int>(rows.size()) + 4) * lineHeight;
+    int x = kTableLeft;
+    for (const auto& column : kPrintColumns) {
+        page.rules.push_back({x, top, x, bottom});
+        page.texts.push_back({x + kTextPadding, top, std::string(column.title)});
+        int widest = textWidth(column.title);
+        for (std::size_t n = 0; n < rows.size(); ++n) {
+            auto text = shownField(rows[n], column.field, decimalSeparator);
+            widest = std::max(widest, textWidth(text));
+            page.texts.push_back({x + kTextPadding, (4 + static_cast<int>(n)) * lineHeight, std::move(text)});
+        }
+        x += kTextPadding + widest + kTextPadding;
+    }
+    for (const int y : {top, 4 * lineHeight, bottom}) page.rules.push_back({kTableLeft, y, x, y});
+    page.rules.push_back({x, top, x, bottom});
+}
+
+} // namespace
+
+PrintMetrics printMetrics(int fontPointSize, int verticalDpi, int pageHeight) {
+    // Points to pixels rounded to the nearest, then 1.4 of it rounded: 14/10 in whole numbers.
+    const long long pixels = (std::llabs(static_cast<long long>(fontPointSize) * verticalDpi) + 36) / 72;
+    PrintMetrics metrics;
+    metrics.lineHeight = static_cast<int>(std::clamp((pixels * 14 + 5) / 10, 1LL, 1'000'000LL));
+    metrics.linesPerPage = std::max(pageHeight, 0) / metrics.lineHeight - 4;
+    metrics.rowsPerPage = std::max(metrics.linesPerPage - 4, 1);
+    return metrics;
+}
+
+int printPageMaximum(std::size_t recordCount, int rowsPerPage) {
+    const auto rows = static_cast<std::size_t>(std::max(rowsPerPage, 1));
+    return static_cast<int>(std::min<std::size_t>(recordCount / rows + 1, 1'000'000));
+}
+
+PageSpan pagesToPrint(std::optional<std::pair<int, int>> chosenPages, int maximum) {
+    maximum = std::max(maximum, 1);
+    if (!chosenPages) return {0, maximum - 1};
+    const int from = std::clamp(chosenPages->first, 1, maximum);
+    const int to = std::clamp(chosenPages->second, from, maximum);
+    return {from - 1, to - 1};
+}
+
+std::pair<std::size_t, std::size_t> recordsOnPage(int pageIndex, int rowsPerPage, std::size_t recordCount) {
+    const auto rows = static_cast<std::size_t>(std::max(rowsPerPage, 1));
+    const std::size_t first = std::min(static_cast<std::size_t>(std::max(pageIndex, 0)) * rows, recordCount);
+    return {first, std::min(first + rows, recordCount)};
+}
+
+std::string printJobTitle(const Variant& variant, const std::string& fullName) {
+    return std::string(variant.title) + " - " + fullName;
+}
+
+std::vector<PrintedPage> layoutRecordsPrint(std::span<const RecordRow> records, const PrintRequest& request,
+                                            const TextWidth& textWidth) {
+    const int lineHeight = request.metrics.lineHeight;
+    std::vector<PrintedPage> pages;
+    for (int index = request.pages.first; index <= request.pages.last; ++index) {
+        PrintedPage page;
+        page.title = {"Registros  QX4100 " + request.statusPanels[3], kBandLeft, request.pageWidth, lineHeight / 2,
+                      lineHeight};
+        const auto [first, end] = recordsOnPage(index, request.metrics.rowsPerPage, records.size());
+        layoutTable(page, records.subspan(first, end - first), lineHeight, request.decimalSeparator, textWidth);
+        const int number = static_cast<int>(pages.size()) + 1;
+        page.footer = {footerText(request.statusPanels, number, request.pages.count()), kBandLeft, request.pageWidth,
+                       request.pageHeight - 2 * lineHeight, lineHeight};
+        pages.push_back(std::move(page));
+    }
+    return pages;
+}
+
+} // namespace dorva

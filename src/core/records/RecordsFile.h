@@ -1,0 +1,37 @@
+#pragma once
+// The records file the unit's log is stored in: a system information group and a block of
+// comma-separated record lines under a fixed header line, each ended by an empty line.
+
+#include "core/common/Message.h"
+#include "core/records/RecordRow.h"
+#include "core/text/Lines.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dorva {
+
+inline constexpr std::string_view kRecordsInformationHeader = "[Informacion Sistema]";
+inline constexpr std::string_view kRecordsHeaderLine = "Nro,Fecha,Hora,Descripcion,Tipo,Ir,Is,It,Tr,Ts,Tt,Tc,CR,";
+
+// The viewer's four status panels: file, date, time, serial number.
+using RecordsStatusPanels = std::array<std::string, 4>;
+RecordsStatusPanels initialRecordsStatusPanels();
+
+struct RecordsFileContent {
+    // The information group was found and ended: the panels are set and printing is enabled.
+    bool valid = false;
+    RecordsStatusPanels statusPanels;
+    // The records, when the record block was found and ended; otherwise the list keeps what it had.
+    std::optional<std::vector<RecordRow>> records;
+};
+
+// Reads the lines of a records file whose full name is `fullName`, reporting each failure.
+RecordsFileContent readRecordsFile(const Lines& lines, const std::string& fullName, const MessageSink& sink);
+
+// Loads the file (Windows-1252) and reads it; a file that cannot be read is reported and is not valid.
+RecordsFileContent openRecordsFile(const std::string& path, const MessageSink& sink);
+
+} // namespace dorva
