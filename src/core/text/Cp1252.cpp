@@ -1,5 +1,7 @@
 #include "core/text/Cp1252.h"
 
+#include "core/text/Utf8.h"
+
 #include <array>
 #include <cstdint>
 
@@ -51,35 +53,8 @@ std::string utf8ToCp1252(std::string_view text) {
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead < 0x80) {
-            out += static_cast<char>(lead);
-            ++i;
-            continue;
-        }
-        int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-        if (length == 0 || i + length > text.size()) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        char32_t cp = lead & (0x7F >> length);
-        bool valid = true;
-        for (int k = 1; k < length; ++k) {
-            const auto cont = static_cast<unsigned char>(text[i + k]);
-            if ((cont & 0xC0) != 0x80) {
-                valid = false;
-                break;
-            }
-            cp = (cp << 6) | (cont & 0x3F);
-        }
-        if (!valid) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        out += static_cast<char>(byteOf(cp));
-        i += length;
+        const auto cp = readCodePoint(text, i);
+        out += cp ? static_cast<char>(byteOf(*cp)) : '?';
     }
     return out;
 }

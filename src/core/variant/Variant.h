@@ -46,7 +46,7 @@ struct Variant {
     int commandEndKind;                   // kind of the closing pair of a command code
     std::span<const std::string_view> ledModes;
     TableCodes tableCodes;
-    int tickLimitExtraTicks;              // device limit = 256^w * t - t - extra * t
+    int tickLimitExtraTicks;              // device limit in µs = 256^w * t - t - extra
 
     std::string emptyCommandCode() const;
     char lastRemoteLetter() const { return static_cast<char>('A' + remoteGroups - 1); }

@@ -1,0 +1,91 @@
+#include "core/logic/fields/DecimalPairField.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace dorva {
+namespace {
+
+enum class Side { Lower, Upper };
+
+struct PairCase {
+    const char* name;
+    DecimalPair pair;
+    Side side;
+    const char* lower; // written with a comma; the test runs with both separators
+    const char* upper;
+    const char* shown;
+    bool accepted;
+    const char* message; // "" for none
+};
+
+std::string withSeparator(std::string text, char separator) {
+    for (char& c : text)
+        if (c == ',') c = separator;
+    return text;
+}
+
+class DecimalPairTest : public ::testing::TestWithParam<std::tuple<PairCase, char>> {};
+
+TEST_P(DecimalPairTest, RoundsChecksAndFillsIn) {
+    const auto& [c, sep] = GetParam();
+    const std::string lower = withSeparator(c.lower, sep);
+    const std::string upper = withSeparator(c.upper, sep);
+    const FieldResult r = c.side == Side::Lower ? checkPairLower(c.pair, lower, upper, sep)
+                                                : checkPairUpper(c.pair, lower, upper, sep);
+    EXPECT_EQ(r.text, withSeparator(c.shown, sep));
+    EXPECT_EQ(r.accepted, c.accepted);
+    if (*c.message == '\0') {
+        EXPECT_FALSE(r.message.has_value());
+    } else {
+        ASSERT_TRUE(r.message.has_value());
+        // The fixed parts of the messages hold no comma, so only the quoted field text changes.
+        const std::string expected = withSeparator(c.message, sep);
+        EXPECT_EQ(r.message->text, expected);
+        EXPECT_EQ(r.message->title, "Advertencia");
+    }
+}
+
+const PairCase kCases[] = {
+    {"InAboveIcc", DecimalPair::Current, Side::Lower, "12", "10,00", "12,00", false,
+     "Ingrese un número mayor o igual que 0.01 \ny menor que 10,00"},
+    {"InEmptyTakesIccMinusHundredth", DecimalPair::Current, Side::Lower, "", "10,00", "9,99", true, ""},
+    {"InRoundsToZeroAndIsRefused", DecimalPair::Current, Side::Lower, "0,005", "10,00", "0,00", false,
+     "Ingrese un número mayor o igual que 0.01 \ny menor que 10,00"},
+    {"InExactHalfRoundsDown", DecimalPair::Current, Side::Lower, "0,125", "10,00", "0,12", true, ""},
+    {"InNotANumber", DecimalPair::Current, Side::Lower, "1x", "10,00", "1x", false,
+     "Ingrese un número mayor o igual que 0.01 \ny menor que 10,00"},
+    {"InFourSignificantDigits", DecimalPair::Current, Side::Lower, "123,45", "999,99", "123,50", true, ""},
+    {"IccFiveSignificantDigits", DecimalPair::Current, Side::Upper, "0,40", "999,99", "999,99", true, ""},
+    {"IccAboveMaximum", DecimalPair::Current, Side::Upper, "0,40", "1000", "1000,00", false,
+     "Ingrese un número mayor que 0,40\ny menor o igual que 999.99"},
+    {"IccEmptyTakesInPlusHundredth", DecimalPair::Current, Side::Upper, "0,40", "", "0,41", true, ""},
+    {"IccNotAboveIn", DecimalPair::Current, Side::Upper, "0,40", "0,4", "0,40", false,
+     "Ingrese un número mayor que 0,40\ny menor o igual que 999.99"},
+    {"DiscSupOneIsRefused", DecimalPair::Discrepancy, Side::Upper, "0,40", "1", "1,00", false,
+     "Ingrese un número mayor que 0,40\ny menor o igual que 0.99"},
+    {"DiscSupPointNineNineAccepted", DecimalPair::Discrepancy, Side::Upper, "0,40", "0,99", "0,99", true, ""},
+    {"DiscSupRoundsBelowOne", DecimalPair::Discrepancy, Side::Upper, "0,40", "0,995", "0,99", true, ""},
+    {"DiscInfZeroRefused", DecimalPair::Discrepancy, Side::Lower, "0", "0,60", "0,00", false,
+     "Ingrese un número mayor que 0.00 \ny menor que 0,60"},
+    {"IfIxInfAccepted", DecimalPair::IfIx, Side::Lower, "0,3", "0,60", "0,30", true, ""},
+    {"IfIxInfEmptyWithBrokenPartner", DecimalPair::IfIx, Side::Lower, "", "?", "", false,
+     "Ingrese un número mayor o igual que 0.01 \ny menor que ?"},
+    {"HugeValueStaysFinite", DecimalPair::IfIx, Side::Upper, "0,40", "1e300", "1,000E+300", false,
+     "Ingrese un número mayor que 0,40\ny menor o igual que 0.99"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fields, DecimalPairTest,
+                         ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Values(',', '.')),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == ',' ? "Comma" : "Point");
+                         });
+
+TEST(DecimalPair, PointTypedWithCommaSeparatorIsRead) {
+    EXPECT_EQ(checkPairLower(DecimalPair::Current, "0.5", "10,00", ','), (FieldResult{"0,50"}));
+}
+
+} // namespace
+} // namespace dorva
