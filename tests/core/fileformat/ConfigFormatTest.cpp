@@ -50,8 +50,11 @@ TEST(Writer, NewCurrentGenerationDocument) {
     EXPECT_EQ(links[1], "InA=,,\"\",\"\",");
     EXPECT_EQ(valueOfKey(all, "In"), "0.40"); // decimals always with a point in the file
     // Every group ends with an empty line and holds none inside.
-    for (std::size_t i = 0; i + 1 < all.size(); ++i)
-        if (all[i].empty()) EXPECT_EQ(all[i + 1][0], '[') << "line " << i;
+    for (std::size_t i = 0; i + 1 < all.size(); ++i) {
+        if (all[i].empty()) {
+            EXPECT_EQ(all[i + 1][0], '[') << "line " << i;
+        }
+    }
 }
 
 TEST(Writer, NewFirstGenerationDocument) {
