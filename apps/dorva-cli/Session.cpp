@@ -9,13 +9,14 @@
 
 namespace dorva::cli {
 
-std::unique_ptr<ConfigDocument> loadConfiguration(const Variant& variant, const std::string& path) {
-    auto doc = std::make_unique<ConfigDocument>(variant, '.');
+std::unique_ptr<Workspace> loadWorkspace(const Variant& variant, const std::string& path) {
+    auto workspace = std::make_unique<Workspace>(variant, '.');
+    workspace->setMessageSink(printMessage);
     ReadFeedback feedback{printMessage, {}};
-    const OpenedFile opened = openConfiguration(*doc, path, feedback);
+    const OpenedFile opened = openConfiguration(workspace->document(), path, feedback, workspace->readHooks());
     switch (opened.result) {
     case OpenResult::Opened:
-        return doc;
+        return workspace;
     case OpenResult::Unreadable:
         printMessage(unreadableFileMessage(path));
         return nullptr;
@@ -24,6 +25,11 @@ std::unique_ptr<ConfigDocument> loadConfiguration(const Variant& variant, const 
         return nullptr;
     }
     return nullptr;
+}
+
+std::unique_ptr<ConfigDocument> loadConfiguration(const Variant& variant, const std::string& path) {
+    const auto workspace = loadWorkspace(variant, path);
+    return workspace ? std::make_unique<ConfigDocument>(workspace->document()) : nullptr;
 }
 
 bool saveConfiguration(const ConfigDocument& doc, const std::string& path) {

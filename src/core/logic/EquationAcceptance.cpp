@@ -24,8 +24,9 @@ EquationCheck acceptEquation(const ConfigDocument& doc, Interprete& interpreter,
         check.selection = std::pair{start, typed.size() - start};
         return check;
     }
-    const std::string code = encodeEquation(parsed.tokens);
-    check.compileResult = interpreter.compile(code, equation);
+    check.code = encodeEquation(parsed.tokens);
+    check.text = decodeEquation(doc.variant(), check.code, {});
+    check.compileResult = interpreter.compile(check.code, equation);
     if (*check.compileResult == kCompileSyntaxError) {
         check.message = error(kMessageSyntax);
         return check;
@@ -39,8 +40,6 @@ EquationCheck acceptEquation(const ConfigDocument& doc, Interprete& interpreter,
         return check;
     }
     check.accepted = true;
-    check.code = code;
-    check.text = decodeEquation(doc.variant(), code, {});
     return check;
 }
 

@@ -21,8 +21,10 @@ inline constexpr const char* kMessageNoBlocks = "Error de funciones";
 
 struct EquationCheck {
     bool accepted = false;
-    std::string code;             // when accepted: the equation code
-    std::string text;             // when accepted: the code's canonical text
+    // Once the text was read: its equation code and the code's canonical text. The editor takes
+    // them only when accepted.
+    std::string code;
+    std::string text;
     std::optional<Message> message;
     // Characters of the typed text to select (from the error on), when the text could not be read.
     std::optional<std::pair<std::size_t, std::size_t>> selection; // start and length
