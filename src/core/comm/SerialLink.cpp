@@ -22,10 +22,11 @@ SerialLink::~SerialLink() {
     if (wakeFd_ >= 0) ::close(wakeFd_);
 }
 
-bool SerialLink::open(const std::string& portName, const PortSettings& settings) {
+bool SerialLink::open(const PortSettings& settings) {
+    const std::string& portName = settings.devicePath;
     if (connected.load()) return true;
     std::string cause;
-    if (wakeFd_ < 0 || !port_.open(portName, settings, &cause)) {
+    if (wakeFd_ < 0 || !port_.open(settings, &cause)) {
         trace(" " + portName + ": " + cause);
         show(Message{kOpenFailed, kTitleError, MessageIcon::Error});
         return false;
@@ -42,7 +43,8 @@ bool SerialLink::open(const std::string& portName, const PortSettings& settings)
     lastControl.store(last::Waiting);
     connected.store(true);
     trace(" Puerto abierto");
-    view_.setStatus("Conectado a " + portName + ' ' + settings.describe());
+    view_.setStatus("Conectado a " + portName + ' ' + std::to_string(settings.baud) + ' ' + settings.parity + ' ' +
+                    std::to_string(settings.dataBits));
     return true;
 }
 

@@ -45,7 +45,7 @@ public:
 
     // User-interface thread. Opens the port, starts both threads and queues the STX; on failure
     // shows "Error al abrir el puerto de comunicaciones" and stays closed. False when not opened.
-    bool open(const std::string& portName, const PortSettings& settings);
+    bool open(const PortSettings& settings);
     // User-interface thread, once per supervisor tick: one stage of the closing while requested.
     void disconnectStep();
     LinkState state() const;

@@ -35,7 +35,7 @@ void setError(std::string* error, std::string text) {
 
 SerialPort::~SerialPort() { close(); }
 
-bool SerialPort::open(const std::string& path, const PortSettings& settings, std::string* error) {
+bool SerialPort::open(const PortSettings& settings, std::string* error) {
     if (isOpen()) close();
     speed_t speed{};
     if (!speedOf(settings.baud, speed)) {
@@ -46,7 +46,7 @@ bool SerialPort::open(const std::string& path, const PortSettings& settings, std
         setError(error, "bits de datos no admitidos: " + std::to_string(settings.dataBits));
         return false;
     }
-    const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(settings.devicePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         setError(error, std::strerror(errno));
         return false;

@@ -2,7 +2,7 @@
 // A serial device opened for this program's exclusive use, raw, with the link's settings; the
 // settings found at opening are put back when it closes.
 
-#include "core/comm/PortSettings.h"
+#include "core/comm/settings/PortSettings.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,9 +18,9 @@ public:
     SerialPort& operator=(const SerialPort&) = delete;
     ~SerialPort();
 
-    // Opens `path` non-blocking, takes it exclusively (TIOCEXCL), saves its settings and applies
+    // Opens the settings' device non-blocking, takes it exclusively (TIOCEXCL), saves its settings and applies
     // `settings`. On failure the port stays closed and `error` names the cause.
-    bool open(const std::string& path, const PortSettings& settings, std::string* error = nullptr);
+    bool open(const PortSettings& settings, std::string* error = nullptr);
     // Drops unread input, restores the saved settings and closes. Nothing when closed.
     void close();
 

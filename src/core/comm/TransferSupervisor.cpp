@@ -24,7 +24,7 @@ bool TransferSupervisor::openLink(TransferStep first) {
     step_ = first;
     orderIssued_ = completed_ = endedByUnit_ = false;
     messagesAtStart_ = link_.messagesReported();
-    if (!link_.open(settings_.portName, settings_.port)) {
+    if (!link_.open(settings_.port)) {
         step_ = TransferStep::Idle;
         return false;
     }

@@ -4,7 +4,7 @@
 // machine; the two 200 ms counters; the serial-number and password checks before a transmission.
 // Everything here runs on the user-interface thread.
 
-#include "core/comm/PortSettings.h"
+#include "core/comm/settings/PortSettings.h"
 #include "core/comm/ReceptionFile.h"
 #include "core/comm/SerialLink.h"
 #include "core/document/ConfigDocument.h"
@@ -31,7 +31,6 @@ enum class TransferStep : std::uint8_t {
 inline constexpr const char* kDefaultMasterPassword = "QX41";
 
 struct TransferSettings {
-    std::string portName;
     PortSettings port;
     std::string masterPassword = kDefaultMasterPassword; // plain; compared in scrambled form
     char decimalSeparator = ',';

@@ -1,0 +1,169 @@
+// transmit, receive: the transfers with a unit over a serial port, driven as the communication
+// dialog drives them, with its panel texts as progress on stderr.
+
+#include "CommandRegistry.h"
+#include "Options.h"
+#include "Session.h"
+#include "core/comm/QueuedUiDispatcher.h"
+#include "core/comm/TransferDriver.h"
+#include "core/fileformat/ConfigWriter.h"
+#include "core/reports/ErrorReportHook.h"
+#include "core/text/Lines.h"
+
+#include <atomic>
+#include <csignal>
+#include <iostream>
+#include <mutex>
+
+namespace dorva::cli {
+namespace {
+
+std::atomic<bool> interrupted{false};
+void onInterrupt(int) { interrupted.store(true); }
+
+// The dialog's panels and the status bar, one line each on stderr when they change.
+class ConsoleView : public CommView {
+public:
+    void showMessage(const Message& message) override { printMessage(message); }
+    void setStatus(const std::string& text) override { std::cerr << text << '\n'; }
+    void setPanel(CommPanel panel, const std::string& text) override {
+        std::string shown = text;
+        while (!shown.empty() && (shown.back() == '\n' || shown.back() == '\r')) shown.pop_back();
+        std::string& last = panels_[static_cast<int>(panel)];
+        if (shown == last) return;
+        last = shown;
+        std::cerr << shown << '\n';
+    }
+
+private:
+    std::string panels_[5];
+};
+
+const std::vector<std::string> kLinkOptions{"--port", "--baud", "--parity", "--bits", "--variant", "--master-password", "-o"};
+
+// The port settings from the options; an error text when one is not usable.
+std::optional<PortSettings> portSettings(const Options& o, std::string& error) {
+    PortSettings settings;
+    const auto port = o.value("--port");
+    if (!port || port->empty()) {
+        error = "falta --port DISPOSITIVO";
+        return std::nullopt;
+    }
+    settings.devicePath = *port;
+    if (const auto baud = o.value("--baud")) {
+        const auto n = parseInteger(*baud);
+        if (!n || *n <= 0 || *n > 1000000) {
+            error = "--baud no válido";
+            return std::nullopt;
+        }
+        settings.baud = static_cast<int>(*n);
+    }
+    if (const auto parity = o.value("--parity")) {
+        if (*parity != "E" && *parity != "O" && *parity != "N") {
+            error = "--parity admite E, O o N";
+            return std::nullopt;
+        }
+        settings.parity = parity->front();
+    }
+    if (const auto bits = o.value("--bits")) {
+        if (*bits != "7" && *bits != "8") {
+            error = "--bits admite 7 u 8";
+            return std::nullopt;
+        }
+        settings.dataBits = *bits == "7" ? 7 : 8;
+    }
+    return settings;
+}
+
+// One transfer from Conectar to the closed port; 0 only when it completed and the unit ended it.
+int runTransfer(const Options& o, const Variant& variant, const PortSettings& port,
+                const std::function<bool(TransferSupervisor&)>& start) {
+    std::mutex traceMutex;
+    TraceSink trace;
+    if (o.flag("--trace")) {
+        trace = [&traceMutex](const std::string& line) {
+            std::lock_guard lock(traceMutex);
+            std::cerr << line << '\n';
+        };
+    }
+    QueuedUiDispatcher ui;
+    ConsoleView view;
+    SerialLink link(ui, view, trace);
+    TransferSettings settings;
+    settings.port = port;
+    settings.decimalSeparator = '.';
+    if (const auto master = o.value("--master-password")) settings.masterPassword = *master;
+    TransferSupervisor supervisor(link, variant, settings);
+    interrupted.store(false);
+    struct sigaction action{};
+    action.sa_handler = onInterrupt;
+    sigaction(SIGINT, &action, nullptr);
+    if (!start(supervisor)) {
+        ui.drain();
+        return 1;
+    }
+    // Ctrl-C is "Parar": the unit is asked to end and gets its time to answer.
+    const bool closed = driveTransfer(supervisor, ui, {}, [] { return interrupted.load(); });
+    signal(SIGINT, SIG_DFL);
+    if (!closed) std::cerr << "Error: el puerto no se cerró a tiempo\n";
+    return closed && supervisor.outcome().succeeded() ? 0 : 1;
+}
+
+int transmitCommand(const Arguments& args) {
+    Options o(args, kLinkOptions, {"--trace"});
+    const Variant* variant = o.variant();
+    if (!o.ok()) return usageError("transmit", o.error());
+    if (o.positionals().size() != 1) return usageError("transmit", "se espera ARCHIVO");
+    std::string error;
+    const auto port = portSettings(o, error);
+    if (!port) return usageError("transmit", error);
+    const auto workspace = loadWorkspace(*variant, o.positionals()[0]);
+    if (!workspace) return 2;
+    installErrorReport(*workspace);
+    workspace->checkTable(variant->tableCodes.all);
+    if (!workspace->errorFree()) {
+        // The dialog offers "Transmitir Configuración" only for a configuration without errors.
+        printMessage(Message{"La configuración tiene errores\ny no se puede transmitir", kTitleWarning,
+                             MessageIcon::Warning});
+        return 1;
+    }
+    const Lines subset = writeConfiguration(workspace->document(), true);
+    const RemoteAccess access = workspace->document().remoteAccess;
+    return runTransfer(o, *variant, *port, [&](TransferSupervisor& s) { return s.startTransmission(subset, access); });
+}
+
+int receiveCommand(const Arguments& args) {
+    Options o(args, kLinkOptions, {"--trace"});
+    const Variant* variant = o.variant();
+    if (!o.ok()) return usageError("receive", o.error());
+    const auto out = o.value("-o");
+    if (o.positionals().size() != 1 || !out) return usageError("receive", "se espera config|records|state -o ARCHIVO");
+    const std::string& what = o.positionals()[0];
+    ReceptionKind kind;
+    if (what == "config") kind = ReceptionKind::Configuration;
+    else if (what == "records") kind = ReceptionKind::Records;
+    else if (what == "state") kind = ReceptionKind::State;
+    else return usageError("receive", "se espera config, records o state");
+    std::string error;
+    const auto port = portSettings(o, error);
+    if (!port) return usageError("receive", error);
+    if (const auto refusal = prepareReceptionFile(kind, *out)) {
+        printMessage(*refusal);
+        return 1;
+    }
+    return runTransfer(o, *variant, *port, [&](TransferSupervisor& s) { return s.startReception(kind, *out); });
+}
+
+const RegisterCommand registerTransmit(
+    "transmit",
+    "transmit --port DISPOSITIVO [--baud N] [--parity E|O|N] [--bits 7|8] [--variant 1|2] [--master-password CLAVE] "
+    "[--trace] ARCHIVO   transmite la configuración al equipo",
+    transmitCommand);
+const RegisterCommand registerReceive(
+    "receive",
+    "receive config|records|state --port DISPOSITIVO [--baud N] [--parity E|O|N] [--bits 7|8] [--variant 1|2] "
+    "[--trace] -o ARCHIVO   recibe del equipo (.qxc, .csv, .txt)",
+    receiveCommand);
+
+} // namespace
+} // namespace dorva::cli

@@ -1,0 +1,99 @@
+#include "UnitReplies.h"
+
+#include "core/document/ConfigDocument.h"
+#include "core/fileformat/ConfigFile.h"
+#include "core/fileformat/ConfigWriter.h"
+#include "core/fileformat/GroupNames.h"
+#include "core/text/Cp1252.h"
+
+#include <ctime>
+#include <fstream>
+#include <iterator>
+
+namespace qxsim {
+namespace {
+
+using dorva::Lines;
+
+bool isHeader(const std::string& line) { return line.size() >= 2 && line.front() == '[' && line.back() == ']'; }
+
+bool programOnly(const std::string& header) {
+    namespace g = dorva::group;
+    for (const char* h : {g::kDigitalInputAliases, g::kLevelAliases, g::kCommandAliases, g::kAnalogAliases,
+                          g::kKncAliases, g::kRemoteAccess, g::kVersion, g::kRemoteLinks, g::kSystemInformation})
+        if (dorva::equalsIgnoreCase(header, h)) return true;
+    return false;
+}
+
+std::string today(const char* format) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, format, &local);
+    return text;
+}
+
+std::string toLine(const Lines& utf8Lines) { return dorva::utf8ToCp1252(dorva::joinLinesCrLf(utf8Lines)); }
+
+} // namespace
+
+Lines deviceGroups(const Lines& lines) {
+    Lines kept;
+    bool keep = false;
+    for (const auto& line : lines) {
+        if (isHeader(line)) keep = !programOnly(line);
+        if (keep) kept.push_back(line);
+    }
+    return kept;
+}
+
+Lines initialConfiguration(const SimOptions& options, std::string& error) {
+    if (options.configFile.empty()) {
+        const dorva::ConfigDocument doc(options.variant == 1 ? dorva::Variant::dorva1() : dorva::Variant::dorva2(), '.');
+        return dorva::writeConfiguration(doc, true);
+    }
+    const auto lines = dorva::loadTextLines(options.configFile);
+    if (!lines) {
+        error = "no se puede leer " + options.configFile;
+        return {};
+    }
+    return deviceGroups(*lines);
+}
+
+std::string accessReply(const SimOptions& options) {
+    return toLine({"Nro Serie=" + options.serial, "Clave=" + options.password});
+}
+
+std::string configurationReply(const SimOptions& options, const Lines& stored) {
+    Lines lines = stored;
+    lines.insert(lines.end(), {dorva::group::kSystemInformation, "Nro Serie=" + options.serial,
+                               "Fecha=" + today("%d/%m/%Y"), "Hora=" + today("%H:%M:%S"), "Location String=QX4100",
+                               "Versión Software=3.05", "Fecha Software=01/03/2026", ""});
+    return toLine(lines);
+}
+
+std::string recordsReply(const SimOptions& options, std::string& error) {
+    if (!options.recordsFile.empty()) {
+        std::ifstream in(options.recordsFile, std::ios::binary);
+        if (!in) {
+            error = "no se puede leer " + options.recordsFile;
+            return {};
+        }
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return toLine({dorva::group::kSystemInformation, "Nro Serie=" + options.serial, "Fecha=" + today("%d/%m/%Y"),
+                   "Hora=" + today("%H:%M:%S"), "", "Nro,Fecha,Hora,Descripcion,Tipo,Ir,Is,It,Tr,Ts,Tt,Tc,CR,",
+                   "1,01/12/2026,08:15:02,Apertura,0,120.5,119.8,121.0,35,36,34,40,0",
+                   "2,01/12/2026,08:20:47,Cierre,1,0.0,0.0,0.0,52,51,53,60,0",
+                   "3,02/12/2026,11:03:10,Entrada IdA01,2,0,0,0,255,255,255,255,0", ""});
+}
+
+std::string stateReply(const SimOptions& options) {
+    std::string text = options.stateText;
+    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
+        text.replace(at, 2, "\n");
+    return toLine(dorva::splitLines(text));
+}
+
+} // namespace qxsim
