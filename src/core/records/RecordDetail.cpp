@@ -1,8 +1,8 @@
 #include "core/records/RecordDetail.h"
 
-#include <charconv>
+#include "core/logic/fields/DecimalText.h"
+
 #include <chrono>
-#include <cmath>
 #include <optional>
 
 namespace dorva {
@@ -32,16 +32,6 @@ std::optional<std::chrono::year_month_day> recordDate(std::string_view text) {
     return date;
 }
 
-std::optional<double> numberOf(std::string_view text) {
-    text = trimBlanks(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
 bool notAvailable(std::string_view time) { return parseInteger(trimBlanks(time)) == kNotAvailable; }
 
 std::string timeLine(std::string_view label, std::string_view value) {
@@ -57,7 +47,7 @@ void addTimes(Lines& lines, const RecordRow& row) {
 
 bool currentsMeasured(const RecordRow& row) {
     for (const auto field : {RecordField::Ir, RecordField::Is, RecordField::It}) {
-        const auto value = numberOf(row[field]);
+        const auto value = parseDecimal(row[field], '.');
         if (!value || *value < 0) return false;
     }
     return true;
@@ -81,7 +71,7 @@ void addOpening(Lines& lines, const RecordRow& row, char decimalSeparator) {
 }
 
 std::string activation(const RecordRow& row) {
-    const auto state = numberOf(row[RecordField::Ir]);
+    const auto state = parseDecimal(row[RecordField::Ir], '.');
     if (state == 0.0) return "Activación";
     if (state == 1.0) return "Desactivación";
     return "";
