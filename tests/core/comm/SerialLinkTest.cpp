@@ -1,0 +1,153 @@
+#include "LinkFixture.h"
+
+#include <regex>
+
+namespace dorva {
+namespace {
+
+using testing::LinkFixture;
+using Bytes = std::vector<std::uint8_t>;
+
+class SerialLinkTest : public LinkFixture {
+protected:
+    void classify(const Bytes& bytes) { link->classifyReceived(bytes); }
+    Bytes takeAll() {
+        Bytes got;
+        for (std::uint8_t b = link->takeReceivedByte(); b != ctl::NoByte; b = link->takeReceivedByte()) got.push_back(b);
+        return got;
+    }
+    void openAndTakeStx() {
+        ASSERT_TRUE(link->open(settings));
+        ASSERT_EQ(unitReceives(), ctl::STX);
+    }
+    void closeLink() {
+        link->disconnectRequested.store(true);
+        ASSERT_TRUE(waitFor([&] {
+            link->disconnectStep();
+            return link->state() == LinkState::Closed && !link->disconnectRequested.load();
+        }));
+    }
+};
+
+TEST_F(SerialLinkTest, ControlCharactersFromTheUnit) {
+    struct Case {
+        Bytes chunk;
+        std::uint8_t lastControl;
+        bool permit;
+        Bytes data;
+        const char* trace;
+    };
+    const Case cases[] = {
+        {{ctl::STX}, last::Answered, false, {}, nullptr},
+        {{ctl::ETX}, last::Ended, false, {}, " Flag ETX recibido desde QX4100"},
+        {{ctl::DLE}, last::Ended, false, {}, " Flag DLE recibido desde QX4100"},
+        {{ctl::ESC}, last::Noise, false, {}, nullptr},
+        {{ctl::SYN}, last::None, true, {}, nullptr},
+        {{'a', ctl::NUL, ctl::EOT, ctl::NAK}, last::None, false, {'a', ctl::EOT, ctl::NAK}, nullptr},
+    };
+    for (const auto& c : cases) {
+        link->lastControl.store(last::None);
+        link->dataPermit.store(false);
+        classify(c.chunk);
+        EXPECT_EQ(link->lastControl.load(), c.lastControl);
+        EXPECT_EQ(link->dataPermit.load(), c.permit);
+        EXPECT_EQ(takeAll(), c.data);
+        if (c.trace) EXPECT_TRUE(traced(c.trace)) << c.trace;
+    }
+}
+
+TEST_F(SerialLinkTest, EachDataByteIsOwedOneSynUntilTheRingIsNearlyFull) {
+    classify(Bytes(97, 'x'));
+    EXPECT_TRUE(link->synRequest.exchange(false));
+    EXPECT_FALSE(link->synWithheld.load());
+    classify({'y'}); // the 98th byte
+    EXPECT_FALSE(link->synRequest.load());
+    EXPECT_TRUE(link->synWithheld.load());
+    // Released only once the consumer has found the ring empty, and only once.
+    EXPECT_EQ(takeAll().size(), 98u);
+    EXPECT_TRUE(link->synRequest.exchange(false));
+    EXPECT_EQ(link->takeReceivedByte(), ctl::NoByte);
+    EXPECT_FALSE(link->synRequest.load());
+    EXPECT_TRUE(traced(" Habilito envío de SYN"));
+}
+
+TEST_F(SerialLinkTest, FullRingDropsTheRestOfTheChunk) {
+    Bytes chunk(100, 'z');
+    chunk[99] = 'w';
+    classify(chunk);
+    EXPECT_TRUE(traced(" Buffer de lectura lleno"));
+    const Bytes got = takeAll();
+    EXPECT_EQ(got, Bytes(99, 'z'));
+}
+
+TEST_F(SerialLinkTest, ByteFFLooksLikeAnEmptyRing) {
+    classify({'a', 0xFF, 'b'});
+    EXPECT_EQ(link->takeReceivedByte(), 'a');
+    EXPECT_EQ(link->takeReceivedByte(), ctl::NoByte);
+    EXPECT_EQ(link->takeReceivedByte(), 'b');
+}
+
+TEST_F(SerialLinkTest, QueueBytesStopsAtTheFirstThatDoesNotFit) {
+    std::size_t queued = 0;
+    EXPECT_TRUE(link->queueBytes(Bytes(60, 'q'), queued));
+    EXPECT_EQ(queued, 60u);
+    EXPECT_FALSE(link->queueBytes(Bytes(60, 'q'), queued));
+    EXPECT_EQ(queued, 39u);
+}
+
+TEST_F(SerialLinkTest, TraceLinesCarryTheTimeOfDay) {
+    link->trace(" Puerto abierto");
+    ASSERT_EQ(traceLines().size(), 1u);
+    EXPECT_TRUE(std::regex_match(traceLines()[0], std::regex(R"(\d\d:\d\d:\d\d\.\d\d\d -->  Puerto abierto)")))
+        << traceLines()[0];
+}
+
+TEST_F(SerialLinkTest, OpenSendsStxAndDataWaitsForSynAfterTheFirstByte) {
+    openAndTakeStx();
+    EXPECT_EQ(link->state(), LinkState::Open);
+    EXPECT_EQ(link->lastControl.load(), last::Waiting);
+    EXPECT_EQ(view.status, "Conectado a " + settings.devicePath + " 57600 E 8");
+    std::size_t queued = 0;
+    ASSERT_TRUE(link->queueBytes(Bytes{'a', 'b'}, queued));
+    EXPECT_EQ(unitReceives(), 'a');
+    EXPECT_FALSE(unitReceives(100)) << "the second byte must wait for the unit's SYN";
+    unitSends({ctl::SYN});
+    EXPECT_EQ(unitReceives(), 'b');
+    closeLink();
+}
+
+TEST_F(SerialLinkTest, DataFromTheUnitIsAcknowledgedAndEtxGoesOutTraced) {
+    openAndTakeStx();
+    unitSends({'k'});
+    EXPECT_EQ(unitReceives(), ctl::SYN);
+    EXPECT_TRUE(waitFor([&] { return link->takeReceivedByte() == 'k'; }));
+    link->etxRequest.store(true);
+    EXPECT_EQ(unitReceives(), ctl::ETX);
+    EXPECT_TRUE(waitFor([&] { return traced(" Flag ETX enviado hacia QX4100"); }));
+    closeLink();
+}
+
+TEST_F(SerialLinkTest, ClosingStopsWriterThenReaderThenClosesThePort) {
+    openAndTakeStx();
+    closeLink();
+    EXPECT_FALSE(link->writerAlive.load());
+    EXPECT_FALSE(link->readerAlive.load());
+    EXPECT_FALSE(link->port().isOpen());
+    EXPECT_EQ(view.status, "Desconectado ");
+    EXPECT_TRUE(traced(" Puerto cerrado"));
+    // The port can be opened again afterwards.
+    openAndTakeStx();
+    closeLink();
+}
+
+TEST_F(SerialLinkTest, PortThatDoesNotOpenLeavesTheLinkClosed) {
+    settings.devicePath = "/nonexistent/tty";
+    EXPECT_FALSE(link->open(settings));
+    EXPECT_EQ(link->state(), LinkState::Closed);
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(view.messages[0].text, "Error al abrir el puerto de comunicaciones");
+    EXPECT_EQ(view.messages[0].icon, MessageIcon::Error);
+}
+
+} // namespace
+} // namespace dorva

@@ -1,0 +1,131 @@
+#include "LinkFixture.h"
+
+#include "core/comm/TransferSupervisor.h"
+#include "core/document/KeyScrambling.h"
+
+#include <filesystem>
+
+namespace dorva {
+namespace {
+
+class TransferSupervisorTest : public testing::LinkFixture {
+protected:
+    void SetUp() override {
+        LinkFixture::SetUp();
+        supervisor = std::make_unique<TransferSupervisor>(*link, Variant::dorva2(), TransferSettings{settings});
+    }
+    void TearDown() override {
+        supervisor.reset();
+        LinkFixture::TearDown();
+    }
+    // One 200 ms period's worth of the timer, with ticks around it.
+    void timerPeriod() {
+        supervisor->tick();
+        supervisor->timerTick();
+        supervisor->tick();
+        ui.drain();
+    }
+    bool runUntilClosed() {
+        return waitFor([&] {
+            supervisor->tick();
+            return link->state() == LinkState::Closed;
+        });
+    }
+    int messagesWithText(const std::string& text) const {
+        int n = 0;
+        for (const auto& m : view.messages) n += m.text == text;
+        return n;
+    }
+    std::string file = (std::filesystem::temp_directory_path() / ("sup-" + std::to_string(::getpid()) + ".txt")).string();
+    std::unique_ptr<TransferSupervisor> supervisor;
+};
+
+TEST_F(TransferSupervisorTest, UnitThatNeverAnswersIsReportedOnceAndTheLinkCloses) {
+    ASSERT_TRUE(supervisor->startReception(ReceptionKind::State, file));
+    EXPECT_EQ(supervisor->answerTimeout(), 10);
+    for (int i = 0; i < 9; ++i) timerPeriod();
+    EXPECT_EQ(messagesWithText("QX4100 no responde"), 0);
+    timerPeriod();
+    EXPECT_EQ(messagesWithText("QX4100 no responde"), 1);
+    EXPECT_TRUE(traced(" Flag ETX puesto cuando vence timeout de conexión o desconexión"));
+    ASSERT_TRUE(runUntilClosed());
+    EXPECT_EQ(messagesWithText("QX4100 no responde"), 1);
+    EXPECT_FALSE(supervisor->outcome().succeeded());
+    std::filesystem::remove(file);
+}
+
+TEST_F(TransferSupervisorTest, UnitEventsAreAnswered) {
+    struct Case {
+        std::uint8_t fromUnit;
+        int beeps;
+        const char* message; // nullptr: none
+        bool closes;
+    };
+    const Case cases[] = {
+        {ctl::STX, 1, nullptr, false},
+        {ctl::ETX, 1, nullptr, true},
+        {ctl::DLE, 1, nullptr, true},
+        {ctl::ESC, 1, "Comunicación interrumpida\nRuido en la línea", true},
+    };
+    for (const auto& c : cases) {
+        view = {};
+        unitDrains();
+        ASSERT_TRUE(supervisor->startTransmission({"[Opciones]", "A=1", ""}, RemoteAccess{}));
+        ASSERT_EQ(unitReceives(), ctl::STX);
+        unitSends({c.fromUnit});
+        ASSERT_TRUE(waitFor([&] { return link->lastControl.load() != last::Waiting; }));
+        supervisor->tick();
+        EXPECT_EQ(view.beeps, c.beeps);
+        EXPECT_EQ(view.messages.size(), c.message ? 1u : 0u);
+        if (c.message && !view.messages.empty()) EXPECT_EQ(view.messages[0].text, c.message);
+        EXPECT_EQ(link->disconnectRequested.load(), c.closes);
+        if (!c.closes) {
+            supervisor->stop();
+            EXPECT_EQ(supervisor->answerTimeout(), 20);
+            EXPECT_TRUE(traced(" Flag ETX puesto desde botón parar"));
+            unitSends({ctl::ETX});
+        }
+        ASSERT_TRUE(runUntilClosed());
+        EXPECT_FALSE(link->readerAlive.load() || link->writerAlive.load() || link->outgoingAlive.load() ||
+                     link->incomingAlive.load());
+    }
+}
+
+TEST_F(TransferSupervisorTest, TransmissionAsksForAccessFirst) {
+    ASSERT_TRUE(supervisor->startTransmission({"[Opciones]", ""}, RemoteAccess{}));
+    EXPECT_EQ(supervisor->step(), TransferStep::RequestAccess);
+    supervisor->tick();
+    EXPECT_EQ(supervisor->step(), TransferStep::AwaitAccess);
+    EXPECT_EQ(supervisor->answerTimeout(), 20);
+    EXPECT_EQ(link->lastControl.load(), last::Waiting);
+    std::string request;
+    while (request.size() < 13) {
+        const auto b = unitReceives();
+        ASSERT_TRUE(b);
+        if (*b != ctl::STX) request.push_back(static_cast<char>(*b));
+        unitSends({ctl::SYN});
+    }
+    EXPECT_EQ(request, "Leer Acceso\r\n");
+    supervisor->stop();
+    unitSends({ctl::ETX});
+    ASSERT_TRUE(runUntilClosed());
+}
+
+TEST_F(TransferSupervisorTest, StartsNothingWhileConnected) {
+    ASSERT_TRUE(supervisor->startReception(ReceptionKind::Records, file));
+    EXPECT_FALSE(supervisor->startTransmission({}, RemoteAccess{}));
+    EXPECT_FALSE(supervisor->startReception(ReceptionKind::State, file));
+    supervisor->stop();
+    unitSends({ctl::ETX});
+    ASSERT_TRUE(runUntilClosed());
+    std::filesystem::remove(file);
+}
+
+TEST(TransferSettings, MasterPasswordIsASettingWithADefault) {
+    const TransferSettings settings;
+    EXPECT_EQ(settings.masterPassword, kDefaultMasterPassword);
+    EXPECT_EQ(std::string(kDefaultMasterPassword).size(), 4u);
+}
+
+} // namespace
+} // namespace dorva
