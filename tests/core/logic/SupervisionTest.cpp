@@ -1,0 +1,246 @@
+#include "LogicFixture.h"
+
+#include "core/document/KeyScrambling.h"
+#include "core/logic/Supervision.h"
+#include "core/text/Lines.h"
+
+#include <gtest/gtest.h>
+
+namespace dorva {
+namespace {
+
+using namespace test;
+
+class Checker : public ::testing::TestWithParam<const Variant*> {
+protected:
+    void SetUp() override {
+        ws = std::make_unique<Workspace>(*GetParam(), ',');
+        doc().boards = boardsOf({{KNT, 'A'}, {KNS, 'B'}, {KNP, 'C'}, {KNC, 'A'}, {KNA, 'B'}});
+        ws->rebuildBoards();
+    }
+    ConfigDocument& doc() { return ws->document(); }
+    const TableCodes& codes() { return GetParam()->tableCodes; }
+    void giveUsersDistinctKeys() {
+        for (std::size_t u = 0; u < doc().users.size(); ++u)
+            doc().users.rows[u].field(col::user::password) = scramble(std::to_string(1000 + u));
+    }
+    std::unique_ptr<Workspace> ws;
+};
+
+TEST_P(Checker, NewDocumentHasOnlyTheUserRowsFaulty) {
+    Workspace fresh(*GetParam(), ',');
+    fresh.checkTable(codes().all);
+    const ConfigDocument& d = fresh.document();
+    for (const Table* table : {&d.leds, &d.annunciator, &d.mimic, &d.measurement, &d.powerOutputs, &d.monostables,
+                               &d.wearBoard, &d.digitalInputs, &d.digitalOutputs, &d.analogInputs, &d.analogOutputs,
+                               &d.remoteInputTypes, &d.remoteOutputTypes, &d.warnings, &d.messages, &d.records,
+                               &d.coilInputs, &d.opening.equations, &d.closing.equations})
+        for (const Row& row : table->rows) EXPECT_NE(row.icon, 1) << row.key;
+    for (const Row& row : d.users.rows) {
+        EXPECT_EQ(row.icon, 1) << row.key;
+        EXPECT_EQ(row.field(col::user::state), "1");
+    }
+    EXPECT_EQ(d.leds.rows[0].icon, 2);
+
+    for (std::size_t u = 0; u < d.users.size(); ++u)
+        fresh.document().users.rows[u].field(col::user::password) = scramble(std::to_string(1000 + u));
+    fresh.checkTable(codes().userPasswords);
+    for (const Row& row : d.users.rows) EXPECT_EQ(row.icon, 0) << row.key;
+    fresh.document().users.rows[4].field(col::user::password) = d.users.rows[1].field(col::user::password);
+    fresh.checkTable(codes().userPasswords);
+    EXPECT_EQ(d.users.rows[1].icon, 1);
+    EXPECT_EQ(d.users.rows[4].icon, 1);
+    EXPECT_EQ(d.users.rows[0].icon, 0);
+}
+
+TEST_P(Checker, LedStateCombinesEquationAndMode) {
+    Row& led = doc().leds.rows[2];
+    struct Case {
+        std::string text, mode;
+        int equationState, icon;
+    };
+    for (const Case& c : {Case{"IdA01 ", "Logico", 0, 0}, Case{"IdA01 ", "", 0, 2}, Case{"", "Logico", 2, 2},
+                          Case{"IdB01 ", "Logico", 1, 1}, Case{"IdA01 &", "", 1, 1}}) {
+        led.field(col::led::text) = c.text;
+        led.field(col::led::mode) = c.mode;
+        ws->checkTable(codes().leds);
+        EXPECT_EQ(led.field(col::led::state), std::to_string(c.equationState)) << c.text << "|" << c.mode;
+        EXPECT_EQ(led.icon, c.icon) << c.text << "|" << c.mode;
+    }
+    // Unticking the board faults the equation that names it.
+    led.field(col::led::text) = "IdA01 ";
+    led.field(col::led::mode) = "Logico";
+    doc().boards.set(KNT, 0, false);
+    ws->rebuildBoards();
+    EXPECT_EQ(led.icon, 1);
+}
+
+TEST_P(Checker, RowStatesFollowEachTablesRule) {
+    Row& output = doc().digitalOutputs.rows[0];
+    Row& record = doc().records.rows[0];
+    Row& warning = doc().warnings.rows[0];
+    setRemoteInputType(doc(), 'B', "Mando");
+    struct Case {
+        std::string equation, defaultValue, command, warningText;
+        int outputIcon, recordIcon, warningIcon;
+    };
+    for (const Case& c : {
+             Case{"", "Abierto", "", "", 2, 2, 2},
+             Case{"", "Cerrado", "InB01 ", "                   ", 0, 0, 2},
+             Case{"IdA01 ", "Abierto", "InC01 ", "Texto", 0, 1, 0},
+             Case{"IdA01 ", "Abierto", "", "", 0, 0, 0},
+             Case{"IdZ01 ", "Cerrado", "InB01 ", "", 1, 1, 1},
+         }) {
+        output.field(col::digitalOutput::text) = record.field(col::record::text) = warning.field(col::warning::text) = c.equation;
+        output.field(col::digitalOutput::defaultValue) = c.defaultValue;
+        record.field(col::record::commandText) = c.command;
+        warning.field(col::warning::display) = c.warningText;
+        ws->checkTable(codes().all);
+        EXPECT_EQ(output.icon, c.outputIcon) << c.equation << "|" << c.defaultValue;
+        EXPECT_EQ(record.icon, c.recordIcon) << c.equation << "|" << c.command;
+        EXPECT_EQ(warning.icon, c.warningIcon) << c.equation << "|" << c.warningText;
+        EXPECT_EQ(warning.field(col::warning::displayState), trimBlanks(c.warningText).empty() ? "2" : "0");
+    }
+}
+
+TEST_P(Checker, PowerOutputIconsIgnoreAnEmptyCommand) {
+    Row& output = doc().powerOutputs.rows[1];
+    setRemoteInputType(doc(), 'A', "Mando");
+    struct Case {
+        std::string equation, command;
+        int icon;
+    };
+    for (const Case& c : {Case{"IdA01 ", "", 0}, Case{"", "InA01 ", 2}, Case{"IdA01 ", "InB01 ", 1}, Case{"", "", 2}}) {
+        output.field(col::powerOutput::text) = c.equation;
+        output.field(col::powerOutput::commandText) = c.command;
+        ws->checkTable(codes().powerOutputs);
+        EXPECT_EQ(output.icon, c.icon) << c.equation << "|" << c.command;
+    }
+}
+
+TEST_P(Checker, EquationNumbersComeFromTheRows) {
+    doc().powerOutputs.rows[3].field(col::powerOutput::text) = "IdA01 & IdA02 ";
+    doc().digitalOutputs.rows[11].field(col::digitalOutput::text) = "! IdA01 ";
+    doc().opening.equations.rows[1].field(col::manoeuvre::text) = "IdA01 # IdA03 ";
+    ws->checkTable(codes().all);
+    const Variant& v = *GetParam();
+    EXPECT_EQ(ws->interpreter().blocksOf(v.powerOutputEquation(2, 2, true)), 1);
+    EXPECT_EQ(ws->checker().pool().placesOf(v.powerOutputEquation(2, 2, true)), 3);
+    EXPECT_EQ(ws->interpreter().blocksOf(v.digitalOutputEquation(1, 12)), 1);
+    EXPECT_EQ(ws->checker().pool().placesOf(v.openingManoeuvreEquation(1)), 3);
+}
+
+TEST_P(Checker, TablesJudgedLastLoseWhenThePoolIsFull) {
+    // 20 LEDs and 9 mimic rows of 59 elements need 1711 places: more than the 847 there are.
+    // Parentheses cost places but no function blocks.
+    const std::string longEquation = [] {
+        std::string open, close;
+        for (int i = 0; i < 29; ++i) open += "( ", close += ") ";
+        return open + "IdA01 " + close;
+    }();
+    for (Row& row : doc().leds.rows) row.field(col::led::text) = longEquation;
+    for (Row& row : doc().mimic.rows) row.field(col::mimic::text) = longEquation;
+    ws->checkTable(codes().all);
+    // 14 equations of 59 take 826 places; the 15th (LED 15) finds 21.
+    EXPECT_EQ(doc().leds.rows[13].field(col::led::state), "0");
+    EXPECT_EQ(doc().leds.rows[14].field(col::led::state), "1");
+    EXPECT_EQ(doc().mimic.rows[0].field(col::mimic::state), "1");
+    EXPECT_EQ(ws->checker().pool().freePlaces(), 0);
+    const auto places = ws->checker().pool().places();
+
+    ws->checkTable(codes().all); // the same states and the same pool again
+    EXPECT_EQ(ws->checker().pool().places(), places);
+    EXPECT_EQ(doc().leds.rows[14].field(col::led::state), "1");
+}
+
+TEST_P(Checker, RemoteTypeAndStoreStates) {
+    setRemoteInputType(doc(), 'A', "Analogica");
+    setRemoteInputType(doc(), 'B', "Mando");
+    setRemoteInputType(doc(), 'C', "Nivel");
+    doc().remoteInputAliases(RemoteKind::Command, 1).front().value = "Abrir";
+    doc().remoteOutputTypes.rows[0].field(col::remoteOutput::type) = "Mando";
+    doc().remoteOutputTypes.rows[1].field(col::remoteOutput::type) = "Analogica";
+    doc().remoteOutputAssociations(RemoteKind::Command, 0).front().value = "0,0,0;7,0,0;"; // IdA01
+    doc().remoteOutputAssociations(RemoteKind::Analog, 1).front().value = "1,0;2,0;";      // InA01, analog
+    ws->checkTable(codes().all);
+    EXPECT_EQ(doc().remoteInputTypes.rows[0].icon, 3);
+    EXPECT_EQ(doc().remoteInputTypes.rows[1].icon, 5);
+    EXPECT_EQ(doc().remoteInputTypes.rows[2].icon, 4);
+    EXPECT_EQ(doc().remoteInputTypes.rows[3].icon, 2);
+    EXPECT_EQ(doc().remoteOutputTypes.rows[0].field(col::remoteOutput::state), "5");
+    EXPECT_EQ(doc().remoteInputAliases(RemoteKind::Command, 1).front().state, "0");
+    EXPECT_EQ(doc().remoteInputAliases(RemoteKind::Level, 2).front().state, "2");
+    EXPECT_EQ(doc().remoteOutputAssociations(RemoteKind::Command, 0).front().state, "0");
+    EXPECT_EQ(doc().remoteOutputAssociations(RemoteKind::Analog, 1).front().state, "0");
+    setRemoteInputType(doc(), 'A', "Mando");
+    ws->checkTable(codes().remoteOutputAssociations);
+    EXPECT_EQ(doc().remoteOutputAssociations(RemoteKind::Analog, 1).front().state, "1");
+}
+
+TEST_P(Checker, CoilStatesDecideIfDs) {
+    doc().coilInputs.rows[0].field(col::coil::text) = "IdA01 ";
+    doc().coilInputs.rows[1].field(col::coil::text) = "IdSC01 ";
+    doc().leds.rows[0].field(col::led::text) = "IfDS ";
+    ws->checkTable(codes().coil);
+    ws->checkTable(codes().all);
+    EXPECT_EQ(doc().coilInputs.rows[1].icon, GetParam()->knpPerSlot ? 0 : 1); // the first generation writes IdS01
+    EXPECT_EQ(doc().leds.rows[0].field(col::led::state), GetParam()->knpPerSlot ? "0" : "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, Checker, ::testing::Values(&Variant::dorva2(), &Variant::dorva1()),
+                         [](const auto& info) { return std::string(info.param->programName); });
+
+TEST(CheckerDorva2, WearBoardRowWantsAFittedKnp) {
+    Workspace ws(Variant::dorva2(), ',');
+    ConfigDocument& doc = ws.document();
+    doc.stores.wearBoardSlot = "B";
+    doc.boards = boardsOf({{KNP, 'B'}});
+    ws.rebuildBoards();
+    EXPECT_EQ(doc.wearBoard.rows[0].icon, 0);
+    doc.boards = boardsOf({{KNP, 'C'}});
+    ws.rebuildBoards();
+    EXPECT_EQ(doc.wearBoard.rows[0].icon, 1);
+}
+
+TEST(CheckerDorva2, ElementPlacesAreTakenFromTheLowestFree) {
+    Workspace ws(Variant::dorva2(), ',');
+    Supervision& checker = ws.checker();
+    EXPECT_TRUE(checker.takeElements(5, 3));
+    EXPECT_TRUE(checker.takeElements(6, 2));
+    EXPECT_TRUE(checker.takeElements(5, 1)); // own places freed first
+    EXPECT_EQ(checker.pool().places()[0], 5);
+    EXPECT_EQ(checker.pool().places()[1], ElementPool::kFree);
+    EXPECT_EQ(checker.pool().places()[3], 6);
+    EXPECT_FALSE(checker.takeElements(7, kElementPlaces));
+    EXPECT_EQ(checker.pool().placesOf(7), kElementPlaces - 3); // what it got, it keeps
+    EXPECT_TRUE(checker.takeElements(7, 0));
+    EXPECT_EQ(checker.pool().freePlaces(), kElementPlaces - 3);
+}
+
+TEST(CheckerDorva2, ResetReleasesEverything) {
+    Workspace ws(Variant::dorva2(), ',');
+    ws.document().boards = boardsOf({{KNT, 'A'}});
+    ws.document().leds.rows[0].field(col::led::text) = "IdA01 & IdA02 ";
+    ws.rebuildBoards();
+    ASSERT_EQ(ws.interpreter().freeBlocks(), kFunctionBlocks - 1);
+    ws.resetToDefaults();
+    EXPECT_EQ(ws.interpreter().freeBlocks(), kFunctionBlocks);
+    EXPECT_EQ(ws.checker().pool().freePlaces(), kElementPlaces);
+}
+
+TEST(CheckerDorva2, AfterCheckRunsAfterEveryCheckAndTheFlagIsCleared) {
+    Workspace ws(Variant::dorva2(), ',');
+    std::vector<bool> seen;
+    ws.afterCheck = [&](Workspace& w) {
+        seen.push_back(w.errorFree());
+        w.setErrorFree(true);
+    };
+    ws.setErrorFree(true);
+    ws.checkTable(0);
+    ws.checkTable(99);
+    EXPECT_EQ(seen, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(ws.errorFree());
+}
+
+} // namespace
+} // namespace dorva
