@@ -44,13 +44,7 @@ std::string describeEntry(const ConfigDocument& doc, PickList list, std::string_
     return {};
 }
 
-std::string describeWord(const ConfigDocument& doc, const PickLists& lists, std::string_view selected) {
-    const std::string_view word = trimBlanks(selected);
-    for (PickList list : {PickList::KntInputs, PickList::KnpInputs, PickList::Predefined, PickList::RemoteLevel}) {
-        const auto& entries = lists.list(list);
-        if (!word.empty() && std::find(entries.begin(), entries.end(), word) != entries.end())
-            return describeEntry(doc, list, word);
-    }
+std::string operatorDescription(std::string_view word) {
     static constexpr std::array<std::pair<std::string_view, const char*>, 4> operators{{
         {"&", "Función lógica AND"},
         {"#", "Función lógica OR"},
@@ -59,6 +53,17 @@ std::string describeWord(const ConfigDocument& doc, const PickLists& lists, std:
     }};
     for (const auto& [code, description] : operators)
         if (word == code) return description;
+    return {};
+}
+
+std::string describeWord(const ConfigDocument& doc, const PickLists& lists, std::string_view selected) {
+    const std::string_view word = trimBlanks(selected);
+    for (PickList list : {PickList::KntInputs, PickList::KnpInputs, PickList::Predefined, PickList::RemoteLevel}) {
+        const auto& entries = lists.list(list);
+        if (!word.empty() && std::find(entries.begin(), entries.end(), word) != entries.end())
+            return describeEntry(doc, list, word);
+    }
+    if (std::string description = operatorDescription(word); !description.empty()) return description;
     if (!word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return kDelayPrefix + std::string(word);
     return kUnknownElement;

@@ -17,6 +17,9 @@ inline constexpr const char* kUnknownElement = "No se conoce el elemento selecci
 // predefined input's description, the remote variable's alias, or the analog input row's alias.
 std::string describeEntry(const ConfigDocument& doc, PickList list, std::string_view entry);
 
+// "Función lógica AND" .. "Función lógica TIMER" for the operator codes "&", "#", "!", "TR"; else "".
+std::string operatorDescription(std::string_view word);
+
 // The description of a word selected in the editor's field, looked up in the editor's lists, then
 // among the operators, then as a delay.
 std::string describeWord(const ConfigDocument& doc, const PickLists& lists, std::string_view word);

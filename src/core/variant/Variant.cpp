@@ -60,6 +60,7 @@ const Variant kDorva2{
     .ledModes = kLedModesDorva2,
     .tableCodes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21},
     .tickLimitExtraTicks = 1,
+    .mimicSectionName = "Mímico",
 };
 
 const Variant kDorva1{
@@ -82,6 +83,7 @@ const Variant kDorva1{
     .ledModes = kLedModesDorva1,
     .tableCodes = {0, 1, 2, 3, 4, 5, -1, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20},
     .tickLimitExtraTicks = 0,
+    .mimicSectionName = "Mimico",
 };
 
 bool isDorva1(const Variant& v) { return v.id == VariantId::Dorva1; }

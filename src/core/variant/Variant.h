@@ -47,6 +47,7 @@ struct Variant {
     std::span<const std::string_view> ledModes;
     TableCodes tableCodes;
     int tickLimitExtraTicks;              // device limit in µs = 256^w * t - t - extra
+    std::string_view mimicSectionName;    // the mimic section of the reports
 
     std::string emptyCommandCode() const;
     char lastRemoteLetter() const { return static_cast<char>('A' + remoteGroups - 1); }

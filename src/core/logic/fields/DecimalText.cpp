@@ -55,8 +55,7 @@ std::string formatHundredths(double hundredths, int significant, char separator)
         for (int i = 0; i < extra; ++i) unit *= 10;
         h = (h + unit / 2) / unit * unit;
     }
-    char fraction[3];
-    std::snprintf(fraction, sizeof fraction, "%02lld", h % 100);
+    const char fraction[] = {static_cast<char>('0' + h % 100 / 10), static_cast<char>('0' + h % 10), '\0'};
     return (negative && h != 0 ? "-" : "") + std::to_string(h / 100) + separator + fraction;
 }
 
