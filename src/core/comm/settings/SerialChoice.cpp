@@ -52,10 +52,11 @@ const char* kChooseFromLists = "Elija parámetros que figuren\nen las listas";
 
 std::optional<SerialChoice> initialChoice(const std::vector<std::string>& ports, const SettingsStore& store) {
     if (ports.empty()) return std::nullopt;
-    const bool remembered = store.exists();
-    const auto rememberedPort = remembered ? store.value(kKeyPort) : std::nullopt;
-    SerialChoice choice;
-    choice.port = rememberedPort && isEntry(ports, *rememberedPort) ? *rememberedPort : ports.front();
+    SerialChoice choice{ports.front(), std::string(kBaudEntries[kDefaultBaudPosition]),
+                        std::string(kParityEntries[kDefaultParityPosition]),
+                        std::string(kDataBitsEntries[kDefaultDataBitsPosition])};
+    if (!store.exists()) return choice;
+    if (const auto port = store.value(kKeyPort); port && isEntry(ports, *port)) choice.port = *port;
     choice.baud = rememberedEntry(store, kKeyBaud, kBaudEntries, kDefaultBaudPosition);
     choice.parity = rememberedEntry(store, kKeyParity, kParityEntries, kDefaultParityPosition);
     choice.dataBits = rememberedEntry(store, kKeyDataBits, kDataBitsEntries, kDefaultDataBitsPosition);
