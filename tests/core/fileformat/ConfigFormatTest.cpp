@@ -221,9 +221,11 @@ TEST(Reader, MimicOptionsWithoutDiagramEmptyTheBusDisconnectorRows) {
 TEST(Reader, RemoteLinksAreCommaLists) {
     Lines lines = writeConfiguration(ConfigDocument(Variant::dorva2()), false);
     auto replace = [&lines](const std::string& from, const std::string& to) {
-        *std::find(lines.begin(), lines.end(), from) = to;
+        const auto it = std::find(lines.begin(), lines.end(), from);
+        ASSERT_NE(it, lines.end()) << from;
+        *it = to;
     };
-    replace("InA=Nivel", "InA=Analogica");
+    replace("InA=", "InA=Analogica");
     replace("InA=,,\"\",\"\",", "InA=Nivel,OnB,\"Sala 1\",\"/datos/otra unidad.qx2\",");
     replace("InB=", "InB=Mando");
     replace("InB=,,\"\",\"\",", "InB=");
