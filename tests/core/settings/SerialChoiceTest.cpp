@@ -89,6 +89,8 @@ TEST(SerialChoice, BuildsThePortSettings) {
         {{"/dev/ttyS0", "1200", "O", "7"}, PortSettings{"/dev/ttyS0", 1200, 'O', 7, 1}},
         {{"/dev/ttyS0", "9600", " ", "8"}, PortSettings{"/dev/ttyS0", 9600, 'N', 8, 1}},
         {{"/dev/ttyS0", "9600", "", "8"}, PortSettings{"/dev/ttyS0", 9600, 'N', 8, 1}},
+        {{"/dev/ttyS0", "9600", "M", "8"}, PortSettings{"/dev/ttyS0", 9600, 'M', 8, 1}},
+        {{"/dev/ttyS0", "9600", "X", "8"}, PortSettings{"/dev/ttyS0", 9600, 'N', 8, 1}},
         {{"/dev/ttyS0", " ", "E", "8"}, std::nullopt},
         {{"/dev/ttyS0", "57600", "E", " "}, std::nullopt},
         {{"", "57600", "E", "8"}, std::nullopt},

@@ -88,7 +88,7 @@ std::optional<PortSettings> portSettingsOf(const SerialChoice& choice) {
     settings.devicePath = choice.port;
     settings.baud = *baud;
     const char letter = choice.parity.empty() ? ' ' : choice.parity.front();
-    settings.parity = letter == 'E' || letter == 'O' ? letter : 'N';
+    settings.parity = letter == 'E' || letter == 'O' || letter == 'M' ? letter : 'N';
     settings.dataBits = *dataBits;
     settings.stopBits = 1;
     return settings;

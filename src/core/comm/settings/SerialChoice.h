@@ -37,7 +37,7 @@ std::optional<Message> leaveListRefusal(SerialList list, const std::vector<std::
 std::optional<Message> closeRefusal(const std::vector<std::string>& ports, const SerialChoice& choice);
 
 // The settings the link applies. The blank speed and data-bits entries are not numbers, so they
-// give nothing; the parity letter E, O or anything else (none).
+// give nothing. Parity follows the first letter: E even, O odd, M mark, anything else none.
 std::optional<PortSettings> portSettingsOf(const SerialChoice& choice);
 
 struct Confirmation {
