@@ -1,0 +1,96 @@
+#include "TransferFixture.h"
+
+#include "core/fileformat/ConfigWriter.h"
+#include "core/fileformat/OpenConfiguration.h"
+
+#include <fstream>
+
+namespace dorva::e2e {
+namespace {
+
+class ReceiveTest : public TransferFixture {
+protected:
+    void receive(ReceptionKind kind, const std::string& file) {
+        ASSERT_FALSE(prepareReceptionFile(kind, file));
+        ASSERT_TRUE(supervisor->startReception(kind, file));
+        drive();
+    }
+    static std::string bytesOf(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+};
+
+TEST_F(ReceiveTest, ConfigurationOpensWithTheReaderAndEndsWithTheCompletedTail) {
+    for (const Variant* variant : {&Variant::dorva2(), &Variant::dorva1()}) {
+        ConfigDocument original(*variant, '.');
+        original.location = "BAY 7";
+        ASSERT_TRUE(saveTextLines(path("unit.qx2"), writeConfiguration(original, false)));
+        startUnit({"--config", path("unit.qx2"), "--serial", "8642"}, *variant);
+        receive(ReceptionKind::Configuration, path("read.qxc"));
+        EXPECT_TRUE(messageTexts().empty());
+        EXPECT_TRUE(supervisor->outcome().succeeded());
+
+        const auto lines = loadTextLines(path("read.qxc"));
+        ASSERT_TRUE(lines);
+        const Lines subset = writeConfiguration(original, true);
+        ASSERT_GT(lines->size(), subset.size());
+        EXPECT_TRUE(std::equal(subset.begin(), subset.end(), lines->begin())) << "the unit's groups as received";
+        const Lines tail(lines->end() - 9, lines->end());
+        EXPECT_EQ(tail, (Lines{"[Acceso Remoto]", "Nro Serie=8642", "", "[Version archivo]",
+                               "Version=" + std::string(variant->versionText), "", "[Vinculacion Entradas Remotas]",
+                               "", ""}));
+
+        ConfigDocument reread(*variant, '.');
+        MessageLog log;
+        const OpenedFile opened = openConfiguration(reread, path("read.qxc"), ReadFeedback{log.sink(), {}});
+        EXPECT_EQ(opened.result, OpenResult::Opened);
+        EXPECT_TRUE(opened.hasSystemInformation);
+        EXPECT_EQ(reread.remoteAccess.serialNumber, "8642");
+        EXPECT_EQ(reread.location, original.location);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(ReceiveTest, RecordsAreStoredLineByLine) {
+    const std::string records =
+        "[Informacion Sistema]\r\nNro Serie=77\r\nFecha=01/02/2026\r\nHora=10:00:00\r\n\r\n"
+        "Nro,Fecha,Hora,Descripcion,Tipo,Ir,Is,It,Tr,Ts,Tt,Tc,CR,\n1,01/02/2026,09:00:00,Apertura,0,1.5,2.5,3.5,30,31,32,40,0\r"
+        "2,01/02/2026,09:30:00,Se\xF1" "al,3,0,0,0,255,255,255,255,0\r\n\r\n";
+    { std::ofstream(path("unit.csv"), std::ios::binary) << records; }
+    startUnit({"--records", path("unit.csv")});
+    receive(ReceptionKind::Records, path("read.csv"));
+    EXPECT_TRUE(supervisor->outcome().succeeded());
+    EXPECT_EQ(bytesOf(path("read.csv")), joinLinesCrLf(splitLines(records)));
+}
+
+TEST_F(ReceiveTest, StateIsStoredAsText) {
+    startUnit({"--state", "Interruptor=Cerrado\\nAlarmas=2"});
+    receive(ReceptionKind::State, path("read.txt"));
+    EXPECT_TRUE(supervisor->outcome().succeeded());
+    EXPECT_EQ(bytesOf(path("read.txt")), "Interruptor=Cerrado\r\nAlarmas=2\r\n");
+}
+
+TEST_F(ReceiveTest, SilentUnitIsReportedOnceAndTheLinkCloses) {
+    startUnit({"--silent"});
+    receive(ReceptionKind::State, path("read.txt"));
+    int noAnswer = 0;
+    for (const auto& text : messageTexts()) noAnswer += text == "QX4100 no responde";
+    EXPECT_EQ(noAnswer, 1);
+    EXPECT_FALSE(supervisor->outcome().succeeded());
+}
+
+TEST_F(ReceiveTest, ReceptionCutBeforeItsEndTellsNothingWasStored) {
+    startUnit({"--baud", "1200"});
+    const auto stopAt = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    ASSERT_FALSE(prepareReceptionFile(ReceptionKind::Configuration, path("read.qxc")));
+    ASSERT_TRUE(supervisor->startReception(ReceptionKind::Configuration, path("read.qxc")));
+    drive(std::chrono::seconds(60), [&] { return std::chrono::steady_clock::now() > stopAt; });
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{"Recepción interrumpida\nNo se guardó ningún dato"});
+    EXPECT_EQ(std::filesystem::file_size(path("read.qxc")), 0u);
+    EXPECT_FALSE(supervisor->outcome().succeeded());
+}
+
+} // namespace
+} // namespace dorva::e2e

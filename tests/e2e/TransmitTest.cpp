@@ -1,0 +1,119 @@
+#include "TransferFixture.h"
+
+#include "core/document/KeyScrambling.h"
+#include "core/fileformat/ConfigWriter.h"
+
+namespace dorva::e2e {
+namespace {
+
+class TransmitTest : public TransferFixture {
+protected:
+    // Transmits a new configuration of `variant` with `access`; the unit writes what it took into use.
+    void transmit(const Variant& variant, const RemoteAccess& access, std::vector<std::string> unitOptions,
+                  TransferSettings settings = {}) {
+        unitOptions.insert(unitOptions.end(), {"--received", path("received.txt")});
+        startUnit(unitOptions, variant, settings);
+        const ConfigDocument doc(variant, '.');
+        subset = writeConfiguration(doc, true);
+        ASSERT_TRUE(supervisor->startTransmission(subset, access));
+        drive();
+    }
+    bool unitTookConfiguration() const { return std::filesystem::exists(path("received.txt")); }
+
+    Lines subset;
+};
+
+TEST_F(TransmitTest, UnitStoresExactlyTheDeviceSubsetInBothPrograms) {
+    for (const Variant* variant : {&Variant::dorva2(), &Variant::dorva1()}) {
+        transmit(*variant, RemoteAccess{}, {});
+        EXPECT_TRUE(messageTexts().empty());
+        EXPECT_TRUE(supervisor->outcome().succeeded());
+        const auto received = loadTextLines(path("received.txt"));
+        ASSERT_TRUE(received);
+        EXPECT_EQ(*received, subset) << variant->programName;
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(TransmitTest, SerialNumberAndPasswordChecks) {
+    const std::string unitPassword = scramble("wxyz");
+    struct Case {
+        const char* name;
+        RemoteAccess access;
+        std::string unitSerial, unitPassword;
+        const char* refusal; // nullptr: transmitted
+    };
+    const Case cases[] = {
+        {"any unit, same password", {"0", unitPassword}, "123456", unitPassword, nullptr},
+        {"same serial", {"555", unitPassword}, "555", unitPassword, nullptr},
+        {"empty against empty", {"0", ""}, "1", "", nullptr},
+        {"master password", {"0", scramble(kDefaultMasterPassword)}, "1", unitPassword, nullptr},
+        {"other serial", {"999", unitPassword}, "123456", unitPassword,
+         "El archivo que se está transmitiendo no\ncorresponde a la unidad QX4100 conectada"},
+        {"other password", {"0", scramble("abcd")}, "1", unitPassword, "No tiene acceso a la \nunidad QX4100 conectada"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        transmit(Variant::dorva2(), c.access, {"--serial", c.unitSerial, "--password", c.unitPassword});
+        EXPECT_EQ(unitTookConfiguration(), c.refusal == nullptr);
+        EXPECT_EQ(supervisor->outcome().succeeded(), c.refusal == nullptr);
+        if (c.refusal) EXPECT_EQ(messageTexts(), std::vector<std::string>{c.refusal});
+        else EXPECT_TRUE(messageTexts().empty());
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(TransmitTest, MasterPasswordSettingCanBeChangedOrTurnedOff) {
+    TransferSettings off;
+    off.masterPassword = "";
+    transmit(Variant::dorva2(), {"0", scramble(kDefaultMasterPassword)}, {"--password", scramble("wxyz")}, off);
+    EXPECT_FALSE(unitTookConfiguration());
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{"No tiene acceso a la \nunidad QX4100 conectada"});
+}
+
+TEST_F(TransmitTest, UnitEndingWithDleEndsTheTransfer) {
+    transmit(Variant::dorva2(), RemoteAccess{}, {"--dle"});
+    EXPECT_TRUE(unitTookConfiguration());
+    EXPECT_TRUE(supervisor->outcome().succeeded());
+    EXPECT_TRUE(traced(" Flag DLE recibido desde QX4100"));
+}
+
+TEST_F(TransmitTest, NakAbortsTheStreamWithoutTheOrderAndEndsWithEtx) {
+    transmit(Variant::dorva2(), RemoteAccess{}, {"--nak-after", "300"});
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{"Error en la transmision: Abortada"});
+    EXPECT_FALSE(unitTookConfiguration());
+    EXPECT_FALSE(supervisor->outcome().succeeded());
+    EXPECT_TRUE(traced(" Flag ETX puesto cuando la transmision no se completo"));
+    EXPECT_TRUE(traced(" Flag ETX enviado hacia QX4100"));
+}
+
+TEST_F(TransmitTest, NoiseClosesTheLink) {
+    transmit(Variant::dorva2(), RemoteAccess{}, {"--esc-after", "40"});
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{"Comunicación interrumpida\nRuido en la línea"});
+    EXPECT_FALSE(unitTookConfiguration());
+}
+
+TEST_F(TransmitTest, StallWithoutSynIsEndedByTheStop) {
+    startUnit({"--no-syn-after", "100", "--received", path("received.txt")});
+    ASSERT_TRUE(supervisor->startTransmission(writeConfiguration(ConfigDocument(Variant::dorva2(), '.'), true), {}));
+    drive(std::chrono::seconds(4));
+    EXPECT_FALSE(unitTookConfiguration());
+    EXPECT_FALSE(supervisor->outcome().succeeded());
+    EXPECT_TRUE(traced(" Flag ETX puesto desde botón parar"));
+}
+
+TEST_F(TransmitTest, StopMidTransfer) {
+    startUnit({"--baud", "9600", "--received", path("received.txt")});
+    ASSERT_TRUE(supervisor->startTransmission(writeConfiguration(ConfigDocument(Variant::dorva2(), '.'), true), {}));
+    const auto stopAt = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    drive(std::chrono::seconds(60), [&] { return std::chrono::steady_clock::now() > stopAt; });
+    EXPECT_FALSE(unitTookConfiguration());
+    EXPECT_GT(link->sentCount.load(), 0u);
+    EXPECT_FALSE(supervisor->outcome().succeeded());
+    EXPECT_TRUE(messageTexts().empty());
+}
+
+} // namespace
+} // namespace dorva::e2e
