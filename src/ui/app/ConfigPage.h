@@ -1,0 +1,61 @@
+#pragma once
+// One page of the configuration notebook: a title, an optional inner notebook whose pages the tree's
+// second level selects, list views over document tables and fields showing document values.
+
+#include "core/document/ConfigDocument.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QBoxLayout;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QStackedWidget;
+class QTabWidget;
+
+namespace dorva::ui {
+
+class ReportListView;
+
+class ConfigPage : public QWidget {
+    Q_OBJECT
+public:
+    ConfigPage(const QString& name, const QString& title, ConfigDocument& doc, QWidget* parent = nullptr);
+
+    // Shows the document as it is now.
+    void reload();
+    QStackedWidget* innerNotebook() const { return inner_; }
+    QLabel* titleLabel() const { return title_; }
+
+protected:
+    ConfigDocument& doc() { return doc_; }
+    QBoxLayout* pageLayout() const { return layout_; }
+
+    QStackedWidget* addInnerNotebook(const QString& name);
+    // A page of the inner notebook, laid out top to bottom.
+    QWidget* addInnerPage(const QString& name);
+    QTabWidget* addTabs(QWidget* page, const QString& name, int helpTopic);
+    QWidget* addTab(QTabWidget* tabs, const QString& name, const QString& caption, int helpTopic = 0);
+    ReportListView* addListView(QWidget* page, const QString& name, const Table* table, const QStringList& headers,
+                                int helpTopic = 0);
+
+    // A read-only field in a row of `grid`: its label, the value and, when given, a text after it.
+    QLineEdit* addField(QGridLayout* grid, const QString& name, const QString& label,
+                        std::function<std::string(const ConfigDocument&)> value, int width);
+    QLabel* addLabel(QGridLayout* grid, int row, int column, const QString& name,
+                     std::function<std::string(const ConfigDocument&)> text);
+    void onReload(std::function<void()> refresh) { refreshers_.push_back(std::move(refresh)); }
+
+private:
+    ConfigDocument& doc_;
+    QLabel* title_;
+    QBoxLayout* layout_;
+    QStackedWidget* inner_ = nullptr;
+    std::vector<std::function<void()>> refreshers_;
+};
+
+} // namespace dorva::ui

@@ -1,0 +1,127 @@
+#include "ui/app/MainActions.h"
+
+#include "ui/platform/HelpTopics.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStyle>
+#include <QToolBar>
+
+namespace dorva::ui {
+namespace {
+
+QMenu* addMenu(QMainWindow& window, const char* name, const QString& caption, int topic, const QString& hint = {}) {
+    QMenu* menu = window.menuBar()->addMenu(caption);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    menu->menuAction()->setStatusTip(hint);
+    menu->setToolTipsVisible(true);
+    setHelpTopic(menu->menuAction(), topic);
+    setHelpTopic(menu, topic);
+    return menu;
+}
+
+QAction* addItem(QMenu* menu, const char* name, const QString& caption, int topic, const QKeySequence& shortcut = {}) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    setHelpTopic(action, topic);
+    return action;
+}
+
+// A hint "short|long": the tooltip shows the short part, status panel 2 the long one.
+QAction* addTool(QToolBar* bar, const char* name, QStyle::StandardPixmap icon, const QString& hint) {
+    const auto parts = hint.split('|');
+    QAction* action = bar->addAction(QApplication::style()->standardIcon(icon), parts.front());
+    action->setObjectName(name);
+    action->setToolTip(parts.front());
+    action->setStatusTip(parts.size() > 1 ? parts[1] : QString());
+    return action;
+}
+
+} // namespace
+
+MainActions::MainActions(QMainWindow& window) : QObject(&window) {
+    window.menuBar()->setObjectName("MainMenu1");
+    archivo = addMenu(window, "MenuItemArchivo", "&Archivo", 12800, "Opciones de Archivos");
+    nuevo = addItem(archivo, "New1", "&Nuevo", 12900, QKeySequence("Ctrl+N"));
+    abrir = addItem(archivo, "Open1", "&Abrir", 13000, QKeySequence("Ctrl+A"));
+    guardar = addItem(archivo, "Save1", "&Guardar", 13100, QKeySequence("Ctrl+G"));
+    guardarComo = addItem(archivo, "SaveAs1", "Guardar C&omo...", 13200);
+    cerrar = addItem(archivo, "Close1", "&Cerrar", 13300, QKeySequence("Ctrl+C"));
+    archivo->addSeparator();
+    propiedades = addItem(archivo, "Propiedades1", "&Propiedades", 13400, QKeySequence("Ctrl+P"));
+    archivo->addSeparator();
+    salir = addItem(archivo, "Exit1", "&Salir", 13500);
+
+    ver = addMenu(window, "MenuItemVer", "&Ver", 13600);
+    registros = addItem(ver, "MenuItemRegistros", "&Registros", 13700, QKeySequence("F3"));
+    reporte = addItem(ver, "MenuItemReporte", "&Reporte", 13800, QKeySequence("F4"));
+    ver->addSeparator();
+    opciones = addItem(ver, "Opciones1", "&Opciones...", 0);
+
+    recursos = addMenu(window, "MenuItemRecursos", "&Recursos", 13900, "Definir recursos de hardware disponibles");
+    definir = addItem(recursos, "MenuItemDefinir", "&Definir...", 14000, QKeySequence("Ctrl+R"));
+
+    conexion = addMenu(window, "MenuItemConexion", QStringLiteral("&Conexión"), 14100,
+                       QStringLiteral("Configurar parametros de comunicación. Conectar y desconectar"));
+    configurar = addItem(conexion, "MenuItemConfigurar", "&Configurar...", 14200);
+    comunicacion = addItem(conexion, "MenuItemComunicacion", QStringLiteral("Comunicación"), 14300);
+
+    reportes = addMenu(window, "MenuItemReportes", "Re&portes", 14400);
+    general = addItem(reportes, "MenuItemGeneral", "&General...", 14500);
+    errores = addItem(reportes, "MenuItemErrores", "&Errores...", 14600);
+
+    ayuda = addMenu(window, "MenuItemAyuda", "Ay&uda", 14700);
+    contenido = addItem(ayuda, "Contents1", "&Contenido", 14800);
+    web = addItem(ayuda, "MenuItemArveleqInWeb", "Arveleq en la &WEB", 14900);
+    acercaDe = addItem(ayuda, "About1", "&Acerca de...", 15000);
+
+    toolBar = window.addToolBar("ToolBar1");
+    toolBar->setObjectName("ToolBar1");
+    toolBar->setMovable(false);
+    toolNuevo = addTool(toolBar, "ToolButtonNuevo", QStyle::SP_FileIcon, "Nuevo|Genera un archivo en blanco");
+    toolAbrir = addTool(toolBar, "ToolButtonAbrir", QStyle::SP_DialogOpenButton,
+                        "Abrir|Permite abrir un archivo previamente almacenado");
+    toolGuardar = addTool(toolBar, "ToolButtonGuardar", QStyle::SP_DialogSaveButton, "Guardar|Guarda el archivo actual");
+    toolCerrar = addTool(toolBar, "ToolButtonCerrar", QStyle::SP_DialogCloseButton, "Cerrar|Cierra el archivo actual");
+    toolBar->addSeparator();
+    toolRecursos = addTool(toolBar, "ToolButtonRecursos", QStyle::SP_ComputerIcon,
+                           "Recursos|Permite especificar los recursos de hardware disponibles");
+    toolBar->addSeparator();
+    toolConfigurar = addTool(toolBar, "ToolButtonConfigurar", QStyle::SP_DriveNetIcon,
+                             QStringLiteral("Comunicación|Configura parámetros de la comunicación"));
+    toolComunicacion = addTool(toolBar, "ToolButtonComunicacion", QStyle::SP_BrowserReload,
+                               QStringLiteral("Comunicación|Permite seleccionar opciones de transmisión y recepción"));
+    toolBar->addSeparator();
+    toolPropiedades = addTool(toolBar, "ToolButtonPropiedades", QStyle::SP_FileDialogInfoView,
+                              "Propiedades|Muestra Propiedades del archivo abierto(*.qxc)");
+    toolReporteGeneral = addTool(toolBar, "ToolButtonReporteGeneral", QStyle::SP_FileDialogDetailedView,
+                                 QStringLiteral("Reporte General|Genera reporte de la configuración"));
+    toolReporteErrores = addTool(toolBar, "ToolButtonReporteErrores", QStyle::SP_MessageBoxWarning,
+                                 "Reporte Errores| Genera una lista con los errores de la configuración");
+
+    for (auto [tool, item] : {std::pair{toolNuevo, nuevo}, std::pair{toolAbrir, abrir}, std::pair{toolGuardar, guardar},
+                              std::pair{toolCerrar, cerrar}, std::pair{toolRecursos, definir},
+                              std::pair{toolConfigurar, configurar}, std::pair{toolComunicacion, comunicacion},
+                              std::pair{toolPropiedades, propiedades}, std::pair{toolReporteGeneral, general},
+                              std::pair{toolReporteErrores, errores}})
+        connect(tool, &QAction::triggered, item, &QAction::trigger);
+}
+
+void MainActions::copyEnabledToToolbar() {
+    toolGuardar->setEnabled(guardar->isEnabled());
+    toolCerrar->setEnabled(cerrar->isEnabled());
+    toolRecursos->setEnabled(recursos->menuAction()->isEnabled());
+    toolPropiedades->setEnabled(propiedades->isEnabled());
+    configurar->setEnabled(conexion->menuAction()->isEnabled());
+    toolConfigurar->setEnabled(configurar->isEnabled());
+    toolComunicacion->setEnabled(comunicacion->isEnabled());
+    const bool reports = reportes->menuAction()->isEnabled();
+    toolReporteGeneral->setEnabled(reports);
+    toolReporteErrores->setEnabled(reports);
+}
+
+} // namespace dorva::ui

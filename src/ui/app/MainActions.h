@@ -1,0 +1,36 @@
+#pragma once
+// The main window's menus and toolbar: captions, accelerators, shortcuts, hints and help topics.
+// Toolbar buttons are actions of their own whose enabled state the periodic refresh copies from
+// their menu items.
+
+#include <QObject>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+class QToolBar;
+
+namespace dorva::ui {
+
+class MainActions : public QObject {
+    Q_OBJECT
+public:
+    explicit MainActions(QMainWindow& window);
+
+    // Each toolbar button takes the enabled state of its menu item.
+    void copyEnabledToToolbar();
+
+    QMenu *archivo, *ver, *recursos, *conexion, *reportes, *ayuda;
+    QAction *nuevo, *abrir, *guardar, *guardarComo, *cerrar, *propiedades, *salir;
+    QAction *registros, *reporte, *opciones;
+    QAction* definir;
+    QAction *configurar, *comunicacion;
+    QAction *general, *errores;
+    QAction *contenido, *web, *acercaDe;
+
+    QToolBar* toolBar;
+    QAction *toolNuevo, *toolAbrir, *toolGuardar, *toolCerrar, *toolRecursos, *toolConfigurar, *toolComunicacion,
+        *toolPropiedades, *toolReporteGeneral, *toolReporteErrores;
+};
+
+} // namespace dorva::ui

@@ -1,0 +1,91 @@
+#include "ui/app/ProgramMain.h"
+
+#include "ui/app/ProgramWindows.h"
+#include "ui/app/TMainForm.h"
+#include "ui/editing/TFormRecursos.h"
+#include "ui/platform/HelpContext.h"
+#include "ui/platform/HelpWindow.h"
+#include "ui/platform/ProgramSettings.h"
+#include "ui/platform/QtFileDialogService.h"
+#include "ui/platform/QtMessageService.h"
+#include "ui/platform/QtText.h"
+#include "ui/platform/RecordingMessageService.h"
+#include "ui/platform/ScriptedFileDialogService.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <cstdio>
+#include <exception>
+
+namespace dorva::ui {
+namespace {
+
+// Opens the file the scripted dialog hands over, shows the LED section and saves the main window, then the resources dialog.
+void takeScreenshots(TMainForm& main, const QString& folder) {
+    main.commands().open();
+    main.tree().setCurrentItem(main.tree().sectionNode(kAreaSignalling, 0));
+    main.tree().areaNode(kAreaSignalling)->setExpanded(true);
+    QApplication::processEvents();
+    main.grab().save(QDir(folder).filePath(toQ(main.session().variant().programName).toLower() + "-leds.png"));
+    QTimer::singleShot(300, [folder] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            dialog->grab().save(QDir(folder).filePath("recursos.png"));
+            static_cast<QDialog*>(dialog)->reject();
+        }
+    });
+    FittedBoards boards = main.session().document().boards;
+    main.findChild<TFormRecursos*>()->ask(boards);
+}
+
+} // namespace
+
+int runProgram(const Variant& variant, int argc, char** argv) {
+    QElapsedTimer sinceEntry;
+    sinceEntry.start();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(toQ(variant.title));
+    QApplication::setOrganizationName(kSettingsOrganisation);
+    const QStringList args = QApplication::arguments();
+    const auto screenshot = args.indexOf("--screenshot");
+    const bool scripted = screenshot > 0 && screenshot + 2 < args.size();
+
+    QtMessageService screenMessages;
+    RecordingMessageService recordedMessages;
+    QtFileDialogService screenFiles;
+    ScriptedFileDialogService scriptedFiles;
+    if (scripted) scriptedFiles.answers.push_back(FileChoice{args[screenshot + 2], 1});
+    ProgramSettings settings;
+    HelpWindow help;
+    Services services{scripted ? static_cast<MessageService&>(recordedMessages) : screenMessages,
+                      scripted ? static_cast<FileDialogService&>(scriptedFiles) : screenFiles, settings, help};
+    try {
+        ProgramWindows windows(variant, services);
+        HelpContext helpContext(help);
+        app.installEventFilter(&helpContext);
+        TMainForm& main = windows.main();
+        if (scripted) {
+            main.resize(1100, 700);
+            main.show();
+            takeScreenshots(main, args[screenshot + 1]);
+            for (const Message& m : recordedMessages.shown) std::fprintf(stderr, "%s: %s\n", m.title.c_str(), m.text.c_str());
+            return 0;
+        }
+        main.showMaximized();
+        if (args.contains("--exit-when-ready"))
+            QTimer::singleShot(0, &app, [&] {
+                std::printf("%lld ms\n", static_cast<long long>(sinceEntry.elapsed()));
+                QApplication::quit();
+            });
+        return QApplication::exec();
+    } catch (const std::exception& e) {
+        QMessageBox::critical(nullptr, toQ(variant.title), QString::fromLocal8Bit(e.what()));
+        return 1;
+    }
+}
+
+} // namespace dorva::ui

@@ -1,0 +1,29 @@
+#include "ui/app/ProgramWindows.h"
+
+#include "ui/app/TDialogAcercaDe.h"
+#include "ui/app/TMainForm.h"
+#include "ui/document/TDialogoSeleccionDirectorio.h"
+#include "ui/document/TFormLocation.h"
+#include "ui/document/TFormOpcionesDePrograma.h"
+#include "ui/document/TFormPropiedades.h"
+#include "ui/document/TFormSaveOptions.h"
+#include "ui/editing/TFormRecursos.h"
+
+namespace dorva::ui {
+
+ProgramWindows::ProgramWindows(const Variant& variant, Services& services)
+    : main_(std::make_unique<TMainForm>(variant, services)) {
+    QWidget* owner = main_.get();
+    dialogs_.recursos = new TFormRecursos(variant, services.messages, owner);
+    dialogs_.propiedades = new TFormPropiedades(owner);
+    dialogs_.saveOptions = new TFormSaveOptions(owner);
+    dialogs_.acercaDe = new TDialogAcercaDe(variant, owner);
+    auto* folder = new TDialogoSeleccionDirectorio(owner);
+    dialogs_.opciones = new TFormOpcionesDePrograma(*folder, owner);
+    dialogs_.location = new TFormLocation(owner);
+    main_->attachDialogs(dialogs_);
+}
+
+ProgramWindows::~ProgramWindows() = default;
+
+} // namespace dorva::ui

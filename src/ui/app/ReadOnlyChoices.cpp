@@ -1,0 +1,41 @@
+#include "ui/app/ReadOnlyChoices.h"
+
+#include <QGroupBox>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace dorva::ui {
+
+QListWidget* makeCheckList(const QString& name, const QStringList& items, QWidget* parent) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(name);
+    for (const auto& text : items) {
+        auto* item = new QListWidgetItem(text, list);
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setCheckState(Qt::Unchecked);
+    }
+    list->setMaximumHeight(list->sizeHintForRow(0) * static_cast<int>(items.size()) + 8);
+    list->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return list;
+}
+
+void showMarks(QListWidget* list, const std::function<bool(int)>& marked) {
+    for (int i = 0; i < list->count(); ++i) list->item(i)->setCheckState(marked(i) ? Qt::Checked : Qt::Unchecked);
+}
+
+QGroupBox* makeRadioGroup(const QString& name, const QString& caption, const QStringList& items, QWidget* parent) {
+    auto* group = new QGroupBox(caption, parent);
+    group->setObjectName(name);
+    auto* layout = new QVBoxLayout(group);
+    for (const auto& text : items) layout->addWidget(new QRadioButton(text, group));
+    group->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return group;
+}
+
+void showChoice(QGroupBox* group, int index) {
+    const auto buttons = group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    for (int i = 0; i < buttons.size(); ++i) buttons[i]->setChecked(i == index);
+}
+
+} // namespace dorva::ui

@@ -1,0 +1,23 @@
+#pragma once
+// Check lists and radio groups of the parameter pages, showing the document's choice. They take no
+// clicks until the pages become editable.
+
+#include <QStringList>
+
+#include <functional>
+
+class QGroupBox;
+class QListWidget;
+class QWidget;
+
+namespace dorva::ui {
+
+// A check list; showMarks ticks item i when `marked(i)` says so.
+QListWidget* makeCheckList(const QString& name, const QStringList& items, QWidget* parent);
+void showMarks(QListWidget* list, const std::function<bool(int)>& marked);
+
+// A radio group with one button per item.
+QGroupBox* makeRadioGroup(const QString& name, const QString& caption, const QStringList& items, QWidget* parent);
+void showChoice(QGroupBox* group, int index);
+
+} // namespace dorva::ui

@@ -1,0 +1,55 @@
+#include "ui/app/RemoteIoPage.h"
+
+#include "ui/app/ReportListView.h"
+#include "ui/platform/HelpTopics.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+
+namespace dorva::ui {
+namespace {
+
+QLabel* titlePanel(const QString& name, const QString& text, QWidget* page) {
+    auto* label = new QLabel(text, page);
+    label->setObjectName(name);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Raised);
+    page->layout()->addWidget(label);
+    return label;
+}
+
+} // namespace
+
+RemoteIoPage::RemoteIoPage(ConfigDocument& doc, QWidget* parent)
+    : ConfigPage("PageIORemotas", QStringLiteral("Entradas Salidas Remotas"), doc, parent) {
+    addInnerNotebook("NotebookIORemotas");
+
+    QWidget* inputs = addInnerPage("PanelBkgrEntRem");
+    setHelpTopic(inputs, 5100);
+    addListView(inputs, "ListViewEntRemTipo", &doc.remoteInputTypes,
+                {"Entrada", "Tipo", "Origen", "Location String", "Archivo"}, 5200);
+    titlePanel("PanelTituloAlias", QStringLiteral("Descripción variables"), inputs);
+    // Filled for the selected remote input by the remote-variable editing.
+    addListView(inputs, "ListViewEntRemDescripcion", nullptr, {"Entrada", "Alias"}, 5300);
+
+    QWidget* outputs = addInnerPage("PanelBkgrSalRem");
+    setHelpTopic(outputs, 5400);
+    addListView(outputs, "ListViewTiposSalRed", &doc.remoteOutputTypes, {"Salida", "Tipo"}, 5500);
+    titlePanel("PanelEntAsoc", "Entradas asociadas", outputs);
+    addListView(outputs, "ListViewEntAsocRed", nullptr, {"Variable", "Asociada a:"}, 5600);
+
+    QWidget* node = addInnerPage("PageDatosNodo");
+    auto* group = new QGroupBox("Location", node);
+    group->setObjectName("GroupBoxLocation");
+    setHelpTopic(group, 5700);
+    auto* grid = new QGridLayout(group);
+    addField(grid, "EditLocation", "Texto que permite identificar al equipo",
+             [](const ConfigDocument& d) { return d.location; }, kLocationWidth);
+    grid->setColumnStretch(2, 1);
+    node->layout()->addWidget(group);
+    static_cast<QBoxLayout*>(node->layout())->addStretch(1);
+}
+
+} // namespace dorva::ui

@@ -1,0 +1,138 @@
+#include "ui/app/SupervisionPage.h"
+
+#include "ui/app/ReadOnlyChoices.h"
+#include "ui/app/ReportListView.h"
+#include "ui/platform/HelpTopics.h"
+#include "ui/platform/QtText.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QTabWidget>
+
+namespace dorva::ui {
+namespace {
+
+using Text = std::function<std::string(const ConfigDocument&)>;
+
+Text supervision(std::string SupervisionParameters::*value) {
+    return [value](const ConfigDocument& d) { return d.supervision.*value; };
+}
+Text label(std::string LimitLabels::*text) {
+    return [text](const ConfigDocument& d) { return d.labels.*text; };
+}
+
+QStringList items(const auto& texts) {
+    QStringList list;
+    for (const char* text : texts) list << toQ(text);
+    return list;
+}
+
+} // namespace
+
+SupervisionPage::SupervisionPage(ConfigDocument& doc, QWidget* parent)
+    : ConfigPage("PageSupervision", QStringLiteral("Supervisión"), doc, parent) {
+    addInnerNotebook("NotebookSupervision");
+
+    QWidget* parameters = addInnerPage("PanelBkgrParametros");
+    setHelpTopic(parameters, 7900);
+    auto* grid = new QGridLayout;
+    struct FieldRow {
+        const char* name;
+        const char* caption;
+        std::string SupervisionParameters::*value;
+        int width;
+        const char* limitName;
+        std::string LimitLabels::*limit;
+    };
+    const FieldRow rows[] = {
+        {"EditNumberN", "N :", &SupervisionParameters::n, 6, "LabelLimN", &LimitLabels::n},
+        {"EditNcc", "Ncc :", &SupervisionParameters::ncc, 3, "LabelLimNcc", &LimitLabels::ncc},
+        {"EditIn", "In :", &SupervisionParameters::in, 5, "LabelLimIn", &LimitLabels::in},
+        {"EditIcc", "Icc :", &SupervisionParameters::icc, 6, "LabelLimIcc", &LimitLabels::icc},
+        {"EditTAmax", "TAmax :", &SupervisionParameters::taMax, 4, "LabelLimTAmax", &LimitLabels::taMax},
+        {"EditTCmax", "TCmax :", &SupervisionParameters::tcMax, 4, "LabelLimTCmax", &LimitLabels::tcMax},
+        {"EditUmbDiscInf", "Umb Disc Inf:", &SupervisionParameters::umbDiscInf, 4, "LabelLimUDInf", &LimitLabels::udInf},
+        {"EditUmbDiscSup", "Umb Disc Sup:", &SupervisionParameters::umbDiscSup, 4, "LabelLimUDSup", &LimitLabels::udSup},
+        {"EditTmDisc", "Tm Disc :", &SupervisionParameters::tmDisc, 5, "LabelLimTmDisc", nullptr},
+    };
+    for (const auto& row : rows) {
+        addField(grid, row.name, row.caption, supervision(row.value), row.width);
+        if (row.limit)
+            addLabel(grid, grid->rowCount() - 1, 2, row.limitName, label(row.limit));
+        else
+            addLabel(grid, grid->rowCount() - 1, 2, row.limitName, [](const ConfigDocument&) { return "ms (0 .. 99999)"; });
+    }
+    auto* aliasGroup = new QGroupBox("Alias");
+    auto* aliasGrid = new QGridLayout(aliasGroup);
+    addField(aliasGrid, "EditAlias", "", supervision(&SupervisionParameters::alias), kAliasWidth);
+    grid->addWidget(aliasGroup, grid->rowCount(), 0, 1, 3);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(grid->rowCount(), 1);
+    static_cast<QBoxLayout*>(parameters->layout())->addLayout(grid);
+
+    QWidget* manoeuvres = addInnerPage("PanelBkgrManiobras");
+    setHelpTopic(manoeuvres, 6);
+    auto* sides = new QHBoxLayout;
+    static_cast<QBoxLayout*>(manoeuvres->layout())->addLayout(sides);
+    for (const auto& [side, member] :
+         {std::pair{"Apertura", &ConfigDocument::opening}, std::pair{"Cierre", &ConfigDocument::closing}}) {
+        auto* column = new QWidget(manoeuvres);
+        new QVBoxLayout(column);
+        sides->addWidget(column);
+        addManoeuvre(column, side, member, side);
+    }
+
+    coilTabs_ = addTabs(addInnerPage("PageBobina"), "PageControlBobina", 9000);
+    addListView(addTab(coilTabs_, "TabSheetEntradas", "Entradas", 9100), "ListViewEntBobina", &doc.coilInputs,
+                {"Nombre", "Valor"});
+    QWidget* filter = addTab(coilTabs_, "TabSheetFiltro", "Filtro", 9300);
+    auto* filterGrid = new QGridLayout;
+    addField(filterGrid, "EditNumberFiltroBobina", "Tiempo", [](const ConfigDocument& d) { return d.coilFilterTime; }, 4);
+    filterGrid->addWidget(new QLabel("ms"), 0, 2);
+    filterGrid->setColumnStretch(3, 1);
+    filterGrid->setRowStretch(1, 1);
+    static_cast<QBoxLayout*>(filter->layout())->addLayout(filterGrid);
+}
+
+void SupervisionPage::addManoeuvre(QWidget* page, const QString& side, ManoeuvreOptions ConfigDocument::*manoeuvre,
+                                   const QString& caption) {
+    auto* heading = new QLabel("<b>" + caption + "</b>", page);
+    page->layout()->addWidget(heading);
+    addListView(page, "ListViewEcuMan" + side, &(doc().*manoeuvre).equations, {QStringLiteral("Opción"), QStringLiteral("Ecuación")});
+    auto* limitGroup = new QGroupBox(QStringLiteral("Tiempo límite"), page);
+    auto* grid = new QGridLayout(limitGroup);
+    addField(grid, "EditTLimite" + side, "", [manoeuvre](const ConfigDocument& d) { return (d.*manoeuvre).timeLimit; }, 4);
+    grid->addWidget(new QLabel("ms (0 .. 2000)"), 0, 2);
+    grid->setColumnStretch(3, 1);
+    page->layout()->addWidget(limitGroup);
+
+    auto* startEdge = makeRadioGroup("RadioGroupFlancoInicio" + side, "Flanco de inicio", items(kManoeuvreEdges), page);
+    auto* carriage = makeRadioGroup("RadioGroupPosicionCarro" + side, QStringLiteral("Verificar posición carro"),
+                                    items(kCarriageCheckItems), page);
+    auto* contactGroup = new QGroupBox("Contacto", page);
+    auto* contactLayout = new QVBoxLayout(contactGroup);
+    auto* contact = new QLabel(contactGroup);
+    contact->setObjectName("StaticTextContacto" + side);
+    contact->setFrameShape(QFrame::Panel);
+    contact->setFrameShadow(QFrame::Sunken);
+    contact->setCursor(Qt::PointingHandCursor);
+    contactLayout->addWidget(contact);
+    auto* contactEdge = makeRadioGroup("RadioGroupFlancoEntrada" + side, QStringLiteral("Flanco de activación"),
+                                       items(kManoeuvreEdges), contactGroup);
+    contactLayout->addWidget(contactEdge);
+    for (QWidget* w : {static_cast<QWidget*>(startEdge), static_cast<QWidget*>(carriage), static_cast<QWidget*>(contactGroup)})
+        page->layout()->addWidget(w);
+    static_cast<QBoxLayout*>(page->layout())->addStretch(1);
+    onReload([this, manoeuvre, startEdge, carriage, contact, contactEdge] {
+        const ManoeuvreOptions& m = doc().*manoeuvre;
+        showChoice(startEdge, m.startEdge);
+        showChoice(carriage, m.carriageCheck);
+        contact->setText(toQ(m.contactText));
+        showChoice(contactEdge, m.contactEdge);
+    });
+}
+
+} // namespace dorva::ui

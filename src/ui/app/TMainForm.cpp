@@ -1,0 +1,261 @@
+#include "ui/app/TMainForm.h"
+
+#include "ui/app/AccessControlPage.h"
+#include "ui/app/AnalogIoPage.h"
+#include "ui/app/CoverPage.h"
+#include "ui/app/DigitalIoPage.h"
+#include "ui/app/EventsPage.h"
+#include "ui/app/MainActions.h"
+#include "ui/app/OptionsPage.h"
+#include "ui/app/PowerOutputsPage.h"
+#include "ui/app/RemoteIoPage.h"
+#include "ui/app/SignallingPage.h"
+#include "ui/app/SupervisionPage.h"
+#include "ui/app/TDialogAcercaDe.h"
+#include "ui/editing/TFormRecursos.h"
+#include "ui/platform/HelpTopics.h"
+#include "ui/platform/HelpWindow.h"
+#include "ui/platform/MessageService.h"
+#include "ui/platform/ProgramSettings.h"
+#include "ui/platform/QtText.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QProgressBar>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace dorva::ui {
+namespace {
+
+char systemDecimalSeparator() {
+    const QString point = QLocale().decimalPoint();
+    return point == "," ? ',' : '.';
+}
+
+} // namespace
+
+TMainForm::TMainForm(const Variant& variant, Services& services, QWidget* parent)
+    : QMainWindow(parent), services_(services), session_(variant, systemDecimalSeparator()),
+      commands_(session_, services, *this), actions_(new MainActions(*this)), splitter_(new QSplitter),
+      tree_(new ConfigTree(session_.document())), notebook_(new QStackedWidget), progress_(new QProgressBar),
+      timer1_(new QTimer(this)), refresh_(new QTimer(this)) {
+    setObjectName("MainForm");
+    setHelpTopic(this, 100);
+    commands_.setWorkingFolder(services.settings.loadWorkingFolder());
+    session_.workspace().setMessageSink(services.messages.sink());
+
+    buildPages();
+    splitter_->setObjectName("Splitter1");
+    splitter_->addWidget(tree_);
+    splitter_->addWidget(notebook_);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setSizes({220, 800});
+    auto* central = new QStackedWidget;
+    central->setObjectName("PanelCentral");
+    auto* cover = new CoverPage;
+    cover->setObjectName("ImageCaratula");
+    central->addWidget(cover);
+    central->addWidget(splitter_);
+    setCentralWidget(central);
+    buildStatusBar();
+    connectCommands();
+
+    showDocumentLook(false);
+    setPropertiesEnabled(false);
+    documentChanged();
+
+    // Timer1 counts down the transfer logic's counters; the refresh keeps title and toolbar current.
+    timer1_->setObjectName("Timer1");
+    connect(timer1_, &QTimer::timeout, this, &TMainForm::Timer1Timer);
+    timer1_->start(200);
+    connect(refresh_, &QTimer::timeout, this, &TMainForm::periodicRefresh);
+    refresh_->start(20);
+    periodicRefresh();
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::attachDialogs(const ProgramDialogs& dialogs) {
+    dialogs_ = dialogs;
+    commands_.setDialogs(dialogs);
+}
+
+QString TMainForm::panelText(int panel) const { return panels_.at(static_cast<std::size_t>(panel))->text(); }
+
+void TMainForm::buildPages() {
+    notebook_->setObjectName("NotebookConfiguracion");
+    ConfigDocument& doc = session_.document();
+    signalling_ = new SignallingPage(doc);
+    analog_ = new AnalogIoPage(doc);
+    supervision_ = new SupervisionPage(doc);
+    access_ = new AccessControlPage(doc);
+    pages_ = {signalling_,   new PowerOutputsPage(doc), new DigitalIoPage(doc), analog_, new RemoteIoPage(doc),
+              new EventsPage(doc), supervision_,        new OptionsPage(doc),   access_};
+    for (ConfigPage* page : pages_) notebook_->addWidget(page);
+    notebook_->addWidget(new CoverPage);
+    connect(notebook_, &QStackedWidget::currentChanged, this, &TMainForm::NotebookConfiguracionPageChanged);
+    connect(tree_, &ConfigTree::placeSelected, this, &TMainForm::TreeView1Change);
+    connect(tree_, &ConfigTree::expandRefused, this, [this](const Message& m) { services_.messages.show(m); });
+}
+
+void TMainForm::buildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName("StatusBar1");
+    bar->setSizeGripEnabled(true);
+    const std::array<std::pair<const char*, int>, 3> panels{
+        {{"Uso General", 200}, {"Estado de la comunicación", 200}, {"Sugerencias", 399}}};
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        auto* label = new QLabel(bar);
+        label->setObjectName(QString("StatusPanel%1").arg(i));
+        label->setAccessibleName(QString::fromUtf8(panels[i].first));
+        label->setFixedWidth(panels[i].second);
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Sunken);
+        bar->addWidget(label);
+        panels_[i] = label;
+    }
+    panels_[1]->setText("Desconectado ");
+    progress_->setObjectName("ProgressBarLeyendo");
+    progress_->setParent(panels_[0]);
+    progress_->setRange(0, 100);
+    progress_->setTextVisible(false);
+    progress_->hide();
+}
+
+void TMainForm::connectCommands() {
+    MainActions& a = *actions_;
+    connect(a.nuevo, &QAction::triggered, this, [this] { commands_.newDocument(); });
+    connect(a.abrir, &QAction::triggered, this, [this] { commands_.open(); });
+    connect(a.guardar, &QAction::triggered, this, [this] { commands_.save(); });
+    connect(a.guardarComo, &QAction::triggered, this, [this] { commands_.saveAs(); });
+    connect(a.cerrar, &QAction::triggered, this, [this] { commands_.close(); });
+    connect(a.propiedades, &QAction::triggered, this, [this] { commands_.showProperties(); });
+    connect(a.salir, &QAction::triggered, this, &QWidget::close);
+    connect(a.opciones, &QAction::triggered, this, [this] { commands_.programOptions(); });
+    connect(a.definir, &QAction::triggered, this, &TMainForm::MenuItemDefinirClick);
+    connect(a.contenido, &QAction::triggered, this, &TMainForm::Contents1Click);
+    connect(a.web, &QAction::triggered, this, [] { openMakerAddress(); });
+    connect(a.acercaDe, &QAction::triggered, this, &TMainForm::About1Click);
+}
+
+void TMainForm::setMenuEnabled(QMenu* menu, bool enabled) {
+    // A disabled menu's shortcuts must not run its items either.
+    menu->menuAction()->setEnabled(enabled);
+    for (QAction* item : menu->actions())
+        if (item != actions_->comunicacion) item->setEnabled(enabled);
+}
+
+void TMainForm::showDocumentLook(bool open) {
+    MainActions& a = *actions_;
+    for (QAction* item : {a.guardar, a.guardarComo, a.cerrar}) item->setEnabled(open);
+    for (QMenu* menu : {a.recursos, a.reportes, a.conexion}) setMenuEnabled(menu, open);
+    if (!open) {
+        a.propiedades->setEnabled(false);
+        a.comunicacion->setEnabled(false);
+    }
+    tree_->collapseAreas();
+    static_cast<QStackedWidget*>(centralWidget())->setCurrentIndex(open ? 1 : 0);
+    notebook_->setCurrentIndex(kCoverPage);
+    tree_->setCurrentItem(tree_->root());
+    periodicRefresh();
+}
+
+void TMainForm::setPropertiesEnabled(bool enabled) { actions_->propiedades->setEnabled(enabled); }
+
+void TMainForm::beginReading(int lineCount) {
+    panels_[0]->setText("Abriendo Archivo");
+    const int height = progress_->sizeHint().height();
+    const int width = 120;
+    progress_->setGeometry(panels_[0]->width() - 5 - width, (panels_[0]->height() - height) / 2, width, height);
+    progress_->setRange(0, lineCount);
+    progress_->setValue(0);
+    progress_->show();
+    panels_[0]->repaint();
+}
+
+void TMainForm::readingStep() { progress_->setValue(progress_->value() + 1); }
+
+void TMainForm::endReading() {
+    progress_->setValue(0);
+    progress_->hide();
+    panels_[0]->setText("");
+}
+
+void TMainForm::documentChanged() {
+    for (ConfigPage* page : pages_) page->reload();
+    // A branch whose boards are gone closes, and its page shows no section.
+    for (int area : {kAreaPowerOutputs, kAreaDigitalIo, kAreaAnalogIo})
+        if (ConfigTree::expandRefusal(area, session_.document())) {
+            tree_->areaNode(area)->setExpanded(false);
+            if (QStackedWidget* inner = pages_[static_cast<std::size_t>(area)]->innerNotebook()) inner->hide();
+        }
+}
+
+void TMainForm::periodicRefresh() {
+    actions_->copyEnabledToToolbar();
+    setWindowTitle(toQ(session_.variant().windowTitlePrefix) + toQ(session_.name));
+}
+
+void TMainForm::TreeView1Change(TreePlace place) {
+    if (place.level == 0) {
+        notebook_->setCurrentIndex(kCoverPage);
+        return;
+    }
+    ConfigPage* page = pages_.at(static_cast<std::size_t>(place.area));
+    QStackedWidget* inner = page->innerNotebook();
+    if (place.level == 2 && inner) {
+        inner->setCurrentIndex(place.section);
+        // Three sections open on a particular tab of their page.
+        if (place.area == kAreaSignalling && place.section == 2) signalling_->mimicTabs()->setCurrentIndex(0);
+        if (place.area == kAreaAnalogIo && place.section == 0) analog_->inputTabs()->setCurrentIndex(0);
+        if (place.area == kAreaSupervision && place.section == 2) supervision_->coilTabs()->setCurrentIndex(0);
+        inner->show();
+    } else if (inner) {
+        inner->hide();
+    }
+    notebook_->setCurrentIndex(place.area);
+}
+
+void TMainForm::NotebookConfiguracionPageChanged(int page) {
+    if (page == kAreaAccess) access_->enterPage();
+}
+
+void TMainForm::Timer1Timer() {
+    if (progressTicks != 0) --progressTicks;
+    if (answerTimeoutTicks != 0) --answerTimeoutTicks;
+}
+
+void TMainForm::MenuItemDefinirClick() {
+    if (!dialogs_.recursos->ask(session_.document().boards)) return;
+    session_.workspace().rebuildBoards();
+    documentChanged();
+}
+
+void TMainForm::Contents1Click() { services_.help.showContents(); }
+
+void TMainForm::About1Click() { dialogs_.acercaDe->exec(); }
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (commands_.mayEnd())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool TMainForm::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        panels_[2]->setText(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+} // namespace dorva::ui

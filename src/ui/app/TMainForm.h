@@ -1,0 +1,101 @@
+#pragma once
+// The main window: menus, toolbar, the configuration tree beside the page stack, the status bar,
+// the periodic refresh and the 200 ms timer. The pages and the document commands live in their
+// own classes; this window assembles them.
+
+#include "core/variant/Variant.h"
+#include "ui/app/ConfigTree.h"
+#include "ui/app/ProgramDialogs.h"
+#include "ui/app/Services.h"
+#include "ui/document/DocumentCommands.h"
+#include "ui/document/DocumentSession.h"
+#include "ui/document/DocumentView.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class QLabel;
+class QProgressBar;
+class QSplitter;
+class QStackedWidget;
+class QTimer;
+
+namespace dorva::ui {
+
+class AccessControlPage;
+class AnalogIoPage;
+class ConfigPage;
+class MainActions;
+class SignallingPage;
+class SupervisionPage;
+
+class TMainForm : public QMainWindow, private DocumentView {
+    Q_OBJECT
+public:
+    TMainForm(const Variant& variant, Services& services, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // Hands over the dialogs, created after this window.
+    void attachDialogs(const ProgramDialogs& dialogs);
+
+    DocumentSession& session() { return session_; }
+    DocumentCommands& commands() { return commands_; }
+    MainActions& actions() { return *actions_; }
+    ConfigTree& tree() { return *tree_; }
+    QStackedWidget& notebook() { return *notebook_; }
+    QString panelText(int panel) const;
+
+    // The counters of 200 ms ticks the transfer logic sets; Timer1 counts them down.
+    int progressTicks = 0;
+    int answerTimeoutTicks = 0;
+
+    // The title and the toolbar follow the document and the menus.
+    void periodicRefresh();
+    bool linkConnected() const override { return false; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void TreeView1Change(TreePlace place);
+    void NotebookConfiguracionPageChanged(int page);
+    void Timer1Timer();
+    void MenuItemDefinirClick();
+    void Contents1Click();
+    void About1Click();
+
+    void showDocumentLook(bool open) override;
+    void setPropertiesEnabled(bool enabled) override;
+    void beginReading(int lineCount) override;
+    void readingStep() override;
+    void endReading() override;
+    void documentChanged() override;
+
+    void buildStatusBar();
+    void buildPages();
+    void connectCommands();
+    void setMenuEnabled(QMenu* menu, bool enabled);
+
+    Services& services_;
+    DocumentSession session_;
+    DocumentCommands commands_;
+    ProgramDialogs dialogs_;
+    MainActions* actions_;
+    QSplitter* splitter_;
+    ConfigTree* tree_;
+    QStackedWidget* notebook_;
+    std::vector<ConfigPage*> pages_;
+    SignallingPage* signalling_ = nullptr;
+    AnalogIoPage* analog_ = nullptr;
+    SupervisionPage* supervision_ = nullptr;
+    AccessControlPage* access_ = nullptr;
+    std::array<QLabel*, 3> panels_{};
+    QProgressBar* progress_;
+    QTimer* timer1_;
+    QTimer* refresh_;
+};
+
+} // namespace dorva::ui

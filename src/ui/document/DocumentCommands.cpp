@@ -1,0 +1,181 @@
+#include "ui/document/DocumentCommands.h"
+
+#include "core/fileformat/ConfigFile.h"
+#include "core/fileformat/ConfigWriter.h"
+#include "core/fileformat/OpenConfiguration.h"
+#include "ui/document/DocumentView.h"
+#include "ui/document/TFormLocation.h"
+#include "ui/document/TFormOpcionesDePrograma.h"
+#include "ui/document/TFormPropiedades.h"
+#include "ui/document/TFormSaveOptions.h"
+#include "ui/editing/TFormRecursos.h"
+#include "ui/platform/FileDialogService.h"
+#include "ui/platform/MessageService.h"
+#include "ui/platform/ProgramSettings.h"
+#include "ui/platform/QtText.h"
+
+#include <QFileInfo>
+
+namespace dorva::ui {
+namespace {
+
+const Message kCannotWrite{"No se puede abrir el archivo", kTitleError, MessageIcon::Error, MessageButtons::Ok};
+const Message kBadExtension{"Extensión de archivo no válida", kTitleWarning, MessageIcon::Warning, MessageButtons::Ok};
+const Message kAskSave{"Se cerrará el archivo actual.\nDesea guardar?", kTitleWarning, MessageIcon::Question,
+                       MessageButtons::YesNoCancel};
+const Message kLinkBusy{"Comunicación con QX4100 en curso\nno se puede finalizar la aplicación", kTitleWarning,
+                        MessageIcon::Error, MessageButtons::Ok};
+
+} // namespace
+
+DocumentCommands::DocumentCommands(DocumentSession& session, Services& services, DocumentView& view)
+    : session_(session), services_(services), view_(view) {}
+
+void DocumentCommands::show(const Message& message) { services_.messages.show(message); }
+
+void DocumentCommands::newDocument() {
+    if (session_.isOpen() && !close()) return;
+    session_.name = kNewDocumentName;
+    session_.kind = DocumentKind::Configuration;
+    session_.workspace().resetToDefaults();
+    ConfigDocument& doc = session_.document();
+    if (const auto location = dialogs_.location->ask()) doc.location = *location;
+    doc.boards.clear();
+    dialogs_.recursos->ask(doc.boards);
+    session_.workspace().rebuildBoards();
+    view_.showDocumentLook(true);
+    view_.setPropertiesEnabled(false);
+    view_.documentChanged();
+}
+
+void DocumentCommands::open() {
+    if (session_.isOpen() && !close()) return;
+    const FileRequest request{.title = {},
+                              .folder = workingFolder_,
+                              .filters = {toQ(kFilterConfiguration), toQ(kFilterReadBack)},
+                              .suffixes = {"qx2", "qxc"},
+                              .proposedName = {},
+                              .confirmOverwrite = false};
+    const auto choice = services_.files.openFile(request);
+    if (!choice) return;
+    const std::string path = toStd(choice->path);
+    const auto lines = loadTextLines(path);
+    if (!lines) {
+        session_.name.clear();
+        show(unreadableFileMessage(path));
+        return;
+    }
+    ConfigDocument& doc = session_.document();
+    if (!checkFileVersion(doc.variant(), *lines)) {
+        session_.name.clear();
+        show(unknownFormatMessage());
+        return;
+    }
+    view_.beginReading(static_cast<int>(lines->size()));
+    session_.workspace().resetToDefaults();
+    view_.setPropertiesEnabled(false);
+    SystemInformation info;
+    const bool hasInformation = readSystemInformation(*lines, path, info, services_.messages.sink());
+    doc.systemInformation = hasInformation ? info : SystemInformation{};
+    view_.setPropertiesEnabled(hasInformation);
+    readConfiguration(doc, *lines, ReadFeedback{services_.messages.sink(), [this] { view_.readingStep(); }},
+                      session_.workspace().readHooks());
+    session_.name = path;
+    session_.kind = choice->filterIndex == 2 ? DocumentKind::ReadBack : DocumentKind::Configuration;
+    view_.showDocumentLook(true);
+    view_.setPropertiesEnabled(hasInformation);
+    view_.endReading();
+    view_.documentChanged();
+}
+
+bool DocumentCommands::askSaveOptions() {
+    const auto access = dialogs_.saveOptions->ask(session_.document().remoteAccess);
+    if (!access) return false;
+    session_.document().remoteAccess = *access;
+    return true;
+}
+
+bool DocumentCommands::write(const std::string& path) {
+    return saveTextLines(path, writeConfiguration(session_.document(), false));
+}
+
+void DocumentCommands::save() {
+    if (!askSaveOptions()) {
+        saveDone_ = false;
+        return;
+    }
+    // A new document has no file yet; a read-back file is never written over.
+    if (session_.isNew() || session_.kind == DocumentKind::ReadBack) {
+        saveAsProcedure();
+        return;
+    }
+    if (!write(session_.name)) {
+        show(kCannotWrite);
+        saveDone_ = false;
+    }
+}
+
+void DocumentCommands::saveAs() {
+    if (askSaveOptions()) saveAsProcedure();
+}
+
+void DocumentCommands::saveAsProcedure() {
+    const FileRequest request{.title = QStringLiteral("Guardar Archivo de Configuración"),
+                              .folder = workingFolder_,
+                              .filters = {toQ(kFilterConfiguration)},
+                              .suffixes = {"qx2"},
+                              .proposedName = "conf1.qx2",
+                              .confirmOverwrite = true};
+    saveDone_ = true;
+    for (;;) {
+        const auto choice = services_.files.saveFile(request);
+        if (!choice) {
+            saveDone_ = false;
+            return;
+        }
+        if (QFileInfo(choice->path).suffix().compare("qx2", Qt::CaseInsensitive) != 0) {
+            show(kBadExtension);
+            continue;
+        }
+        if (!write(toStd(choice->path))) {
+            show(Message{kCannotWrite.text, kTitleError, MessageIcon::Warning, MessageButtons::Ok});
+            continue;
+        }
+        session_.name = toStd(choice->path);
+        session_.kind = DocumentKind::Configuration;
+        return;
+    }
+}
+
+bool DocumentCommands::close() {
+    saveDone_ = true;
+    MessageAnswer answer = MessageAnswer::No;
+    if (session_.isModified()) {
+        answer = services_.messages.show(kAskSave);
+        if (answer == MessageAnswer::Yes) save();
+    }
+    if (answer == MessageAnswer::Cancel || !saveDone_) return false;
+    session_.name.clear();
+    view_.showDocumentLook(false);
+    return true;
+}
+
+bool DocumentCommands::mayEnd() {
+    if (view_.linkConnected()) {
+        show(kLinkBusy);
+        return false;
+    }
+    if (session_.isOpen()) close();
+    return !session_.isOpen();
+}
+
+void DocumentCommands::showProperties() { dialogs_.propiedades->showInformation(session_.document().systemInformation); }
+
+void DocumentCommands::programOptions() {
+    if (const auto folder = dialogs_.opciones->ask(workingFolder_)) {
+        workingFolder_ = *folder;
+        services_.settings.storeWorkingFolder(workingFolder_);
+    }
+}
+
+} // namespace dorva::ui

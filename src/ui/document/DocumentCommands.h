@@ -1,0 +1,53 @@
+#pragma once
+// New, Open, Save, Save As, Close, the end of the program, file properties and program options.
+
+#include "ui/app/ProgramDialogs.h"
+#include "ui/app/Services.h"
+#include "ui/document/DocumentSession.h"
+
+#include <QString>
+
+namespace dorva::ui {
+
+class DocumentView;
+
+inline constexpr const char* kFilterConfiguration = "Configuración QX4100(*.qx2)";
+inline constexpr const char* kFilterReadBack = "Conf. leída QX4100(*.qxc)";
+
+class DocumentCommands {
+public:
+    DocumentCommands(DocumentSession& session, Services& services, DocumentView& view);
+    void setDialogs(const ProgramDialogs& dialogs) { dialogs_ = dialogs; }
+
+    void newDocument();
+    void open();
+    void save();
+    void saveAs();
+    // Closes the document unless the user cancels or the save fails; true when none is open after.
+    bool close();
+    // Whether the program may end now (Exit and closing the main window): never while the link is
+    // connected; otherwise only once the document is closed.
+    bool mayEnd();
+    void showProperties();
+    void programOptions();
+
+    const QString& workingFolder() const { return workingFolder_; }
+    void setWorkingFolder(const QString& folder) { workingFolder_ = folder; }
+    bool saveDone() const { return saveDone_; }
+
+private:
+    bool askSaveOptions();
+    // Asks for a name until a file is written or the user cancels.
+    void saveAsProcedure();
+    bool write(const std::string& path);
+    void show(const Message& message);
+
+    DocumentSession& session_;
+    Services& services_;
+    DocumentView& view_;
+    ProgramDialogs dialogs_;
+    QString workingFolder_;
+    bool saveDone_ = false;
+};
+
+} // namespace dorva::ui

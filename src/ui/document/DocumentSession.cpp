@@ -1,0 +1,16 @@
+#include "ui/document/DocumentSession.h"
+
+#include "core/fileformat/ConfigFile.h"
+#include "core/fileformat/ConfigWriter.h"
+
+namespace dorva::ui {
+
+DocumentSession::DocumentSession(const Variant& variant, char decimalSeparator) : workspace_(variant, decimalSeparator) {}
+
+bool DocumentSession::isModified() const {
+    if (isNew()) return true;
+    // A file that cannot be read gives no lines, so the document counts as modified.
+    return writeConfiguration(document(), false) != loadTextLines(name).value_or(Lines{});
+}
+
+} // namespace dorva::ui

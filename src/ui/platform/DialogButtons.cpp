@@ -1,0 +1,29 @@
+#include "ui/platform/DialogButtons.h"
+
+#include <QBoxLayout>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace dorva::ui {
+
+DialogButtons addDialogButtons(QDialog* dialog, QBoxLayout* layout, const QString& cancelCaption) {
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    auto* accept = new QPushButton("&Aceptar", dialog);
+    accept->setObjectName("ButtonAceptar");
+    accept->setDefault(true);
+    row->addWidget(accept);
+    QObject::connect(accept, &QPushButton::clicked, dialog, &QDialog::accept);
+    QPushButton* cancel = nullptr;
+    if (!cancelCaption.isEmpty()) {
+        cancel = new QPushButton(cancelCaption, dialog);
+        cancel->setObjectName("ButtonCancelar");
+        row->addWidget(cancel);
+        QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    }
+    layout->addLayout(row);
+    return {accept, cancel};
+}
+
+} // namespace dorva::ui

@@ -1,0 +1,19 @@
+#pragma once
+// The button row most dialogs end with: "&Aceptar" (default, accepts) and "&Cancelar" (rejects).
+
+class QBoxLayout;
+class QDialog;
+class QPushButton;
+class QString;
+
+namespace dorva::ui {
+
+struct DialogButtons {
+    QPushButton* accept;
+    QPushButton* cancel; // null when the dialog has none
+};
+
+// Adds the row to `layout`; `cancelCaption` empty: no cancel button.
+DialogButtons addDialogButtons(QDialog* dialog, QBoxLayout* layout, const QString& cancelCaption);
+
+} // namespace dorva::ui

@@ -1,0 +1,23 @@
+#pragma once
+// Help topic numbers: where each one lives in the help pages, and which widget carries which.
+
+#include <QString>
+#include <QUrl>
+
+class QObject;
+class QWidget;
+
+namespace dorva::ui {
+
+// The page and anchor of a topic in the help shipped with the program; the contents page for a
+// number no page claims.
+QUrl helpAddress(int topic);
+QUrl helpContentsAddress();
+
+// A topic travels with its widget (or menu action) as a property.
+void setHelpTopic(QObject* object, int topic);
+int helpTopic(const QObject* object);
+// The topic of the nearest widget, from `widget` up through its parents, that has one; 0 for none.
+int nearestHelpTopic(const QWidget* widget);
+
+} // namespace dorva::ui

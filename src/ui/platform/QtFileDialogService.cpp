@@ -1,0 +1,38 @@
+#include "ui/platform/QtFileDialogService.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+
+namespace dorva::ui {
+namespace {
+
+std::optional<FileChoice> runDialog(const FileRequest& request, QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(QApplication::activeWindow(), request.title, request.folder);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setNameFilters(request.filters);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    if (!request.suffixes.isEmpty()) dialog.setDefaultSuffix(request.suffixes.front());
+    if (!request.proposedName.isEmpty()) dialog.selectFile(request.proposedName);
+    // Picking another file type switches the extension added to a bare name.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &request](const QString& filter) {
+        const auto index = request.filters.indexOf(filter);
+        if (index >= 0 && index < request.suffixes.size()) dialog.setDefaultSuffix(request.suffixes[index]);
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const auto index = request.filters.indexOf(dialog.selectedNameFilter());
+    return FileChoice{QDir::toNativeSeparators(dialog.selectedFiles().front()), index < 0 ? 1 : static_cast<int>(index) + 1};
+}
+
+} // namespace
+
+std::optional<FileChoice> QtFileDialogService::openFile(const FileRequest& request) {
+    return runDialog(request, QFileDialog::AcceptOpen);
+}
+
+std::optional<FileChoice> QtFileDialogService::saveFile(const FileRequest& request) {
+    return runDialog(request, QFileDialog::AcceptSave);
+}
+
+} // namespace dorva::ui

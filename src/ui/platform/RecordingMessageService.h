@@ -1,0 +1,26 @@
+#pragma once
+// Keeps every message instead of showing it and answers from a script: for tests and for the
+// program's screenshot mode, where no box may wait for a click.
+
+#include "ui/platform/MessageService.h"
+
+#include <deque>
+#include <vector>
+
+namespace dorva::ui {
+
+class RecordingMessageService : public MessageService {
+public:
+    MessageAnswer show(const Message& message) override {
+        shown.push_back(message);
+        if (answers.empty()) return message.buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+        const MessageAnswer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    std::vector<Message> shown;
+    std::deque<MessageAnswer> answers; // taken in order; when empty: Ok, or Cancel for a question
+};
+
+} // namespace dorva::ui
