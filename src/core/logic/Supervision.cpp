@@ -17,6 +17,15 @@ void put(Row& row, std::size_t column, int state) {
     row.field(column) = std::to_string(state);
 }
 
+// Rows whose state is one verdict on one column, shown as their icon.
+template <class Verdict>
+void judgeEach(Table& table, std::size_t column, std::size_t stateColumn, Verdict verdict) {
+    for (Row& row : table.rows) {
+        row.icon = verdict(row.field(column));
+        put(row, stateColumn, row.icon);
+    }
+}
+
 // 1 if either is 1; else 2 if either is 2; else 0.
 int worstOf(int a, int b) {
     if (a == kStateError || b == kStateError) return kStateError;
@@ -132,11 +141,8 @@ void Supervision::checkLeds() {
 }
 
 void Supervision::checkAnnunciator() {
-    using namespace col::annunciator;
-    for (Row& row : doc_.annunciator.rows) {
-        row.icon = digitalInputVerdict(row.field(text));
-        put(row, state, row.icon);
-    }
+    judgeEach(doc_.annunciator, col::annunciator::text, col::annunciator::state,
+              [this](const std::string& text) { return digitalInputVerdict(text); });
 }
 
 void Supervision::checkMimic() {
@@ -173,11 +179,7 @@ void Supervision::checkPowerOutputs() {
 }
 
 void Supervision::checkMonostables() {
-    using namespace col::monostable;
-    for (Row& row : doc_.monostables.rows) {
-        row.icon = presenceVerdict(row.field(time));
-        put(row, state, row.icon);
-    }
+    judgeEach(doc_.monostables, col::monostable::time, col::monostable::state, presenceVerdict);
 }
 
 void Supervision::checkWearBoard() {
@@ -194,11 +196,8 @@ void Supervision::checkWearBoard() {
 
 void Supervision::checkDigitalInputs() {
     using namespace col::digitalInput;
-    for (Row& row : doc_.digitalInputs.rows) {
-        row.icon = presenceVerdict(row.field(filterTime));
-        put(row, state, row.icon);
-        put(row, descriptionState, presenceVerdict(row.field(description)));
-    }
+    judgeEach(doc_.digitalInputs, filterTime, state, presenceVerdict);
+    for (Row& row : doc_.digitalInputs.rows) put(row, descriptionState, presenceVerdict(row.field(description)));
 }
 
 void Supervision::checkDigitalOutputs() {
@@ -215,27 +214,16 @@ void Supervision::checkDigitalOutputs() {
 }
 
 void Supervision::checkAnalogInputs() {
-    using namespace col::analogInput;
-    for (Row& row : doc_.analogInputs.rows) {
-        row.icon = presenceVerdict(row.field(alias));
-        put(row, state, row.icon);
-    }
+    judgeEach(doc_.analogInputs, col::analogInput::alias, col::analogInput::state, presenceVerdict);
 }
 
 void Supervision::checkAnalogOutputs() {
-    using namespace col::analogOutput;
-    for (Row& row : doc_.analogOutputs.rows) {
-        row.icon = analogInputVerdict(row.field(text));
-        put(row, state, row.icon);
-    }
+    judgeEach(doc_.analogOutputs, col::analogOutput::text, col::analogOutput::state,
+              [this](const std::string& text) { return analogInputVerdict(text); });
 }
 
 void Supervision::checkRemoteInputTypes() {
-    using namespace col::remoteInput;
-    for (Row& row : doc_.remoteInputTypes.rows) {
-        row.icon = typeState(row.field(type));
-        put(row, state, row.icon);
-    }
+    judgeEach(doc_.remoteInputTypes, col::remoteInput::type, col::remoteInput::state, typeState);
 }
 
 void Supervision::checkRemoteInputAliases() {
@@ -248,11 +236,7 @@ void Supervision::checkRemoteInputAliases() {
 }
 
 void Supervision::checkRemoteOutputTypes() {
-    using namespace col::remoteOutput;
-    for (Row& row : doc_.remoteOutputTypes.rows) {
-        row.icon = typeState(row.field(type));
-        put(row, state, row.icon);
-    }
+    judgeEach(doc_.remoteOutputTypes, col::remoteOutput::type, col::remoteOutput::state, typeState);
 }
 
 void Supervision::checkRemoteOutputAssociations() {
@@ -318,11 +302,8 @@ void Supervision::checkManoeuvres() {
 }
 
 void Supervision::checkCoil() {
-    using namespace col::coil;
-    for (Row& row : doc_.coilInputs.rows) {
-        row.icon = digitalInputVerdict(row.field(text));
-        put(row, state, row.icon);
-    }
+    judgeEach(doc_.coilInputs, col::coil::text, col::coil::state,
+              [this](const std::string& text) { return digitalInputVerdict(text); });
 }
 
 void Supervision::checkUserPasswords() {
