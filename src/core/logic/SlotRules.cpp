@@ -66,11 +66,11 @@ SlotClick applyBoardLimit(FittedBoards ticks, BoardKind kind, int current) {
     return click;
 }
 
-SlotClick clickSlot(const Variant& variant, FittedBoards ticks, BoardKind kind, int slot) {
+SlotClick clickSlot(const Variant& variant, FittedBoards ticks, BoardKind kind, int slot, int current) {
     if (slot < 0 || slot >= slotCount(kind)) return SlotClick{ticks, {}};
     ticks.set(kind, slot, !ticks.fitted(kind, slot));
-    SlotClick click = applySlotRules(variant, ticks, kind, slot);
-    SlotClick limited = applyBoardLimit(click.ticks, kind, slot);
+    SlotClick click = applySlotRules(variant, ticks, kind, current);
+    SlotClick limited = applyBoardLimit(click.ticks, kind, current);
     click.ticks = limited.ticks;
     click.messages.insert(click.messages.end(), limited.messages.begin(), limited.messages.end());
     return click;

@@ -28,7 +28,11 @@ SlotClick applySlotRules(const Variant& variant, FittedBoards ticks, BoardKind k
 // The click handler shared by the five lists: more than seven boards removes the current tick.
 SlotClick applyBoardLimit(FittedBoards ticks, BoardKind kind, int current);
 
-// One click on the check box of `slot` in list `kind`: the tick changes, then both handlers run.
-SlotClick clickSlot(const Variant& variant, FittedBoards ticks, BoardKind kind, int slot);
+// One click on the check box of `slot` in list `kind` whose current item is `current`: the tick
+// changes, then both handlers run on the current item. A mouse click makes its item current.
+SlotClick clickSlot(const Variant& variant, FittedBoards ticks, BoardKind kind, int slot, int current);
+inline SlotClick clickSlot(const Variant& variant, FittedBoards ticks, BoardKind kind, int slot) {
+    return clickSlot(variant, ticks, kind, slot, slot);
+}
 
 } // namespace dorva

@@ -76,6 +76,14 @@ TEST(SlotRules, ClickOnTickedItemOfFullRackUnticksIt) {
     EXPECT_TRUE(on.messages.empty());
 }
 
+TEST(SlotRules, LimitTakesTheTickOfTheCurrentItem) {
+    // The space bar ticks the current item; should another item be toggled, the current one goes.
+    const FittedBoards full = boardsOf({{KNT, 'A'}, {KNT, 'B'}, {KNS, 'C'}, {KNP, 'D'}, {KNP, 'E'}, {KNA, 'A'}, {KNC, 'B'}});
+    const SlotClick click = clickSlot(Variant::dorva2(), full, KNP, 5, 4);
+    EXPECT_EQ(click.ticks, boardsOf({{KNT, 'A'}, {KNT, 'B'}, {KNS, 'C'}, {KNP, 'D'}, {KNP, 'F'}, {KNA, 'A'}, {KNC, 'B'}}));
+    EXPECT_EQ(click.messages.size(), 1u);
+}
+
 TEST(SlotRules, EveryConflictFoundInOnePassShowsItsMessage) {
     // Ticks set by a file are not checked; the next tick handler of that list finds both.
     const FittedBoards fromFile = boardsOf({{KNT, 'A'}, {KNT, 'B'}, {KNS, 'A'}, {KNP, 'B'}});
