@@ -2,7 +2,7 @@
 // One transfer of the core against a fresh qx4100-sim: the link, the supervisor, a recording view
 // and trace, a temporary folder, and the checks every transfer must pass at its end.
 
-#include "SimProcess.h"
+#include "qx4100-sim/SimProcess.h"
 
 #include "core/comm/QueuedUiDispatcher.h"
 #include "core/comm/TransferDriver.h"
@@ -51,7 +51,7 @@ protected:
     // Starts the simulator and the link on its port.
     void startUnit(std::vector<std::string> options, const Variant& variant = Variant::dorva2(),
                    TransferSettings settings = {}) {
-        sim = std::make_unique<SimProcess>(options);
+        sim = std::make_unique<qxsim::SimProcess>(QX4100_SIM_PATH, options);
         ASSERT_FALSE(sim->port().empty()) << "qx4100-sim did not start";
         link = std::make_unique<SerialLink>(ui, view, [this](const std::string& line) {
             std::lock_guard lock(traceMutex);
@@ -83,7 +83,7 @@ protected:
     RecordingView view;
     std::mutex traceMutex;
     std::vector<std::string> trace;
-    std::unique_ptr<SimProcess> sim;
+    std::unique_ptr<qxsim::SimProcess> sim;
     std::unique_ptr<SerialLink> link;
     std::unique_ptr<TransferSupervisor> supervisor;
 };

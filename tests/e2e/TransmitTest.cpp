@@ -58,8 +58,8 @@ TEST_F(TransmitTest, SerialNumberAndPasswordChecks) {
         transmit(Variant::dorva2(), c.access, {"--serial", c.unitSerial, "--password", c.unitPassword});
         EXPECT_EQ(unitTookConfiguration(), c.refusal == nullptr);
         EXPECT_EQ(supervisor->outcome().succeeded(), c.refusal == nullptr);
-        if (c.refusal) EXPECT_EQ(messageTexts(), std::vector<std::string>{c.refusal});
-        else EXPECT_TRUE(messageTexts().empty());
+        const std::vector<std::string> expected = c.refusal ? std::vector<std::string>{c.refusal} : std::vector<std::string>{};
+        EXPECT_EQ(messageTexts(), expected);
         TearDown();
         SetUp();
     }

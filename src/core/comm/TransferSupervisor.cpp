@@ -77,7 +77,8 @@ void TransferSupervisor::tick() {
         progressTicks_ = kProgressTicks;
         if (link_.view().panelsVisible()) refreshProgress();
     }
-    if (link_.connected.load()) stepTransfer();
+    // A closing link carries no transfer any more: nothing is issued and no answer is awaited.
+    if (link_.state() == LinkState::Open) stepTransfer();
     inTick_ = false;
 }
 
@@ -100,6 +101,10 @@ void TransferSupervisor::reactToControl() {
         link_.disconnectRequested.store(true);
         break;
     case last::Waiting:
+        if (link_.state() != LinkState::Open) {
+            consume(control);
+            break;
+        }
         if (answerTimeout_ > 0 || !consume(control)) break;
         link_.etxRequest.store(true);
         link_.trace(" Flag ETX puesto cuando vence timeout de conexión o desconexión");

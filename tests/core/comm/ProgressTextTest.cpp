@@ -25,7 +25,9 @@ TEST(ProgressText, PanelsCountElevenBitsPerCharacter) {
         EXPECT_EQ(texts->velocidad, c.velocidad);
         EXPECT_EQ(texts->caracteres, c.caracteres);
         EXPECT_EQ(texts->restan.has_value(), c.restan != nullptr);
-        if (c.restan) EXPECT_EQ(*texts->restan, c.restan);
+        if (c.restan) {
+            EXPECT_EQ(*texts->restan, c.restan);
+        }
     }
 }
 

@@ -52,7 +52,9 @@ TEST_F(SerialLinkTest, ControlCharactersFromTheUnit) {
         EXPECT_EQ(link->lastControl.load(), c.lastControl);
         EXPECT_EQ(link->dataPermit.load(), c.permit);
         EXPECT_EQ(takeAll(), c.data);
-        if (c.trace) EXPECT_TRUE(traced(c.trace)) << c.trace;
+        if (c.trace) {
+            EXPECT_TRUE(traced(c.trace)) << c.trace;
+        }
     }
 }
 

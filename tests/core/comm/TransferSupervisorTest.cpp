@@ -77,7 +77,9 @@ TEST_F(TransferSupervisorTest, UnitEventsAreAnswered) {
         supervisor->tick();
         EXPECT_EQ(view.beeps, c.beeps);
         EXPECT_EQ(view.messages.size(), c.message ? 1u : 0u);
-        if (c.message && !view.messages.empty()) EXPECT_EQ(view.messages[0].text, c.message);
+        if (c.message && !view.messages.empty()) {
+            EXPECT_EQ(view.messages[0].text, c.message);
+        }
         EXPECT_EQ(link->disconnectRequested.load(), c.closes);
         if (!c.closes) {
             supervisor->stop();
@@ -88,6 +90,10 @@ TEST_F(TransferSupervisorTest, UnitEventsAreAnswered) {
         ASSERT_TRUE(runUntilClosed());
         EXPECT_FALSE(link->readerAlive.load() || link->writerAlive.load() || link->outgoingAlive.load() ||
                      link->incomingAlive.load());
+        // A closed link awaits no answer: no late "QX4100 no responde".
+        const auto shown = view.messages.size();
+        for (int i = 0; i < 25; ++i) timerPeriod();
+        EXPECT_EQ(view.messages.size(), shown);
     }
 }
 
