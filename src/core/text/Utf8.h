@@ -2,6 +2,7 @@
 // Walking UTF-8 text one character at a time.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace dorva {
@@ -9,5 +10,8 @@ namespace dorva {
 // The code point that starts at `pos`, with `pos` moved past it; a malformed or cut sequence gives
 // nothing and moves `pos` one byte on.
 std::optional<char32_t> readCodePoint(std::string_view text, std::size_t& pos);
+
+// Appends the UTF-8 bytes of a code point.
+void appendUtf8(std::string& out, char32_t cp);
 
 } // namespace dorva

@@ -1,6 +1,7 @@
 #include "RtfReader.h"
 
 #include "core/text/Cp1252.h"
+#include "core/text/Utf8.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -11,24 +12,6 @@ namespace {
 const std::set<std::string> kKnownWords{"rtf", "ansi", "ansicpg", "deff", "uc",  "fonttbl", "f",  "fswiss",
                                         "fcharset", "colortbl", "red", "green", "blue", "viewkind", "fs", "pard",
                                         "qc",  "ql",   "tx",      "b",   "i",   "ul",  "cf",  "par", "tab", "u"};
-
-void appendCodePoint(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 } // namespace
 
@@ -85,11 +68,11 @@ RtfContent readRtf(std::string_view rtf) {
                         highSurrogate = unit;
                     } else if (unit >= 0xDC00 && unit < 0xE000) {
                         std::string s;
-                        appendCodePoint(s, 0x10000 + ((highSurrogate - 0xD800) << 10) + (unit - 0xDC00));
+                        appendUtf8(s, 0x10000 + ((highSurrogate - 0xD800) << 10) + (unit - 0xDC00));
                         emit(s);
                     } else {
                         std::string s;
-                        appendCodePoint(s, unit);
+                        appendUtf8(s, unit);
                         emit(s);
                     }
                     skipFallback = 1;
