@@ -154,6 +154,12 @@ void userPermissions(ReportDocument& report, const ConfigDocument& doc) {
 
 } // namespace
 
+std::string proposedReportName(std::string_view documentFileName) {
+    const auto slash = documentFileName.find_last_of("/\\");
+    const std::string_view name = slash == std::string_view::npos ? documentFileName : documentFileName.substr(slash + 1);
+    return std::string(name.substr(0, name.size() < 4 ? 0 : name.size() - 4));
+}
+
 ReportDocument buildGeneralReport(const ConfigDocument& doc, const ReportHeader& header) {
     ReportDocument report;
     report.write(ReportStyle::Title, "Reporte de la configuración\r\n\r\n");

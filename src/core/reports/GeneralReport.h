@@ -6,6 +6,7 @@
 #include "core/reports/ReportDocument.h"
 
 #include <string>
+#include <string_view>
 
 namespace dorva {
 
@@ -18,5 +19,15 @@ struct ReportHeader {
 
 // Rows are reported by their check state: run the full check before building.
 ReportDocument buildGeneralReport(const ConfigDocument& doc, const ReportHeader& header);
+
+// The report file name offered for a configuration: its name without the folder and without its
+// last four characters (the extension with its point).
+std::string proposedReportName(std::string_view documentFileName);
+
+inline constexpr const char* kGeneralReportCaption = "Reporte de configuración "; // + the report file
+inline constexpr const char* kReportFileFilter = "Archivo de texto Enriquecido(*.rtf)|*.rtf";
+inline constexpr const char* kReportSaveTitle = "Guardar Archivo de Reporte";
+inline constexpr const char* kSaveBeforeReport =
+    "Debe guardar el archivo\nantes de generar un reporte.\nElija si para guardar y continuar";
 
 } // namespace dorva

@@ -26,7 +26,7 @@ TEST(PlainIntegerFields, AcceptRefuseAndFillEmpty) {
         {PlainIntegerField::Light, "-5", {"-5", false, warning("Ingrese un número entero entre 0 y 999")}},
         {PlainIntegerField::MenuTime, "1000", {"1000", false, warning("Ingrese un número entero entre 0 y 999")}},
         {PlainIntegerField::WarningTime, "abc", {"abc", false, warning("Ingresar un valor entero entre 0 y 999")}},
-        {PlainIntegerField::NominalCurrent, "", {"0"}},
+        {PlainIntegerField::NominalCurrent, "", {"", false, warning("Ingresar un valor entre 1 y 9999")}},
         {PlainIntegerField::NominalCurrent, "0", {"0", false, warning("Ingresar un valor entre 1 y 9999")}},
         {PlainIntegerField::NominalCurrent, "9999", {"9999"}},
     };

@@ -146,6 +146,14 @@ TEST_P(GeneralReportTest, RtfOfTheReportIsWellFormed) {
     EXPECT_TRUE(contains(content.text, "\tKNC-25\t\t\t\t\t\t\tX\t\r\n"));
 }
 
+TEST(ProposedReportName, DropsFolderAndExtension) {
+    EXPECT_EQ(proposedReportName("/trabajo/bahia 1.qx2"), "bahia 1");
+    EXPECT_EQ(proposedReportName("C:\\obras\\celda.qxc"), "celda");
+    EXPECT_EQ(proposedReportName("sin.ext"), "sin");
+    EXPECT_EQ(proposedReportName("/trabajo/abc"), "");
+    EXPECT_EQ(proposedReportName(""), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Reports, GeneralReportTest, ::testing::Values(&Variant::dorva2(), &Variant::dorva1()),
                          [](const auto& info) { return std::string(info.param->programName); });
 

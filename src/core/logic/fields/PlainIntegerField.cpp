@@ -22,8 +22,10 @@ constexpr std::array<Range, 4> kRanges{{
 } // namespace
 
 FieldResult checkPlainInteger(PlainIntegerField field, std::string_view text) {
-    if (text.empty()) return FieldResult{"0"};
     const Range& range = kRanges[static_cast<int>(field)];
+    // An emptied field means 0, but only where 0 is a value the field allows: a nominal current of
+    // 0 would zero every current threshold of the unit.
+    if (text.empty() && range.min <= 0) return FieldResult{"0"};
     const auto value = parseInteger(text);
     if (value && *value >= range.min && *value <= range.max) return FieldResult{std::string(text)};
     return FieldResult{std::string(text), false, fieldWarning(range.message)};

@@ -9,8 +9,9 @@ namespace dorva {
 
 enum class PlainIntegerField { Light, MenuTime, WarningTime, NominalCurrent };
 
-// An empty text becomes "0" without a message (the nominal current too); a value inside the field's
-// range is taken as typed; anything else keeps the text and gives the field's message.
+// An empty text becomes "0" without a message where 0 is in the field's range; a value inside the
+// range is taken as typed; anything else (an empty nominal current too) keeps the text and gives
+// the field's message.
 FieldResult checkPlainInteger(PlainIntegerField field, std::string_view text);
 
 } // namespace dorva
