@@ -1,0 +1,207 @@
+// The document commands: New, Open (refusals, read-back files), Save, Save As (extension refusal,
+// write failure), Close and the end of the program, with the questions they ask.
+
+#include "ProgramFixture.h"
+
+#include "core/fileformat/ConfigFile.h"
+#include "core/document/KeyScrambling.h"
+#include "core/fileformat/OpenConfiguration.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace dorva::ui::test {
+namespace {
+
+const Message kAskSave{"Se cerrará el archivo actual.\nDesea guardar?", "Advertencia", MessageIcon::Question,
+                       MessageButtons::YesNoCancel};
+
+// A configuration file as the command-line tool writes it.
+QString cliNew(const ProgramFixture& program, int generation, const QString& name) {
+    const QString file = program.path(name);
+    const int exit = QProcess::execute(DORVA_CLI, {"new", "--variant", QString::number(generation), "-o", file});
+    EXPECT_EQ(exit, 0);
+    return file;
+}
+
+void openFile(ProgramFixture& program, const QString& file, int filterIndex = 1) {
+    program.files.answers.push_back(FileChoice{file, filterIndex});
+    program.main().actions().abrir->trigger();
+}
+
+struct CloseCase {
+    MessageAnswer answer;
+    bool staysOpen;
+};
+
+class NewThenClose : public ::testing::TestWithParam<CloseCase> {};
+
+TEST_P(NewThenClose, AsksToSaveANewDocument) {
+    ProgramFixture program;
+    program.newDocument();
+    program.messages.answers.push_back(GetParam().answer);
+    program.main().actions().cerrar->trigger();
+    ASSERT_EQ(program.messages.shown.size(), 1u);
+    EXPECT_EQ(program.messages.shown[0], kAskSave);
+    EXPECT_EQ(program.main().session().isOpen(), GetParam().staysOpen);
+    EXPECT_EQ(program.main().actions().guardar->isEnabled(), GetParam().staysOpen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, NewThenClose,
+                         ::testing::Values(CloseCase{MessageAnswer::Cancel, true}, CloseCase{MessageAnswer::No, false}));
+
+TEST(DocumentCommands, CancelInSaveOptionsDuringCloseKeepsTheDocument) {
+    ProgramFixture program;
+    program.newDocument();
+    program.messages.answers.push_back(MessageAnswer::Yes);
+    ProgramFixture::whenModal([](QDialog* options) {
+        EXPECT_EQ(options->objectName(), "TFormSaveOptions");
+        options->findChild<QPushButton*>("ButtonCancelar")->click();
+    });
+    program.main().actions().cerrar->trigger();
+    EXPECT_EQ(program.main().session().name, kNewDocumentName);
+    EXPECT_TRUE(program.files.requests.empty());
+}
+
+class CliFile : public ::testing::TestWithParam<int> {};
+
+TEST_P(CliFile, OpenThenCloseAsksNothing) {
+    const Variant& variant = *Variant::byNumber(GetParam());
+    ProgramFixture program(variant);
+    const QString file = cliNew(program, GetParam(), "nueva.qx2");
+    openFile(program, file);
+    EXPECT_EQ(program.main().session().name, file.toStdString());
+    EXPECT_TRUE(program.main().actions().guardar->isEnabled());
+    EXPECT_FALSE(program.main().actions().propiedades->isEnabled());
+    EXPECT_EQ(program.main().panelText(0), "");
+    program.main().actions().cerrar->trigger();
+    EXPECT_TRUE(program.messages.shown.empty());
+    EXPECT_FALSE(program.main().session().isOpen());
+}
+
+// Each program refuses the other's files.
+TEST_P(CliFile, OtherProgramsVersionIsRefused) {
+    ProgramFixture program(*Variant::byNumber(GetParam()));
+    const QString file = cliNew(program, 3 - GetParam(), "otra.qx2");
+    openFile(program, file);
+    ASSERT_EQ(program.messages.shown.size(), 1u);
+    EXPECT_EQ(program.messages.shown[0], unknownFormatMessage());
+    EXPECT_FALSE(program.main().session().isOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, CliFile, ::testing::Values(2, 1));
+
+TEST(DocumentCommands, OpeningClosesTheCurrentDocumentFirst) {
+    ProgramFixture program;
+    program.newDocument();
+    program.messages.answers.push_back(MessageAnswer::No);
+    openFile(program, cliNew(program, 1, "otra.qx2"));
+    ASSERT_EQ(program.messages.shown.size(), 2u);
+    EXPECT_EQ(program.messages.shown[0], kAskSave);
+    EXPECT_FALSE(program.main().session().isOpen());
+}
+
+TEST(DocumentCommands, UnreadableFileIsNamed) {
+    ProgramFixture program;
+    const QString missing = program.path("no-existe.qx2");
+    openFile(program, missing);
+    ASSERT_EQ(program.messages.shown.size(), 1u);
+    EXPECT_EQ(program.messages.shown[0].title, "Error al leer el archivo");
+    EXPECT_NE(program.messages.shown[0].text.find(missing.toStdString()), std::string::npos);
+    EXPECT_FALSE(program.main().session().isOpen());
+}
+
+TEST(DocumentCommands, SaveAsRefusesAnotherExtensionAndAsksAgain) {
+    ProgramFixture program;
+    program.newDocument();
+    const QString good = program.path("conf1.qx2");
+    program.files.answers = {FileChoice{program.path("conf1.txt"), 1}, FileChoice{good, 1}};
+    ProgramFixture::acceptSaveOptions();
+    program.main().actions().guardarComo->trigger();
+    ASSERT_EQ(program.messages.shown.size(), 1u);
+    EXPECT_EQ(program.messages.shown[0],
+              (Message{"Extensión de archivo no válida", "Advertencia", MessageIcon::Warning, MessageButtons::Ok}));
+    ASSERT_EQ(program.files.requests.size(), 2u);
+    EXPECT_EQ(program.files.requests[0].proposedName, "conf1.qx2");
+    EXPECT_TRUE(program.files.requests[0].confirmOverwrite);
+    EXPECT_FALSE(QFile::exists(program.path("conf1.txt")));
+    EXPECT_EQ(program.main().session().name, good.toStdString());
+    EXPECT_FALSE(program.main().session().isModified());
+}
+
+TEST(DocumentCommands, WriteFailureAsksAgainAndCancelLeavesSaveNotDone) {
+    ProgramFixture program;
+    program.newDocument();
+    program.files.answers = {FileChoice{program.path("no-hay-carpeta/conf.qx2"), 1}};
+    ProgramFixture::acceptSaveOptions();
+    program.main().actions().guardar->trigger();
+    ASSERT_EQ(program.messages.shown.size(), 1u);
+    EXPECT_EQ(program.messages.shown[0].text, "No se puede abrir el archivo");
+    EXPECT_EQ(program.files.requests.size(), 2u);
+    EXPECT_FALSE(program.main().commands().saveDone());
+    EXPECT_EQ(program.main().session().name, kNewDocumentName);
+}
+
+TEST(DocumentCommands, ReadBackFileSavesUnderANewNameThenInPlace) {
+    ProgramFixture program;
+    const QString readBack = program.path("leida.qxc");
+    ASSERT_TRUE(QFile::copy(cliNew(program, 2, "base.qx2"), readBack));
+    auto lines = loadTextLines(readBack.toStdString());
+    ASSERT_TRUE(lines);
+    for (const char* line : {"[Informacion Sistema]", "Fecha=01/02/2026", "Hora=10:20", "Nro Serie=1234567",
+                             "Location String=BAY01", "Versión Software=3.2", "Fecha Software=05/05/2025", ""})
+        lines->push_back(line);
+    ASSERT_TRUE(saveTextLines(readBack.toStdString(), *lines));
+    openFile(program, readBack, 2);
+    EXPECT_TRUE(program.main().actions().propiedades->isEnabled());
+    EXPECT_EQ(program.doc().systemInformation.nroSerie, "1234567");
+
+    const QString saved = program.path("guardada.qx2");
+    program.files.answers = {FileChoice{saved, 1}};
+    ProgramFixture::acceptSaveOptions();
+    program.main().actions().guardar->trigger();
+    EXPECT_EQ(program.files.requests.size(), 2u); // the open dialog, then the save dialog
+    EXPECT_EQ(program.main().session().name, saved.toStdString());
+    EXPECT_EQ(program.main().session().kind, DocumentKind::Configuration);
+
+    ProgramFixture::acceptSaveOptions();
+    program.main().actions().guardar->trigger();
+    EXPECT_EQ(program.files.requests.size(), 2u); // now written in place
+    EXPECT_TRUE(program.messages.shown.empty());
+}
+
+TEST(DocumentCommands, EndingWaitsForTheDocumentToClose) {
+    ProgramFixture program;
+    program.newDocument();
+    program.messages.answers.push_back(MessageAnswer::Cancel);
+    EXPECT_FALSE(program.main().close());
+    EXPECT_TRUE(program.main().session().isOpen());
+    program.messages.answers.push_back(MessageAnswer::No);
+    EXPECT_TRUE(program.main().commands().mayEnd());
+    EXPECT_FALSE(program.main().session().isOpen());
+}
+
+TEST(DocumentCommands, SaveOptionsKeepSerialAndScramblePassword) {
+    ProgramFixture program;
+    program.newDocument();
+    program.doc().remoteAccess.serialNumber = "7654321";
+    program.files.answers = {FileChoice{program.path("c.qx2"), 1}};
+    ProgramFixture::whenModal([](QDialog* options) {
+        auto* password = options->findChild<QLineEdit*>("EditPassword");
+        EXPECT_TRUE(options->findChild<QLineEdit*>("EditNroSerie")->isEnabled());
+        EXPECT_EQ(options->findChild<QLineEdit*>("EditNroSerie")->text(), "7654321");
+        EXPECT_TRUE(password->text().isEmpty());
+        password->setText("ab");
+        options->findChild<QPushButton*>("ButtonAceptar")->click();
+    });
+    program.main().actions().guardar->trigger();
+    EXPECT_EQ(program.doc().remoteAccess.serialNumber, "7654321");
+    EXPECT_EQ(program.doc().remoteAccess.password, scramble("ab  "));
+}
+
+} // namespace
+} // namespace dorva::ui::test

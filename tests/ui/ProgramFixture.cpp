@@ -1,0 +1,55 @@
+#include "ProgramFixture.h"
+
+#include "ui/editing/TFormRecursos.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QTimer>
+
+namespace dorva::ui::test {
+
+ProgramFixture::ProgramFixture(const Variant& variant) {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    windows = std::make_unique<ProgramWindows>(variant, services);
+}
+
+ProgramFixture::~ProgramFixture() {
+    // The document may be open and modified: end without asking.
+    main().session().name.clear();
+}
+
+void ProgramFixture::whenModal(std::function<void(QDialog*)> action) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, action = std::move(action)] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        timer->stop();
+        timer->deleteLater();
+        action(dialog);
+    });
+    timer->start();
+}
+
+void ProgramFixture::newDocument(FittedBoards boards) {
+    whenModal([boards](QDialog* location) {
+        whenModal([boards](QDialog* resources) {
+            for (BoardKind kind : kBoardKinds) {
+                QListWidget* list = qobject_cast<TFormRecursos*>(resources)->list(kind);
+                for (int slot = 0; slot < list->count(); ++slot)
+                    if (boards.fitted(kind, slot)) list->item(slot)->setCheckState(Qt::Checked);
+            }
+            resources->findChild<QPushButton*>("ButtonAceptar")->click();
+        });
+        location->findChild<QPushButton*>("ButtonAceptar")->click();
+    });
+    main().actions().nuevo->trigger();
+}
+
+void ProgramFixture::acceptSaveOptions() {
+    whenModal([](QDialog* options) { options->findChild<QPushButton*>("ButtonAceptar")->click(); });
+}
+
+} // namespace dorva::ui::test
