@@ -103,7 +103,9 @@ TEST(ReadingText, FirstGenerationIdentifiers) {
                           Case{"IdSD02", 2, ""}}) {
         const ParsedEquation parsed = parseText(doc, c.text);
         EXPECT_EQ(parsed.result, c.result) << c.text;
-        if (c.result == 0) EXPECT_EQ(encodeEquation(parsed.tokens), c.code) << c.text;
+        if (c.result == 0) {
+            EXPECT_EQ(encodeEquation(parsed.tokens), c.code) << c.text;
+        }
     }
     doc.boards = {};
     EXPECT_EQ(parseText(doc, "IdS01").result, kParseNotAvailable);
