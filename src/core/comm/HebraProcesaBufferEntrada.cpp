@@ -83,6 +83,7 @@ void HebraProcesaBufferEntrada::endOfReply() {
         link_.report(Message{"No se puede abrir el archivo", kTitleError, MessageIcon::Error});
     }
     link_.etxRequest.store(true);
+    link_.wakeWriter();
     link_.trace(" Flag ETX puesto desde fin de hebra de procesamiento de buffer de entrada");
 }
 

@@ -6,6 +6,7 @@
 #include "core/comm/WriteThread.h"
 #include "core/text/Cp1252.h"
 
+#include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -15,18 +16,20 @@ constexpr const char* kOpenFailed = "Error al abrir el puerto de comunicaciones"
 } // namespace
 
 SerialLink::SerialLink(UiDispatcher& ui, CommView& view, TraceSink trace)
-    : ui_(ui), view_(view), trace_(std::move(trace)), wakeFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+    : ui_(ui), view_(view), trace_(std::move(trace)), wakeFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
+      writerWakeFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
 
 SerialLink::~SerialLink() {
     stopEverything();
     if (wakeFd_ >= 0) ::close(wakeFd_);
+    if (writerWakeFd_ >= 0) ::close(writerWakeFd_);
 }
 
 bool SerialLink::open(const PortSettings& settings) {
     const std::string& portName = settings.devicePath;
     if (connected.load()) return true;
     std::string cause;
-    if (wakeFd_ < 0 || !port_.open(settings, &cause)) {
+    if (wakeFd_ < 0 || writerWakeFd_ < 0 || !port_.open(settings, &cause)) {
         trace(" " + portName + ": " + cause);
         show(Message{kOpenFailed, kTitleError, MessageIcon::Error});
         return false;
@@ -92,12 +95,17 @@ std::uint8_t SerialLink::takeReceivedByte() {
     // The acknowledgement held back while the ring was nearly full leaves only once it is empty.
     if (synWithheld.exchange(false)) {
         synRequest.store(true);
+        wakeWriter();
         trace(" Habilito envío de SYN");
     }
     return ctl::NoByte;
 }
 
-bool SerialLink::queueByte(std::uint8_t byte) { return transmitRing.push(byte); }
+bool SerialLink::queueByte(std::uint8_t byte) {
+    if (!transmitRing.push(byte)) return false;
+    wakeWriter();
+    return true;
+}
 
 bool SerialLink::queueBytes(std::span<const std::uint8_t> bytes, std::size_t& queued) {
     queued = 0;
@@ -108,7 +116,7 @@ bool SerialLink::queueBytes(std::span<const std::uint8_t> bytes, std::size_t& qu
     return true;
 }
 
-void SerialLink::writerStep() {
+bool SerialLink::writerStep() {
     std::lock_guard lock(writerLock_);
     if (stxRequest.exchange(false)) {
         send(ctl::STX);
@@ -119,7 +127,32 @@ void SerialLink::writerStep() {
     } else if (dataPermit.load() && !transmitRing.empty()) {
         dataPermit.store(false);
         send(*transmitRing.pop());
+    } else {
+        return false;
     }
+    return true;
+}
+
+bool SerialLink::writerHasWork() const {
+    return stxRequest.load() || etxRequest.load() || synRequest.load() || (dataPermit.load() && !transmitRing.empty());
+}
+
+void SerialLink::waitForWriterWork(int timeoutMs) {
+    // Announce the wait before the last look, so a waker either sees it or its work is seen here.
+    writerIdle_.store(true);
+    if (!writerHasWork()) {
+        pollfd p{writerWakeFd_, POLLIN, 0};
+        poll(&p, 1, timeoutMs);
+    }
+    writerIdle_.store(false);
+    std::uint64_t value = 0;
+    [[maybe_unused]] const auto n = ::read(writerWakeFd_, &value, sizeof value);
+}
+
+void SerialLink::wakeWriter() {
+    if (!writerIdle_.load()) return;
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const auto n = ::write(writerWakeFd_, &one, sizeof one);
 }
 
 void SerialLink::send(std::uint8_t byte) {

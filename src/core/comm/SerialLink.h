@@ -56,8 +56,15 @@ public:
     bool queueByte(std::uint8_t byte);
     bool queueBytes(std::span<const std::uint8_t> bytes, std::size_t& queued);
 
-    // At most one character leaves per step: STX, ETX, SYN, then a permitted data byte.
-    void writerStep();
+    // At most one character leaves per step: STX, ETX, SYN, then a permitted data byte. True when
+    // one left.
+    bool writerStep();
+    // Anything for the writer step to send.
+    bool writerHasWork() const;
+    // The transmit thread, when it has had nothing to send for a while, waits here instead of
+    // polling; wakeWriter(), called after a request is set or a byte queued, ends the wait early.
+    void waitForWriterWork(int timeoutMs);
+    void wakeWriter();
     // Receive side: what one chunk read from the port does.
     void classifyReceived(std::span<const std::uint8_t> chunk);
 
@@ -113,6 +120,8 @@ private:
     TraceSink trace_;
     SerialPort port_;
     int wakeFd_ = -1;
+    int writerWakeFd_ = -1;
+    std::atomic<bool> writerIdle_{false};
     std::mutex writerLock_;
     std::unique_ptr<ReadThread> reader_;
     std::unique_ptr<WriteThread> writer_;

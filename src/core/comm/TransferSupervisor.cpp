@@ -49,6 +49,7 @@ bool TransferSupervisor::startTransmission(const Lines& deviceSubset, const Remo
 
 void TransferSupervisor::requestEtx(const char* traceText, int ticks) {
     link_.etxRequest.store(true);
+    link_.wakeWriter();
     link_.trace(traceText);
     answerTimeout_ = ticks;
     link_.lastControl.store(last::Waiting);
@@ -107,6 +108,7 @@ void TransferSupervisor::reactToControl() {
         }
         if (answerTimeout_ > 0 || !consume(control)) break;
         link_.etxRequest.store(true);
+        link_.wakeWriter();
         link_.trace(" Flag ETX puesto cuando vence timeout de conexión o desconexión");
         link_.disconnectRequested.store(true);
         link_.show(errorMessage("QX4100 no responde"));

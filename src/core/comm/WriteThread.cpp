@@ -5,10 +5,21 @@
 #include <chrono>
 
 namespace dorva {
+namespace {
+// Steps of 1 ms without anything to send before the thread waits for a wake-up; the wait is still
+// bounded, so a request set without a wake-up is sent at most this late.
+constexpr int kBusySteps = 20;
+constexpr int kIdleWaitMs = 50;
+} // namespace
 
 WriteThread::WriteThread(SerialLink& link) : link_(link) {
     link_.writerAlive.store(true);
     thread_ = std::thread([this] { run(); });
+}
+
+void WriteThread::requestStop() {
+    stopRequested_.store(true);
+    link_.wakeWriter();
 }
 
 WriteThread::~WriteThread() {
@@ -20,9 +31,11 @@ void WriteThread::run() {
     // The first data byte of a transfer needs no SYN.
     link_.dataPermit.store(true);
     link_.synWithheld.store(false);
+    int idleSteps = 0;
     while (!stopRequested_.load()) {
-        link_.writerStep();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        idleSteps = link_.writerStep() ? 0 : idleSteps + 1;
+        if (idleSteps < kBusySteps) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        else link_.waitForWriterWork(kIdleWaitMs);
     }
     if (link_.outgoingAlive.load()) link_.outgoingStopRequested.store(true);
     link_.writerAlive.store(false);

@@ -1,5 +1,6 @@
 #pragma once
-// The transmit thread: runs the writer step about once per millisecond until told to stop.
+// The transmit thread: runs the writer step about once per millisecond until told to stop. After a
+// while with nothing to send it waits for a wake-up instead, so an open, idle link costs nothing.
 
 #include <atomic>
 #include <thread>
@@ -14,7 +15,7 @@ public:
     explicit WriteThread(SerialLink& link);
     ~WriteThread(); // joins
 
-    void requestStop() { stopRequested_.store(true); }
+    void requestStop();
 
 private:
     void run();
