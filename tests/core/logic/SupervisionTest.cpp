@@ -27,30 +27,44 @@ protected:
     std::unique_ptr<Workspace> ws;
 };
 
-TEST_P(Checker, NewDocumentHasOnlyTheUserRowsFaulty) {
-    Workspace fresh(*GetParam(), ',');
-    fresh.checkTable(codes().all);
-    const ConfigDocument& d = fresh.document();
+// Every item in state 1: row keys, remote entries by their variable, manoeuvre contacts.
+std::vector<std::string> faultyItems(const ConfigDocument& d) {
+    std::vector<std::string> faulty;
     for (const Table* table : {&d.leds, &d.annunciator, &d.mimic, &d.measurement, &d.powerOutputs, &d.monostables,
                                &d.wearBoard, &d.digitalInputs, &d.digitalOutputs, &d.analogInputs, &d.analogOutputs,
                                &d.remoteInputTypes, &d.remoteOutputTypes, &d.warnings, &d.messages, &d.records,
-                               &d.coilInputs, &d.opening.equations, &d.closing.equations})
-        for (const Row& row : table->rows) EXPECT_NE(row.icon, 1) << row.key;
-    for (const Row& row : d.users.rows) {
-        EXPECT_EQ(row.icon, 1) << row.key;
-        EXPECT_EQ(row.field(col::user::state), "1");
-    }
+                               &d.coilInputs, &d.opening.equations, &d.closing.equations, &d.users})
+        for (const Row& row : table->rows)
+            if (row.icon == 1) faulty.push_back(row.key); // a row is faulty exactly when one of its states is
+    for (int k = 0; k < 3; ++k)
+        for (int g = 0; g < d.variant().remoteGroups; ++g) {
+            for (const RemoteEntry& e : d.remoteInputAliases(static_cast<RemoteKind>(k), g))
+                if (e.state == "1") faulty.push_back("alias " + std::to_string(g));
+            for (const RemoteEntry& e : d.remoteOutputAssociations(static_cast<RemoteKind>(k), g))
+                if (e.state == "1") faulty.push_back("association " + std::to_string(g));
+        }
+    if (d.opening.contactState == "1") faulty.push_back("opening contact");
+    if (d.closing.contactState == "1") faulty.push_back("closing contact");
+    return faulty;
+}
+
+TEST_P(Checker, NewDocumentHasOnlyTheUserRowsFaulty) {
+    Workspace fresh(*GetParam(), ',');
+    fresh.checkTable(codes().all);
+    ConfigDocument& d = fresh.document();
+    EXPECT_EQ(faultyItems(d), (std::vector<std::string>{"Usuario1", "Usuario2", "Usuario3", "Usuario4", "Usuario5"}));
+    for (const Row& row : d.users.rows) EXPECT_EQ(row.field(col::user::state), "1");
     EXPECT_EQ(d.leds.rows[0].icon, 2);
 
     for (std::size_t u = 0; u < d.users.size(); ++u)
-        fresh.document().users.rows[u].field(col::user::password) = scramble(std::to_string(1000 + u));
+        d.users.rows[u].field(col::user::password) = scramble(std::to_string(1000 + u));
+    fresh.checkTable(codes().all);
+    EXPECT_EQ(faultyItems(d), std::vector<std::string>{});
+    for (const Row& row : d.users.rows) EXPECT_EQ(row.field(col::user::state), "0");
+
+    d.users.rows[4].field(col::user::password) = d.users.rows[1].field(col::user::password);
     fresh.checkTable(codes().userPasswords);
-    for (const Row& row : d.users.rows) EXPECT_EQ(row.icon, 0) << row.key;
-    fresh.document().users.rows[4].field(col::user::password) = d.users.rows[1].field(col::user::password);
-    fresh.checkTable(codes().userPasswords);
-    EXPECT_EQ(d.users.rows[1].icon, 1);
-    EXPECT_EQ(d.users.rows[4].icon, 1);
-    EXPECT_EQ(d.users.rows[0].icon, 0);
+    EXPECT_EQ(faultyItems(d), (std::vector<std::string>{"Usuario2", "Usuario5"}));
 }
 
 TEST_P(Checker, LedStateCombinesEquationAndMode) {
