@@ -27,10 +27,7 @@ AccessControlPage::AccessControlPage(ConfigDocument& doc, QWidget* parent)
     panel->setObjectName("PanelOpcionesUsuarios");
     setHelpTopic(panel, 9900);
     auto* panelLayout = new QVBoxLayout(panel);
-    userTitle_ = new QLabel("Habilitaciones ", panel);
-    userTitle_->setObjectName("PanelNombreUsuario");
-    userTitle_->setFrameShape(QFrame::Panel);
-    userTitle_->setFrameShadow(QFrame::Raised);
+    userTitle_ = makeTitlePanel("PanelNombreUsuario", "Habilitaciones ", panel);
     QStringList options;
     for (const char* caption : kUserOptionCaptions) options << toQ(caption);
     permissions_ = makeCheckList("ListViewOpcionesUsuarios", options, panel);

@@ -15,18 +15,23 @@
 namespace dorva::ui {
 
 ConfigPage::ConfigPage(const QString& name, const QString& title, ConfigDocument& doc, QWidget* parent)
-    : QWidget(parent), doc_(doc), title_(new QLabel(title, this)), layout_(new QVBoxLayout(this)) {
+    : QWidget(parent), doc_(doc), title_(makeTitlePanel(name + "Titulo", title, this)), layout_(new QVBoxLayout(this)) {
     setObjectName(name);
-    title_->setObjectName(name + "Titulo");
     title_->setAlignment(Qt::AlignCenter);
-    title_->setFrameShape(QFrame::Panel);
-    title_->setFrameShadow(QFrame::Raised);
     QFont font = title_->font();
     font.setBold(true);
     font.setPointSizeF(font.pointSizeF() * 1.2);
     title_->setFont(font);
     title_->setMinimumHeight(28);
     layout_->addWidget(title_);
+}
+
+QLabel* ConfigPage::makeTitlePanel(const QString& name, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Raised);
+    return label;
 }
 
 void ConfigPage::reload() {

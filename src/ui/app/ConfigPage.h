@@ -38,6 +38,8 @@ protected:
     QStackedWidget* addInnerNotebook(const QString& name);
     // A page of the inner notebook, laid out top to bottom.
     QWidget* addInnerPage(const QString& name);
+    // A raised panel that titles what follows it.
+    static QLabel* makeTitlePanel(const QString& name, const QString& text, QWidget* parent);
     QTabWidget* addTabs(QWidget* page, const QString& name, int helpTopic);
     QWidget* addTab(QTabWidget* tabs, const QString& name, const QString& caption, int helpTopic = 0);
     ReportListView* addListView(QWidget* page, const QString& name, const Table* table, const QStringList& headers,

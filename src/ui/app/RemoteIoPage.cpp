@@ -9,19 +9,6 @@
 #include <QLayout>
 
 namespace dorva::ui {
-namespace {
-
-QLabel* titlePanel(const QString& name, const QString& text, QWidget* page) {
-    auto* label = new QLabel(text, page);
-    label->setObjectName(name);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Raised);
-    page->layout()->addWidget(label);
-    return label;
-}
-
-} // namespace
-
 RemoteIoPage::RemoteIoPage(ConfigDocument& doc, QWidget* parent)
     : ConfigPage("PageIORemotas", QStringLiteral("Entradas Salidas Remotas"), doc, parent) {
     addInnerNotebook("NotebookIORemotas");
@@ -30,14 +17,14 @@ RemoteIoPage::RemoteIoPage(ConfigDocument& doc, QWidget* parent)
     setHelpTopic(inputs, 5100);
     addListView(inputs, "ListViewEntRemTipo", &doc.remoteInputTypes,
                 {"Entrada", "Tipo", "Origen", "Location String", "Archivo"}, 5200);
-    titlePanel("PanelTituloAlias", QStringLiteral("Descripción variables"), inputs);
+    inputs->layout()->addWidget(makeTitlePanel("PanelTituloAlias", QStringLiteral("Descripción variables"), inputs));
     // Filled for the selected remote input by the remote-variable editing.
     addListView(inputs, "ListViewEntRemDescripcion", nullptr, {"Entrada", "Alias"}, 5300);
 
     QWidget* outputs = addInnerPage("PanelBkgrSalRem");
     setHelpTopic(outputs, 5400);
     addListView(outputs, "ListViewTiposSalRed", &doc.remoteOutputTypes, {"Salida", "Tipo"}, 5500);
-    titlePanel("PanelEntAsoc", "Entradas asociadas", outputs);
+    outputs->layout()->addWidget(makeTitlePanel("PanelEntAsoc", "Entradas asociadas", outputs));
     addListView(outputs, "ListViewEntAsocRed", nullptr, {"Variable", "Asociada a:"}, 5600);
 
     QWidget* node = addInnerPage("PageDatosNodo");
