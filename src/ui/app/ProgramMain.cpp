@@ -1,5 +1,6 @@
 #include "ui/app/ProgramMain.h"
 
+#include "ui/app/ProgramApplication.h"
 #include "ui/app/ProgramWindows.h"
 #include "ui/app/TMainForm.h"
 #include "ui/editing/TFormRecursos.h"
@@ -47,7 +48,7 @@ void takeScreenshots(TMainForm& main, const QString& folder) {
 int runProgram(const Variant& variant, int argc, char** argv) {
     QElapsedTimer sinceEntry;
     sinceEntry.start();
-    QApplication app(argc, argv);
+    ProgramApplication app(argc, argv);
     QApplication::setApplicationName(toQ(variant.title));
     QApplication::setOrganizationName(kSettingsOrganisation);
     const QStringList args = QApplication::arguments();

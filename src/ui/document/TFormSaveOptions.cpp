@@ -31,6 +31,8 @@ TFormSaveOptions::TFormSaveOptions(QWidget* parent)
     verify_->setToolTip(serialHint);
     serial_->setObjectName("EditNroSerie");
     serial_->setMaxLength(7);
+    // Written into the file and compared with the unit's: the characters a file line carries as is.
+    serial_->setValidator(new PrintableValidator(serial_));
     serial_->setToolTip(serialHint);
     serialLayout->addWidget(verify_);
     serialLayout->addWidget(serial_);

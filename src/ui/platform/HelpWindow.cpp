@@ -15,6 +15,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
     registerHelpPages();
     setObjectName("HelpWindow");
     setWindowTitle(tr("Ayuda"));
+    // An open help window does not keep the program running once the main window has closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
     browser_->setObjectName("HelpBrowser");
     browser_->setOpenExternalLinks(true);
     auto* layout = new QVBoxLayout(this);

@@ -1,0 +1,16 @@
+#pragma once
+// The application object of both programs. An exception that escapes an event handler is shown in
+// an error box and the program goes on, instead of leaving the event loop in an undefined state.
+
+#include <QApplication>
+
+namespace dorva::ui {
+
+class ProgramApplication : public QApplication {
+    Q_OBJECT
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+} // namespace dorva::ui
