@@ -32,21 +32,29 @@ public:
     int messages = 0;
 };
 
+// A simulator and a link set up for its port.
+struct SimulatedUnit {
+    explicit SimulatedUnit(const std::vector<std::string>& options) : sim(kSim, options) {
+        settings.devicePath = sim.port();
+    }
+    qxsim::SimProcess sim;
+    QueuedUiDispatcher ui;
+    SilentView view;
+    SerialLink link{ui, view};
+    PortSettings settings;
+};
+
 void BM_TransmitDorva2At57600(benchmark::State& state) {
     const Lines subset = writeConfiguration(ConfigDocument(Variant::dorva2(), '.'), true);
     double fraction = 0, rate = 0, bytes = 0;
     for (auto _ : state) {
-        qxsim::SimProcess sim(kSim, {"--baud", std::to_string(kBaud)});
-        if (sim.port().empty()) {
+        SimulatedUnit unit({"--baud", std::to_string(kBaud)});
+        if (unit.sim.port().empty()) {
             state.SkipWithError("qx4100-sim did not start");
             return;
         }
-        QueuedUiDispatcher ui;
-        SilentView view;
-        SerialLink link(ui, view);
-        TransferSettings settings;
-        settings.port.devicePath = sim.port();
-        TransferSupervisor supervisor(link, Variant::dorva2(), settings);
+        SerialLink& link = unit.link;
+        TransferSupervisor supervisor(link, Variant::dorva2(), TransferSettings{unit.settings});
         using clock = std::chrono::steady_clock;
         clock::time_point start{}, end{};
         std::uint32_t countAtStart = 0, countAtEnd = 0;
@@ -63,8 +71,8 @@ void BM_TransmitDorva2At57600(benchmark::State& state) {
             return false;
         };
         supervisor.startTransmission(subset, RemoteAccess{});
-        driveTransfer(supervisor, ui, {}, watch);
-        if (view.messages != 0 || !supervisor.outcome().succeeded() || end == clock::time_point{}) {
+        driveTransfer(supervisor, unit.ui, {}, watch);
+        if (unit.view.messages != 0 || !supervisor.outcome().succeeded() || end == clock::time_point{}) {
             state.SkipWithError("the transmission did not complete");
             return;
         }
@@ -87,17 +95,13 @@ double cpuSeconds() {
 void BM_IdleLinkCpu(benchmark::State& state) {
     double percent = 0;
     for (auto _ : state) {
-        qxsim::SimProcess sim(kSim, {});
-        if (sim.port().empty()) {
+        SimulatedUnit unit({});
+        if (unit.sim.port().empty()) {
             state.SkipWithError("qx4100-sim did not start");
             return;
         }
-        QueuedUiDispatcher ui;
-        SilentView view;
-        SerialLink link(ui, view);
-        PortSettings settings;
-        settings.devicePath = sim.port();
-        link.open(settings);
+        SerialLink& link = unit.link;
+        link.open(unit.settings);
         std::this_thread::sleep_for(std::chrono::milliseconds(200)); // the STX exchange
         const double cpuBefore = cpuSeconds();
         const auto wallBefore = std::chrono::steady_clock::now();

@@ -107,7 +107,7 @@ void UnitSimulator::parse(std::uint8_t byte) {
         line(text);
         break;
     case Parse::Size:
-        if (text.empty() || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); })) {
+        if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); })) {
             fault("línea de tamaño no válida: " + text);
             break;
         }

@@ -9,6 +9,9 @@ namespace dorva {
 namespace {
 constexpr auto kRound = std::chrono::milliseconds(1);
 constexpr auto kEndPause = std::chrono::milliseconds(500);
+// A unit's reply is a few tens of kilobytes; a line that never sends its EOT must not use up the
+// memory. Past this size the reply is refused and the transfer ended.
+constexpr std::size_t kMaxReplyBytes = 16u << 20;
 
 const char* restanText(ReplyKind kind) {
     switch (kind) {
@@ -50,11 +53,15 @@ void HebraProcesaBufferEntrada::run() {
     // The request must have left, and the stream must have stopped consuming received bytes.
     while (link_.outgoingAlive.load() && !link_.incomingStopRequested.load()) std::this_thread::sleep_for(kRound);
     link_.post([](CommView& view) { view.setPanel(CommPanel::Estado, "Estado : Leyendo"); });
-    while (!link_.incomingStopRequested.load() && !finished_.load()) {
+    while (!link_.incomingStopRequested.load() && !finished_.load() && !refused_) {
         for (std::uint8_t byte = link_.takeReceivedByte(); byte != ctl::NoByte; byte = link_.takeReceivedByte()) {
             if (byte == ctl::EOT) {
                 endOfReply();
                 finished_.store(true);
+                break;
+            }
+            if (received_.size() == kMaxReplyBytes) {
+                refuseOversizedReply();
                 break;
             }
             received_.push_back(static_cast<char>(byte));
@@ -62,7 +69,7 @@ void HebraProcesaBufferEntrada::run() {
         }
         if (!finished_.load()) std::this_thread::sleep_for(kRound);
     }
-    if (!finished_.load() && kind_ != ReplyKind::Access) {
+    if (!finished_.load() && !refused_ && kind_ != ReplyKind::Access) {
         // The link closed before the reply was complete: what came is not stored, and the user
         // must not take the empty file for a reply.
         link_.report(Message{"Recepción interrumpida\nNo se guardó ningún dato", kTitleError, MessageIcon::Error});
@@ -70,6 +77,16 @@ void HebraProcesaBufferEntrada::run() {
     std::this_thread::sleep_for(kEndPause);
     link_.incomingAlive.store(false);
     link_.post([](CommView& view) { view.setPanel(CommPanel::Estado, "Estado : Lectura finalizada"); });
+}
+
+void HebraProcesaBufferEntrada::refuseOversizedReply() {
+    refused_ = true;
+    received_.clear();
+    received_.shrink_to_fit();
+    link_.report(Message{"Respuesta demasiado larga\nNo se guardó ningún dato", kTitleError, MessageIcon::Error});
+    link_.etxRequest.store(true);
+    link_.wakeWriter();
+    link_.trace(" Flag ETX puesto por respuesta demasiado larga");
 }
 
 void HebraProcesaBufferEntrada::endOfReply() {

@@ -35,6 +35,7 @@ public:
 private:
     void run();
     void endOfReply();
+    void refuseOversizedReply();
 
     SerialLink& link_;
     ReplyKind kind_;
@@ -45,6 +46,7 @@ private:
     std::atomic<std::uint32_t> count_{0};
     std::atomic<bool> finished_{false};
     std::atomic<bool> stored_{false};
+    bool refused_ = false; // the reply outgrew what is kept; only this thread uses it
     std::thread thread_;
 };
 
