@@ -8,10 +8,14 @@ std::string twoDigits(int n) {
 }
 
 namespace {
+// Stored codes may carry any number; one that names no printable letter shows as '?', so the
+// identifier it gives is refused wherever it is read again.
+char letterOf(int n) { return n >= '!' - 'A' && n <= '~' - 'A' ? slotLetter(n) : '?'; }
+
 std::string slotPart(const Variant& variant, int slot) {
-    return variant.knpPerSlot ? std::string(1, slotLetter(slot)) : std::string();
+    return variant.knpPerSlot ? std::string(1, letterOf(slot)) : std::string();
 }
-std::string lettered(const char* prefix, int group) { return prefix + std::string(1, slotLetter(group)); }
+std::string lettered(const char* prefix, int group) { return prefix + std::string(1, letterOf(group)); }
 } // namespace
 
 std::string knpInputKey(const Variant& variant, int slot, int input) {

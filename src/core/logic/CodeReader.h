@@ -17,6 +17,9 @@ inline constexpr const char* kMessageDecodeEquation = "Error al decodificar Ecua
 template <std::size_t N>
 using NumberGroup = std::array<int, N>;
 
+// No limit on the number of groups read.
+inline constexpr std::size_t kAllGroups = static_cast<std::size_t>(-1);
+
 // Reads up to `maxGroups` groups of N numbers. Reading stops after `endKind` when it is given
 // (>= 0); the closing group itself is included in the result. `overflow` is set when the code
 // holds more groups than `maxGroups` before its end.

@@ -11,19 +11,19 @@ std::string tokenText(const Variant& variant, const Token& t) {
     static constexpr std::array<const char*, 4> operators{"& ", "# ", "! ", "TR "};
     static constexpr std::array<const char*, 3> separators{" ", "( ", ") "};
     switch (t.kind) {
+    // Board inputs show whatever slot and index the code holds: one outside the boards gives an
+    // identifier that reading refuses, so a damaged code is judged faulty instead of vanishing.
     case kTokenKntInput:
-        if (t.slot < 0 || t.slot >= kDigitalSlots || t.index < 0 || t.index >= 12) return {};
         return kntInputKey(t.slot, t.index) + " ";
     case kTokenPredefined:
         if (t.index < 0 || t.index >= static_cast<int>(variant.predefinedInputs.size())) return {};
         return std::string(variant.predefinedInputs[t.index].code) + " ";
     case kTokenKnpInput:
-        if (t.slot < 0 || t.slot >= kDigitalSlots || t.index < 0 || t.index >= 2) return {};
         return knpInputKey(variant, t.slot, t.index) + " ";
     case kTokenRemoteInput:
-        if (t.slot < 0 || t.slot >= variant.remoteGroups || t.index < 0 || t.index >= variant.remoteLevelVariables)
-            return {};
-        return remoteInputVariableKey(t.slot, t.index) + " ";
+        // Groups past the last letter show nothing; a single-variable group always shows "01".
+        if (t.slot >= variant.remoteGroups) return {};
+        return remoteInputVariableKey(t.slot, variant.remoteLevelVariables == 1 ? 0 : t.index) + " ";
     case kTokenOperator:
         return t.index >= 0 && t.index < 4 ? operators[t.index] : std::string();
     case kTokenDigit:

@@ -3,19 +3,15 @@
 #include "core/document/Identifiers.h"
 #include "core/logic/CodeReader.h"
 
-#include <limits>
-
 namespace dorva {
-namespace {
-constexpr std::size_t kUnbounded = std::numeric_limits<std::size_t>::max();
-}
 
-std::string decodeInputCode(const Variant& variant, std::string_view code, const MessageSink& sink) {
+std::string decodeInputCode(const Variant&, std::string_view code, const MessageSink& sink) {
     std::string text;
-    for (const auto& [type, index] : readNumberGroups<2>(code, kUnbounded, kAnalogInputEnd, sink)) {
-        if (type == kAnalogInputKnc && index >= 0 && index < 3)
+    // Whatever index the code holds is shown, so that one outside the inputs is judged faulty.
+    for (const auto& [type, index] : readNumberGroups<2>(code, kAllGroups, kAnalogInputEnd, sink)) {
+        if (type == kAnalogInputKnc)
             text += analogInputKey(index);
-        else if (type == kAnalogInputRemote && index >= 0 && index < variant.remoteGroups)
+        else if (type == kAnalogInputRemote)
             text += remoteInputVariableKey(index, 0);
     }
     return text;
@@ -23,11 +19,9 @@ std::string decodeInputCode(const Variant& variant, std::string_view code, const
 
 std::string decodeCommandCode(const Variant& variant, std::string_view code, const MessageSink& sink) {
     std::string text;
-    for (const auto& [group, variable] : readNumberGroups<2>(code, kUnbounded, variant.commandEndKind, sink)) {
-        if (group < 0 || group >= variant.remoteGroups) continue;
-        const int shown = variant.remoteLevelVariables == 1 ? 0 : variable;
-        if (shown < 0 || shown >= variant.remoteLevelVariables) continue;
-        text += remoteInputVariableKey(group, shown) + " ";
+    for (const auto& [group, variable] : readNumberGroups<2>(code, kAllGroups, variant.commandEndKind, sink)) {
+        if (group >= variant.remoteGroups) continue;
+        text += remoteInputVariableKey(group, variant.remoteLevelVariables == 1 ? 0 : variable) + " ";
     }
     return text;
 }

@@ -14,7 +14,8 @@ inline constexpr int kAnalogInputKnc = 0;
 inline constexpr int kAnalogInputRemote = 1;
 inline constexpr int kAnalogInputEnd = 2;
 
-// "IaI" + (index + 1) for a KNC-25 input, "In" + letter + "01" for a remote analog input.
+// "IaI" + (index + 1) for a KNC-25 input, "In" + letter + "01" for a remote analog input, whatever
+// index the code holds; both programs read it alike.
 std::string decodeInputCode(const Variant& variant, std::string_view code, const MessageSink& sink);
 
 // "In" + letter + variable in two digits + one blank per command; nothing from the end pair on.

@@ -20,6 +20,13 @@ std::size_t countGroups(const Lines& lines) {
 
 Lines groupOf(const Lines& lines, const char* header) { return findGroup(lines, header).lines; }
 
+// Puts `value` on the key's line within the group of `header`.
+void setValue(Lines& lines, const char* header, const std::string& key, const std::string& value) {
+    const auto start = *findLine(lines, header);
+    for (auto i = start; i < lines.size() && !lines[i].empty(); ++i)
+        if (lines[i].rfind(key + "=", 0) == 0) lines[i] = key + "=" + value;
+}
+
 struct Read {
     std::unique_ptr<ConfigDocument> doc;
     std::vector<Message> messages;
@@ -183,9 +190,7 @@ TEST(Reader, RecordGroupsWithFewerKeysFillOnlyTheFirstRows) {
 TEST(Reader, RestoresTextsFromCodes) {
     Lines lines = writeConfiguration(ConfigDocument(Variant::dorva2()), false);
     auto set = [&lines](const char* header, const std::string& key, const std::string& value) {
-        const auto start = *findLine(lines, header);
-        for (auto i = start; !lines[i].empty(); ++i)
-            if (lines[i].rfind(key + "=", 0) == 0) lines[i] = key + "=" + value;
+        setValue(lines, header, key, value);
     };
     set(group::kLedEquations, "L01", "4,0,3;5,0,5;5,0,0;5,0,0;0,0,0;7,0,0;");
     set(group::kMeasurementInputs, "IR", "0,2;2,0;");
@@ -202,6 +207,46 @@ TEST(Reader, RestoresTextsFromCodes) {
     EXPECT_EQ(read.doc->records.at("R01").field(col::record::edgeText), "");
     EXPECT_EQ(read.doc->records.at("R02").field(col::record::edgeText), "Descendente");
     EXPECT_EQ(read.doc->opening.contactText, "F ");
+}
+
+TEST(Reader, DamagedCodesShowWhatTheyHold) {
+    // A code naming no existing point reads to a text that is refused when read again, so the row
+    // is judged faulty; only what the token table has no text for shows nothing.
+    struct Case {
+        const Variant* variant;
+        const char* header;
+        const char* key;
+        std::string code;
+        Table ConfigDocument::*table;
+        std::size_t column;
+        std::string text;
+    };
+    const Variant* v2 = &Variant::dorva2();
+    const Variant* v1 = &Variant::dorva1();
+    const auto leds = &ConfigDocument::leds;
+    const auto measurement = &ConfigDocument::measurement;
+    const auto records = &ConfigDocument::records;
+    const Case cases[] = {
+        {v2, group::kLedEquations, "L01", "0,6,0;7,0,0;", leds, col::led::text, "IdG01 "},
+        {v2, group::kLedEquations, "L01", "0,0,12;7,0,0;", leds, col::led::text, "IdA13 "},
+        {v2, group::kLedEquations, "L01", "0,-1,0;7,0,0;", leds, col::led::text, "Id@01 "},
+        {v2, group::kLedEquations, "L01", "0,1000,-5;7,0,0;", leds, col::led::text, "Id?-4 "},
+        {v2, group::kLedEquations, "L01", "2,9,1;7,0,0;", leds, col::led::text, "IdSJ02 "},
+        {v2, group::kLedEquations, "L01", "3,2,4;7,0,0;", leds, col::led::text, "InC01 "}, // one variable: always 01
+        {v2, group::kLedEquations, "L01", "3,25,0;1,0,20;7,0,0;", leds, col::led::text, ""},
+        {v1, group::kLedEquations, "L01", "3,1,12;3,20,0;2,4,2;7,0,0;", leds, col::led::text, "InB13 IdS03 "},
+        {v2, group::kMeasurementInputs, "IR", "0,5;2,0;", measurement, col::measurement::text, "IaI6"},
+        {v2, group::kMeasurementInputs, "IR", "1,25;2,0;", measurement, col::measurement::text, "InZ01"},
+        {v2, group::kRecordCommands, "R01", "3,4;26,0;25,0;", records, col::record::commandText, "InD01 "},
+        {v1, group::kRecordCommands, "R01", "2,12;20,3;20,0;", records, col::record::commandText, "InC13 "},
+    };
+    for (const auto& c : cases) {
+        Lines lines = writeConfiguration(ConfigDocument(*c.variant), false);
+        setValue(lines, c.header, c.key, c.code);
+        const Read read = readText(*c.variant, lines);
+        EXPECT_TRUE(read.messages.empty()) << c.code << ": " << read.messages.front().text;
+        EXPECT_EQ(((*read.doc).*c.table).at(c.key).field(c.column), c.text) << c.code;
+    }
 }
 
 TEST(Reader, MimicOptionsWithoutDiagramEmptyTheBusDisconnectorRows) {
