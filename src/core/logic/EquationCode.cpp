@@ -46,10 +46,12 @@ std::vector<Token> readEquationCode(std::string_view code, const MessageSink& si
 }
 
 std::string decodeEquation(const Variant& variant, std::string_view code, const MessageSink& sink) {
+    // Every triple is shown: a code longer than the unit holds is reported by compiling, and its
+    // text is refused as too long wherever it is read again.
     std::string text;
-    for (const Token& token : readEquationCode(code, sink)) {
-        if (token.kind == kTokenEnd) break;
-        text += tokenText(variant, token);
+    for (const auto& [kind, slot, index] : readNumberGroups<3>(code, kAllGroups, kTokenEnd, sink)) {
+        if (kind == kTokenEnd) break;
+        text += tokenText(variant, Token{kind, slot, index});
     }
     return text;
 }

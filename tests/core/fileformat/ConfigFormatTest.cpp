@@ -226,6 +226,8 @@ TEST(Reader, DamagedCodesShowWhatTheyHold) {
     const auto leds = &ConfigDocument::leds;
     const auto measurement = &ConfigDocument::measurement;
     const auto records = &ConfigDocument::records;
+    std::string longCode;
+    for (int i = 0; i < 70; ++i) longCode += "5,0,1;";
     const Case cases[] = {
         {v2, group::kLedEquations, "L01", "0,6,0;7,0,0;", leds, col::led::text, "IdG01 "},
         {v2, group::kLedEquations, "L01", "0,0,12;7,0,0;", leds, col::led::text, "IdA13 "},
@@ -235,6 +237,7 @@ TEST(Reader, DamagedCodesShowWhatTheyHold) {
         {v2, group::kLedEquations, "L01", "3,2,4;7,0,0;", leds, col::led::text, "InC01 "}, // one variable: always 01
         {v2, group::kLedEquations, "L01", "3,25,0;1,0,20;7,0,0;", leds, col::led::text, ""},
         {v1, group::kLedEquations, "L01", "3,1,12;3,20,0;2,4,2;7,0,0;", leds, col::led::text, "InB13 IdS03 "},
+        {v2, group::kLedEquations, "L01", longCode + "7,0,0;", leds, col::led::text, std::string(70, '1')},
         {v2, group::kMeasurementInputs, "IR", "0,5;2,0;", measurement, col::measurement::text, "IaI6"},
         {v2, group::kMeasurementInputs, "IR", "1,25;2,0;", measurement, col::measurement::text, "InZ01"},
         {v2, group::kRecordCommands, "R01", "3,4;26,0;25,0;", records, col::record::commandText, "InD01 "},
