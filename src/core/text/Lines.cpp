@@ -1,5 +1,7 @@
 #include "core/text/Lines.h"
 
+#include "core/text/Utf8.h"
+
 #include <charconv>
 
 namespace dorva {
@@ -31,14 +33,31 @@ std::string joinLinesCrLf(const Lines& lines) {
 }
 
 namespace {
-char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+// The small letter of every capital the files' code page holds: ASCII, the Latin-1 capitals but
+// the multiplication sign, and the four of the 0x80 row. Each pair has the same UTF-8 length.
+char32_t lowerOf(char32_t c) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
+    switch (c) {
+    case 0x152: return 0x153; // OE
+    case 0x160: return 0x161; // S caron
+    case 0x178: return 0xFF;  // Y diaeresis
+    case 0x17D: return 0x17E; // Z caron
+    default: return c;
+    }
+}
 } // namespace
 
 bool equalsIgnoreCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (asciiLower(a[i]) != asciiLower(b[i])) return false;
-    return true;
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const std::size_t startA = i, startB = j;
+        const auto ca = readCodePoint(a, i);
+        const auto cb = readCodePoint(b, j);
+        if (ca && cb ? lowerOf(*ca) != lowerOf(*cb) : a.substr(startA, i - startA) != b.substr(startB, j - startB))
+            return false;
+    }
+    return i == a.size() && j == b.size();
 }
 
 std::optional<std::size_t> findLine(const Lines& lines, std::string_view header, std::size_t from) {

@@ -16,7 +16,8 @@ Lines splitLines(std::string_view text);
 // Joins with CR LF after every line, the last one included.
 std::string joinLinesCrLf(const Lines& lines);
 
-// ASCII letters compared without case; every other byte exactly.
+// Letters compared without case (ASCII and the letters of Windows-1252, held as UTF-8); every
+// other character exactly.
 bool equalsIgnoreCase(std::string_view a, std::string_view b);
 
 // The first line, from `from` on, equal to `header` with letter case ignored.

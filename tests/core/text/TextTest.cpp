@@ -48,6 +48,29 @@ TEST(Lines, FindsHeadersAndKeysIgnoringCase) {
     EXPECT_FALSE(hasKey(lines, "Nada"));
 }
 
+TEST(Lines, ComparesLettersOfTheCodePageWithoutCase) {
+    struct Case {
+        std::string a, b;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"[Version archivo]", "[VERSION ARCHIVO]", true},
+        {"Versión Software", "VERSIÓN SOFTWARE", true},
+        {"ÑANDÚ Œ Š Ž Ÿ", "ñandú œ š ž ÿ", true},
+        {"Versión", "Version", false}, // accents are not case
+        {"×", "÷", false},             // signs, not letters
+        {"a", "ab", false},
+        {"[", "{", false},
+        {"\xC3x", "\xC3x", true}, // broken UTF-8 compares byte for byte
+        {"\xC3x", "\xE3x", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(equalsIgnoreCase(c.a, c.b), c.equal) << c.a << " / " << c.b;
+        EXPECT_EQ(equalsIgnoreCase(c.b, c.a), c.equal) << c.b << " / " << c.a;
+    }
+    EXPECT_EQ(valueOfKey(Lines{"VERSIÓN SOFTWARE=3.2"}, "Versión Software"), "3.2");
+}
+
 TEST(Lines, SplitsCommaLists) {
     struct Case {
         std::string text;
