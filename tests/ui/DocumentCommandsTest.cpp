@@ -3,8 +3,8 @@
 
 #include "ProgramFixture.h"
 
-#include "core/fileformat/ConfigFile.h"
 #include "core/document/KeyScrambling.h"
+#include "core/fileformat/ConfigFile.h"
 #include "core/fileformat/OpenConfiguration.h"
 
 #include <QFile>
@@ -52,7 +52,8 @@ TEST_P(NewThenClose, AsksToSaveANewDocument) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, NewThenClose,
-                         ::testing::Values(CloseCase{MessageAnswer::Cancel, true}, CloseCase{MessageAnswer::No, false}));
+                         ::testing::Values(CloseCase{MessageAnswer::Cancel, true},
+                                           CloseCase{MessageAnswer::No, false}));
 
 TEST(DocumentCommands, CancelInSaveOptionsDuringCloseKeepsTheDocument) {
     ProgramFixture program;

@@ -29,8 +29,10 @@ bool pageHasAnchor(int topic) {
 TEST(Help, EveryTopicOfTheWindowsHasItsAnchor) {
     ProgramFixture program;
     std::vector<QObject*> carriers;
-    for (QWidget* w : program.main().findChildren<QWidget*>()) carriers.push_back(w);
-    for (QAction* a : program.main().findChildren<QAction*>()) carriers.push_back(a);
+    for (QWidget* w : program.main().findChildren<QWidget*>())
+        carriers.push_back(w);
+    for (QAction* a : program.main().findChildren<QAction*>())
+        carriers.push_back(a);
     carriers.push_back(&program.main());
     int topics = 0;
     for (QObject* carrier : carriers)
@@ -47,7 +49,8 @@ TEST(Help, AddressesOfTopics) {
                                                  {505, "qrc:/help/archivo.html#t505"},
                                                  {10200, "qrc:/help/recursos.html#t10200"},
                                                  {12345, "qrc:/help/index.html"}};
-    for (const auto& [topic, address] : cases) EXPECT_EQ(helpAddress(topic).toString(), address) << topic;
+    for (const auto& [topic, address] : cases)
+        EXPECT_EQ(helpAddress(topic).toString(), address) << topic;
 }
 
 TEST(Help, F1OpensTheFocusedControlsTopic) {

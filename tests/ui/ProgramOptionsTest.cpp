@@ -45,7 +45,8 @@ TEST_P(ProgramOptions, ShowsAndStoresTheWorkingFolder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProgramOptions,
-                         ::testing::Values(FolderCase{true, "ButtonAceptar", true}, FolderCase{false, "ButtonAceptar", true},
+                         ::testing::Values(FolderCase{true, "ButtonAceptar", true},
+                                           FolderCase{false, "ButtonAceptar", true},
                                            FolderCase{true, "ButtonCerrar", false}));
 
 TEST(NewDocument, LocationAsTypedAndKeptForTheNextNew) {

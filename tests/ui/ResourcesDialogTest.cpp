@@ -57,17 +57,22 @@ TEST_P(SlotRule, RefusedTickIsUndoneWithItsMessage) {
     const RuleCase& c = GetParam();
     ProgramFixture program(*c.variant);
     FittedBoards boards;
-    for (const Tick& t : c.fitted) boards.set(t.kind, t.slot, true);
+    for (const Tick& t : c.fitted)
+        boards.set(t.kind, t.slot, true);
     program.newDocument(boards);
     bool after = false;
-    inResources(program, [&](TFormRecursos* dialog) {
-        click(dialog, c.clicked);
-        after = ticked(dialog, c.clicked);
-    }, "ButtonCancelar");
+    inResources(
+        program,
+        [&](TFormRecursos* dialog) {
+            click(dialog, c.clicked);
+            after = ticked(dialog, c.clicked);
+        },
+        "ButtonCancelar");
     EXPECT_EQ(after, c.message == nullptr);
     if (c.message) {
         ASSERT_EQ(program.messages.shown.size(), 1u);
-        EXPECT_EQ(program.messages.shown[0], (Message{c.message, "Advertencia", MessageIcon::Information, MessageButtons::Ok}));
+        EXPECT_EQ(program.messages.shown[0],
+                  (Message{c.message, "Advertencia", MessageIcon::Information, MessageButtons::Ok}));
     } else {
         EXPECT_TRUE(program.messages.shown.empty());
     }
@@ -86,18 +91,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ResourcesDialog, SevenBoardsAtMost) {
     ProgramFixture program;
-    const std::vector<Tick> seven{{BoardKind::Knt21, 0}, {BoardKind::Knt21, 1}, {BoardKind::Kns22, 2}, {BoardKind::Kns22, 3},
-                                  {BoardKind::Knp23, 4}, {BoardKind::Kna24, 0}, {BoardKind::Kna24, 1}};
+    const std::vector<Tick> seven{{BoardKind::Knt21, 0}, {BoardKind::Knt21, 1}, {BoardKind::Kns22, 2},
+                                  {BoardKind::Kns22, 3}, {BoardKind::Knp23, 4}, {BoardKind::Kna24, 0},
+                                  {BoardKind::Kna24, 1}};
     program.newDocument();
-    inResources(program, [&](TFormRecursos* dialog) {
-        for (const Tick& t : seven) click(dialog, t);
-        EXPECT_TRUE(program.messages.shown.empty());
-        click(dialog, {BoardKind::Knc25, 5});
-        EXPECT_FALSE(ticked(dialog, {BoardKind::Knc25, 5}));
-        // Unticking a board of a full rack is no eighth board.
-        click(dialog, {BoardKind::Knt21, 0});
-        EXPECT_FALSE(ticked(dialog, {BoardKind::Knt21, 0}));
-    }, "ButtonAceptar");
+    inResources(
+        program,
+        [&](TFormRecursos* dialog) {
+            for (const Tick& t : seven)
+                click(dialog, t);
+            EXPECT_TRUE(program.messages.shown.empty());
+            click(dialog, {BoardKind::Knc25, 5});
+            EXPECT_FALSE(ticked(dialog, {BoardKind::Knc25, 5}));
+            // Unticking a board of a full rack is no eighth board.
+            click(dialog, {BoardKind::Knt21, 0});
+            EXPECT_FALSE(ticked(dialog, {BoardKind::Knt21, 0}));
+        },
+        "ButtonAceptar");
     ASSERT_EQ(program.messages.shown.size(), 1u);
     EXPECT_EQ(program.messages.shown[0].text, boardLimitMessage());
     EXPECT_EQ(program.doc().boards.count(), 6);
@@ -130,7 +140,12 @@ TEST(ResourcesDialog, AceptarRebuildsTheBoardTables) {
     ProgramFixture program;
     program.newDocument();
     EXPECT_TRUE(program.doc().digitalOutputs.empty());
-    inResources(program, [](TFormRecursos* dialog) { click(dialog, {BoardKind::Kns22, 2}); }, "ButtonAceptar");
+    inResources(
+        program,
+        [](TFormRecursos* dialog) {
+            click(dialog, {BoardKind::Kns22, 2});
+        },
+        "ButtonAceptar");
     ASSERT_EQ(program.doc().digitalOutputs.size(), 12u);
     EXPECT_EQ(program.doc().digitalOutputs.rows[0].key, "OdC01");
     program.main().tree().areaNode(kAreaDigitalIo)->setExpanded(true);

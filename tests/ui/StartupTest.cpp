@@ -39,8 +39,8 @@ TEST(Startup, NoDocumentLookAndPanels) {
     ProgramFixture program;
     MainActions& a = program.main().actions();
     for (QAction* off : {a.guardar, a.guardarComo, a.cerrar, a.propiedades, a.comunicacion, a.definir,
-                         a.recursos->menuAction(), a.reportes->menuAction(), a.conexion->menuAction(),
-                         a.toolGuardar, a.toolCerrar, a.toolRecursos, a.toolReporteGeneral})
+                         a.recursos->menuAction(), a.reportes->menuAction(), a.conexion->menuAction(), a.toolGuardar,
+                         a.toolCerrar, a.toolRecursos, a.toolReporteGeneral})
         EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
     for (QAction* on : {a.nuevo, a.abrir, a.salir, a.registros, a.contenido, a.toolNuevo, a.toolAbrir})
         EXPECT_TRUE(on->isEnabled()) << on->objectName().toStdString();

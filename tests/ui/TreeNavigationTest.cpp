@@ -29,7 +29,8 @@ protected:
     void SetUp() override { program.newDocument(someBoards()); }
     void select(QTreeWidgetItem* item) { program.main().tree().setCurrentItem(item); }
     QStackedWidget* inner(int page) {
-        return program.main().notebook().widget(page)->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        return program.main().notebook().widget(page)->findChild<QStackedWidget*>(QString(),
+                                                                                  Qt::FindDirectChildrenOnly);
     }
     ProgramFixture program;
 };
@@ -41,7 +42,8 @@ struct Place {
 TEST_F(TreeTest, NodesShowTheirPages) {
     select(program.main().tree().root());
     EXPECT_EQ(program.main().notebook().currentIndex(), kCoverPage);
-    const Place places[] = {{0, -1}, {0, 0}, {0, 3}, {1, 2}, {2, 1}, {3, 1}, {4, 2}, {5, 0}, {5, 2}, {6, 1}, {7, -1}, {8, -1}};
+    const Place places[] = {{0, -1}, {0, 0}, {0, 3}, {1, 2}, {2, 1},  {3, 1},
+                            {4, 2},  {5, 0}, {5, 2}, {6, 1}, {7, -1}, {8, -1}};
     for (const auto& p : places) {
         ConfigTree& tree = program.main().tree();
         select(p.section < 0 ? tree.areaNode(p.area) : tree.sectionNode(p.area, p.section));
@@ -79,10 +81,13 @@ TEST_F(TreeTest, AccessPageStartsWithoutPermissions) {
 }
 
 TEST_F(TreeTest, BoardListsFollowTheFittedBoards) {
-    auto rows = [this](const char* name) { return program.main().findChild<ReportListView*>(name)->model()->rowCount(); };
+    auto rows = [this](const char* name) {
+        return program.main().findChild<ReportListView*>(name)->model()->rowCount();
+    };
     EXPECT_EQ(rows("ListViewEntradasDigitales"), 2 + 12);
-    EXPECT_EQ(program.main().findChild<ReportListView*>("ListViewEntradasDigitales")->model()->index(0, 0).data().toString(),
-              "IdSA01");
+    EXPECT_EQ(
+        program.main().findChild<ReportListView*>("ListViewEntradasDigitales")->model()->index(0, 0).data().toString(),
+        "IdSA01");
     EXPECT_EQ(rows("ListViewSalPotEcuyMando"), 8);
     EXPECT_EQ(rows("ListViewMonoestables"), 4);
     EXPECT_EQ(rows("ListViewSalidasAnalogicas"), 6);
@@ -115,11 +120,13 @@ TEST_P(ExpandRefusal, AreaWithoutBoardsStaysClosedButShowsItsPage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Areas, ExpandRefusal,
-    ::testing::Values(RefusalCase{&Variant::dorva2(), kAreaPowerOutputs, "No se han definido recursos de\nsalidas de potencia"},
-                      RefusalCase{&Variant::dorva2(), kAreaDigitalIo, "No se han definido recursos de\nentradas o salidas digitales"},
-                      RefusalCase{&Variant::dorva2(), kAreaAnalogIo, "No se han definido recursos de\nentradas o salidas analógicas"},
-                      RefusalCase{&Variant::dorva1(), kAreaPowerOutputs, "Recurso KNP-23 no definido"},
-                      RefusalCase{&Variant::dorva1(), kAreaAnalogIo, "No se han definido recursos de\nentradas o salidas analógicas"}));
+    ::testing::Values(
+        RefusalCase{&Variant::dorva2(), kAreaPowerOutputs, "No se han definido recursos de\nsalidas de potencia"},
+        RefusalCase{&Variant::dorva2(), kAreaDigitalIo, "No se han definido recursos de\nentradas o salidas digitales"},
+        RefusalCase{&Variant::dorva2(), kAreaAnalogIo, "No se han definido recursos de\nentradas o salidas analógicas"},
+        RefusalCase{&Variant::dorva1(), kAreaPowerOutputs, "Recurso KNP-23 no definido"},
+        RefusalCase{&Variant::dorva1(), kAreaAnalogIo,
+                    "No se han definido recursos de\nentradas o salidas analógicas"}));
 
 TEST_F(TreeTest, AreasWithBoardsOpen) {
     for (int area : {kAreaPowerOutputs, kAreaDigitalIo, kAreaAnalogIo, kAreaRemoteIo}) {

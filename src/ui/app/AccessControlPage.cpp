@@ -29,7 +29,8 @@ AccessControlPage::AccessControlPage(ConfigDocument& doc, QWidget* parent)
     auto* panelLayout = new QVBoxLayout(panel);
     userTitle_ = makeTitlePanel("PanelNombreUsuario", "Habilitaciones ", panel);
     QStringList options;
-    for (const char* caption : kUserOptionCaptions) options << toQ(caption);
+    for (const char* caption : kUserOptionCaptions)
+        options << toQ(caption);
     permissions_ = makeCheckList("ListViewOpcionesUsuarios", options, panel);
     permissions_->setMaximumHeight(QWIDGETSIZE_MAX);
     panelLayout->addWidget(userTitle_);

@@ -17,13 +17,18 @@ AnalogIoPage::AnalogIoPage(ConfigDocument& doc, QWidget* parent)
                 {"Entrada", "Alias"}, 4500);
     QWidget* options = addTab(inputTabs_, "TabSheetOpcEntAnalog", "Opciones", 4700);
     auto* grid = new QGridLayout;
-    addField(grid, "EditINom", "Corriente Nominal :", [](const ConfigDocument& d) { return d.analogOptions.nominalCurrent; },
-             4);
+    addField(
+        grid, "EditINom", "Corriente Nominal :", [](const ConfigDocument& d) { return d.analogOptions.nominalCurrent; },
+        4);
     grid->addWidget(new QLabel("A"), grid->rowCount() - 1, 2);
-    addField(grid, "EditIfIxInf", "Umb IfIx Inf:", [](const ConfigDocument& d) { return d.analogOptions.ifIxLower; }, 4);
-    addLabel(grid, grid->rowCount() - 1, 2, "LabelLimIfIxInf", [](const ConfigDocument& d) { return d.labels.ifIxInf; });
-    addField(grid, "EditIfIxSup", "Umb IfIx Sup:", [](const ConfigDocument& d) { return d.analogOptions.ifIxUpper; }, 4);
-    addLabel(grid, grid->rowCount() - 1, 2, "LabelLimIfIxSup", [](const ConfigDocument& d) { return d.labels.ifIxSup; });
+    addField(
+        grid, "EditIfIxInf", "Umb IfIx Inf:", [](const ConfigDocument& d) { return d.analogOptions.ifIxLower; }, 4);
+    addLabel(grid, grid->rowCount() - 1, 2, "LabelLimIfIxInf",
+             [](const ConfigDocument& d) { return d.labels.ifIxInf; });
+    addField(
+        grid, "EditIfIxSup", "Umb IfIx Sup:", [](const ConfigDocument& d) { return d.analogOptions.ifIxUpper; }, 4);
+    addLabel(grid, grid->rowCount() - 1, 2, "LabelLimIfIxSup",
+             [](const ConfigDocument& d) { return d.labels.ifIxSup; });
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(grid->rowCount(), 1);
     static_cast<QBoxLayout*>(options->layout())->addLayout(grid);

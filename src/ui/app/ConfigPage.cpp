@@ -35,7 +35,8 @@ QLabel* ConfigPage::makeTitlePanel(const QString& name, const QString& text, QWi
 }
 
 void ConfigPage::reload() {
-    for (const auto& refresh : refreshers_) refresh();
+    for (const auto& refresh : refreshers_)
+        refresh();
 }
 
 QStackedWidget* ConfigPage::addInnerNotebook(const QString& name) {

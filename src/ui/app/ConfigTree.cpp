@@ -28,9 +28,7 @@ std::vector<Area> areas(const Variant& variant) {
     };
 }
 
-Message refusal(const char* text) {
-    return Message{text, kTitleWarning, MessageIcon::Information, MessageButtons::Ok};
-}
+Message refusal(const char* text) { return Message{text, kTitleWarning, MessageIcon::Information, MessageButtons::Ok}; }
 
 } // namespace
 
@@ -42,11 +40,13 @@ ConfigTree::ConfigTree(const ConfigDocument& doc, QWidget* parent) : QTreeWidget
     auto* rootItem = new QTreeWidgetItem(this, {QStringLiteral("Configuración")});
     for (const auto& area : areas(doc.variant())) {
         auto* node = new QTreeWidgetItem(rootItem, {QString::fromUtf8(area.text)});
-        for (const char* section : area.sections) new QTreeWidgetItem(node, {QString::fromUtf8(section)});
+        for (const char* section : area.sections)
+            new QTreeWidgetItem(node, {QString::fromUtf8(section)});
     }
     rootItem->setExpanded(true);
-    connect(this, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* item) { if (item) emit placeSelected(placeOf(item)); });
+    connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (item) emit placeSelected(placeOf(item));
+    });
     connect(this, &QTreeWidget::itemExpanded, this, &ConfigTree::onExpanded);
 }
 
@@ -59,7 +59,8 @@ TreePlace ConfigTree::placeOf(QTreeWidgetItem* item) {
 
 void ConfigTree::collapseAreas() {
     const QSignalBlocker blocker(this);
-    for (int i = 0; i < root()->childCount(); ++i) root()->child(i)->setExpanded(false);
+    for (int i = 0; i < root()->childCount(); ++i)
+        root()->child(i)->setExpanded(false);
 }
 
 std::optional<Message> ConfigTree::expandRefusal(int area, const ConfigDocument& doc) {
@@ -68,7 +69,7 @@ std::optional<Message> ConfigTree::expandRefusal(int area, const ConfigDocument&
         if (doc.boards.any(BoardKind::Knp23)) return std::nullopt;
         // A rack that takes a single KNP-23 names the missing board itself.
         return refusal(doc.variant().maxKnpBoards == 1 ? "Recurso KNP-23 no definido"
-                                                         : "No se han definido recursos de\nsalidas de potencia");
+                                                       : "No se han definido recursos de\nsalidas de potencia");
     case kAreaDigitalIo:
         if (!doc.digitalInputs.empty() || !doc.digitalOutputs.empty()) return std::nullopt;
         return refusal("No se han definido recursos de\nentradas o salidas digitales");

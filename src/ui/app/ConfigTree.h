@@ -12,13 +12,22 @@
 namespace dorva::ui {
 
 // First-level nodes, in order; their index is the page index of the configuration notebook.
-enum TreeArea { kAreaSignalling, kAreaPowerOutputs, kAreaDigitalIo, kAreaAnalogIo, kAreaRemoteIo, kAreaEvents,
-                kAreaSupervision, kAreaOptions, kAreaAccess };
+enum TreeArea {
+    kAreaSignalling,
+    kAreaPowerOutputs,
+    kAreaDigitalIo,
+    kAreaAnalogIo,
+    kAreaRemoteIo,
+    kAreaEvents,
+    kAreaSupervision,
+    kAreaOptions,
+    kAreaAccess
+};
 inline constexpr int kCoverPage = 9;
 
 struct TreePlace {
-    int level = 0;  // 0 root, 1 area, 2 section
-    int area = -1;  // first-level index
+    int level = 0; // 0 root, 1 area, 2 section
+    int area = -1; // first-level index
     int section = -1;
 };
 

@@ -7,7 +7,8 @@ EventsPage::EventsPage(ConfigDocument& doc, QWidget* parent)
     addInnerNotebook("NotebookEventos");
     addListView(addInnerPage("PageAdvertencias"), "ListViewAdvertencias", &doc.warnings,
                 {"Advertencia", "Ecuacion", "Texto"}, 6200);
-    addListView(addInnerPage("PageMensajes"), "ListViewMensajes", &doc.messages, {"Mensaje", "Ecuacion", "Texto"}, 6700);
+    addListView(addInnerPage("PageMensajes"), "ListViewMensajes", &doc.messages, {"Mensaje", "Ecuacion", "Texto"},
+                6700);
     addListView(addInnerPage("PageRegistros"), "ListViewRegistros", &doc.records,
                 {"Registro", "Ecuacion", "Mando", "Texto", "Flanco"}, 7200);
 }

@@ -85,7 +85,8 @@ MainActions::MainActions(QMainWindow& window) : QObject(&window) {
     toolNuevo = addTool(toolBar, "ToolButtonNuevo", QStyle::SP_FileIcon, "Nuevo|Genera un archivo en blanco");
     toolAbrir = addTool(toolBar, "ToolButtonAbrir", QStyle::SP_DialogOpenButton,
                         "Abrir|Permite abrir un archivo previamente almacenado");
-    toolGuardar = addTool(toolBar, "ToolButtonGuardar", QStyle::SP_DialogSaveButton, "Guardar|Guarda el archivo actual");
+    toolGuardar =
+        addTool(toolBar, "ToolButtonGuardar", QStyle::SP_DialogSaveButton, "Guardar|Guarda el archivo actual");
     toolCerrar = addTool(toolBar, "ToolButtonCerrar", QStyle::SP_DialogCloseButton, "Cerrar|Cierra el archivo actual");
     toolBar->addSeparator();
     toolRecursos = addTool(toolBar, "ToolButtonRecursos", QStyle::SP_ComputerIcon,
@@ -103,11 +104,11 @@ MainActions::MainActions(QMainWindow& window) : QObject(&window) {
     toolReporteErrores = addTool(toolBar, "ToolButtonReporteErrores", QStyle::SP_MessageBoxWarning,
                                  "Reporte Errores| Genera una lista con los errores de la configuración");
 
-    for (auto [tool, item] : {std::pair{toolNuevo, nuevo}, std::pair{toolAbrir, abrir}, std::pair{toolGuardar, guardar},
-                              std::pair{toolCerrar, cerrar}, std::pair{toolRecursos, definir},
-                              std::pair{toolConfigurar, configurar}, std::pair{toolComunicacion, comunicacion},
-                              std::pair{toolPropiedades, propiedades}, std::pair{toolReporteGeneral, general},
-                              std::pair{toolReporteErrores, errores}})
+    for (auto [tool, item] :
+         {std::pair{toolNuevo, nuevo}, std::pair{toolAbrir, abrir}, std::pair{toolGuardar, guardar},
+          std::pair{toolCerrar, cerrar}, std::pair{toolRecursos, definir}, std::pair{toolConfigurar, configurar},
+          std::pair{toolComunicacion, comunicacion}, std::pair{toolPropiedades, propiedades},
+          std::pair{toolReporteGeneral, general}, std::pair{toolReporteErrores, errores}})
         connect(tool, &QAction::triggered, item, &QAction::trigger);
 }
 

@@ -11,8 +11,7 @@
 
 namespace dorva::ui {
 
-OptionsPage::OptionsPage(ConfigDocument& doc, QWidget* parent)
-    : ConfigPage("PanelOpciones", "Opciones", doc, parent) {
+OptionsPage::OptionsPage(ConfigDocument& doc, QWidget* parent) : ConfigPage("PanelOpciones", "Opciones", doc, parent) {
     setHelpTopic(this, 9500);
     auto* grid = new QGridLayout;
 
@@ -35,21 +34,25 @@ OptionsPage::OptionsPage(ConfigDocument& doc, QWidget* parent)
         sample->setText(QString::number(this->doc().display.contrast) + "%");
     });
 
-    addField(grid, "EditLuz", "LCD luz", [](const ConfigDocument& d) { return d.display.light; }, 3);
+    addField(
+        grid, "EditLuz", "LCD luz", [](const ConfigDocument& d) { return d.display.light; }, 3);
     grid->addWidget(new QLabel("seg"), grid->rowCount() - 1, 2);
-    addField(grid, "EditPulsadores", QStringLiteral("Repetición de Pulsadores"),
-             [](const ConfigDocument& d) { return d.display.buttonRepeat; }, 3);
+    addField(
+        grid, "EditPulsadores", QStringLiteral("Repetición de Pulsadores"),
+        [](const ConfigDocument& d) { return d.display.buttonRepeat; }, 3);
     grid->addWidget(new QLabel("ms"), grid->rowCount() - 1, 2);
 
     auto* menu = new QComboBox;
     menu->setObjectName("ComboBoxMenuDefecto");
-    for (const char* item : kDefaultMenus) menu->addItem(toQ(item));
+    for (const char* item : kDefaultMenus)
+        menu->addItem(toQ(item));
     menu->setAttribute(Qt::WA_TransparentForMouseEvents);
     menu->setFocusPolicy(Qt::NoFocus);
     grid->addWidget(new QLabel(QStringLiteral("Menú por defecto")), grid->rowCount(), 0);
     grid->addWidget(menu, grid->rowCount() - 1, 1);
     onReload([this, menu] { menu->setCurrentIndex(this->doc().display.defaultMenu); });
-    addField(grid, "EditTiempoMenu", "Tiempo", [](const ConfigDocument& d) { return d.display.menuTime; }, 3);
+    addField(
+        grid, "EditTiempoMenu", "Tiempo", [](const ConfigDocument& d) { return d.display.menuTime; }, 3);
     grid->addWidget(new QLabel("seg"), grid->rowCount() - 1, 2);
 
     grid->setColumnStretch(3, 1);

@@ -26,7 +26,8 @@
 namespace dorva::ui {
 namespace {
 
-// Opens the file the scripted dialog hands over, shows the LED section and saves the main window, then the resources dialog.
+// Opens the file the scripted dialog hands over, shows the LED section and saves the main window, then the resources
+// dialog.
 void takeScreenshots(TMainForm& main, const QString& folder) {
     main.commands().open();
     main.tree().setCurrentItem(main.tree().sectionNode(kAreaSignalling, 0));
@@ -73,7 +74,8 @@ int runProgram(const Variant& variant, int argc, char** argv) {
             main.resize(1100, 700);
             main.show();
             takeScreenshots(main, args[screenshot + 1]);
-            for (const Message& m : recordedMessages.shown) std::fprintf(stderr, "%s: %s\n", m.title.c_str(), m.text.c_str());
+            for (const Message& m : recordedMessages.shown)
+                std::fprintf(stderr, "%s: %s\n", m.title.c_str(), m.text.c_str());
             return 0;
         }
         main.showMaximized();

@@ -21,21 +21,24 @@ QListWidget* makeCheckList(const QString& name, const QStringList& items, QWidge
 }
 
 void showMarks(QListWidget* list, const std::function<bool(int)>& marked) {
-    for (int i = 0; i < list->count(); ++i) list->item(i)->setCheckState(marked(i) ? Qt::Checked : Qt::Unchecked);
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setCheckState(marked(i) ? Qt::Checked : Qt::Unchecked);
 }
 
 QGroupBox* makeRadioGroup(const QString& name, const QString& caption, const QStringList& items, QWidget* parent) {
     auto* group = new QGroupBox(caption, parent);
     group->setObjectName(name);
     auto* layout = new QVBoxLayout(group);
-    for (const auto& text : items) layout->addWidget(new QRadioButton(text, group));
+    for (const auto& text : items)
+        layout->addWidget(new QRadioButton(text, group));
     group->setAttribute(Qt::WA_TransparentForMouseEvents);
     return group;
 }
 
 void showChoice(QGroupBox* group, int index) {
     const auto buttons = group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-    for (int i = 0; i < buttons.size(); ++i) buttons[i]->setChecked(i == index);
+    for (int i = 0; i < buttons.size(); ++i)
+        buttons[i]->setChecked(i == index);
 }
 
 } // namespace dorva::ui

@@ -32,8 +32,9 @@ RemoteIoPage::RemoteIoPage(ConfigDocument& doc, QWidget* parent)
     group->setObjectName("GroupBoxLocation");
     setHelpTopic(group, 5700);
     auto* grid = new QGridLayout(group);
-    addField(grid, "EditLocation", "Texto que permite identificar al equipo",
-             [](const ConfigDocument& d) { return d.location; }, kLocationWidth);
+    addField(
+        grid, "EditLocation", "Texto que permite identificar al equipo",
+        [](const ConfigDocument& d) { return d.location; }, kLocationWidth);
     grid->setColumnStretch(2, 1);
     node->layout()->addWidget(group);
     static_cast<QBoxLayout*>(node->layout())->addStretch(1);

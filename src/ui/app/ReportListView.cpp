@@ -22,7 +22,8 @@ ReportListView::ReportListView(const QString& name, const Table* table, const QS
 
 void ReportListView::reload() {
     model_->reload();
-    for (int c = 0; c + 1 < model_->columnCount(); ++c) resizeColumnToContents(c);
+    for (int c = 0; c + 1 < model_->columnCount(); ++c)
+        resizeColumnToContents(c);
     if (hiddenWhenEmpty_) setVisible(model_->rowCount() > 0);
 }
 

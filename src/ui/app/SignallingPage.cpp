@@ -23,10 +23,12 @@ SignallingPage::SignallingPage(ConfigDocument& doc, QWidget* parent)
                 {"Elemento", "Ecuación", "Descripción"});
     QWidget* options = addTab(mimicTabs_, "TabSheetOpcionesMimico", "Opciones");
     auto* grid = new QGridLayout;
-    addField(grid, "EditTituloMimico", QStringLiteral("Título del mímico :"),
-             [](const ConfigDocument& d) { return d.mimicOptions.title; }, kMimicTitleWidth);
-    addField(grid, "EditTiempoAdv", QStringLiteral("Tiempo de Advertencias :"),
-             [](const ConfigDocument& d) { return d.mimicOptions.warningTime; }, 3);
+    addField(
+        grid, "EditTituloMimico", QStringLiteral("Título del mímico :"),
+        [](const ConfigDocument& d) { return d.mimicOptions.title; }, kMimicTitleWidth);
+    addField(
+        grid, "EditTiempoAdv", QStringLiteral("Tiempo de Advertencias :"),
+        [](const ConfigDocument& d) { return d.mimicOptions.warningTime; }, 3);
     grid->addWidget(new QLabel(QStringLiteral("segundos")), grid->rowCount() - 1, 2);
     auto* earthing = makeCheckList("CheckListBoxSeccionador", {"NO", "SI"}, options);
     auto* diagram = makeCheckList("CheckListBoxTirel", {"Mimico 1", "Mimico 2"}, options);

@@ -26,7 +26,8 @@ Text label(std::string LimitLabels::*text) {
 
 QStringList items(const auto& texts) {
     QStringList list;
-    for (const char* text : texts) list << toQ(text);
+    for (const char* text : texts)
+        list << toQ(text);
     return list;
 }
 
@@ -54,8 +55,10 @@ SupervisionPage::SupervisionPage(ConfigDocument& doc, QWidget* parent)
         {"EditIcc", "Icc :", &SupervisionParameters::icc, 6, "LabelLimIcc", &LimitLabels::icc},
         {"EditTAmax", "TAmax :", &SupervisionParameters::taMax, 4, "LabelLimTAmax", &LimitLabels::taMax},
         {"EditTCmax", "TCmax :", &SupervisionParameters::tcMax, 4, "LabelLimTCmax", &LimitLabels::tcMax},
-        {"EditUmbDiscInf", "Umb Disc Inf:", &SupervisionParameters::umbDiscInf, 4, "LabelLimUDInf", &LimitLabels::udInf},
-        {"EditUmbDiscSup", "Umb Disc Sup:", &SupervisionParameters::umbDiscSup, 4, "LabelLimUDSup", &LimitLabels::udSup},
+        {"EditUmbDiscInf", "Umb Disc Inf:", &SupervisionParameters::umbDiscInf, 4, "LabelLimUDInf",
+         &LimitLabels::udInf},
+        {"EditUmbDiscSup", "Umb Disc Sup:", &SupervisionParameters::umbDiscSup, 4, "LabelLimUDSup",
+         &LimitLabels::udSup},
         {"EditTmDisc", "Tm Disc :", &SupervisionParameters::tmDisc, 5, "LabelLimTmDisc", nullptr},
     };
     for (const auto& row : rows) {
@@ -63,7 +66,8 @@ SupervisionPage::SupervisionPage(ConfigDocument& doc, QWidget* parent)
         if (row.limit)
             addLabel(grid, grid->rowCount() - 1, 2, row.limitName, label(row.limit));
         else
-            addLabel(grid, grid->rowCount() - 1, 2, row.limitName, [](const ConfigDocument&) { return "ms (0 .. 99999)"; });
+            addLabel(grid, grid->rowCount() - 1, 2, row.limitName,
+                     [](const ConfigDocument&) { return "ms (0 .. 99999)"; });
     }
     auto* aliasGroup = new QGroupBox("Alias");
     auto* aliasGrid = new QGridLayout(aliasGroup);
@@ -90,7 +94,8 @@ SupervisionPage::SupervisionPage(ConfigDocument& doc, QWidget* parent)
                 {"Nombre", "Valor"});
     QWidget* filter = addTab(coilTabs_, "TabSheetFiltro", "Filtro", 9300);
     auto* filterGrid = new QGridLayout;
-    addField(filterGrid, "EditNumberFiltroBobina", "Tiempo", [](const ConfigDocument& d) { return d.coilFilterTime; }, 4);
+    addField(
+        filterGrid, "EditNumberFiltroBobina", "Tiempo", [](const ConfigDocument& d) { return d.coilFilterTime; }, 4);
     filterGrid->addWidget(new QLabel("ms"), 0, 2);
     filterGrid->setColumnStretch(3, 1);
     filterGrid->setRowStretch(1, 1);
@@ -101,10 +106,12 @@ void SupervisionPage::addManoeuvre(QWidget* page, const QString& side, Manoeuvre
                                    const QString& caption) {
     auto* heading = new QLabel("<b>" + caption + "</b>", page);
     page->layout()->addWidget(heading);
-    addListView(page, "ListViewEcuMan" + side, &(doc().*manoeuvre).equations, {QStringLiteral("Opción"), QStringLiteral("Ecuación")});
+    addListView(page, "ListViewEcuMan" + side, &(doc().*manoeuvre).equations,
+                {QStringLiteral("Opción"), QStringLiteral("Ecuación")});
     auto* limitGroup = new QGroupBox(QStringLiteral("Tiempo límite"), page);
     auto* grid = new QGridLayout(limitGroup);
-    addField(grid, "EditTLimite" + side, "", [manoeuvre](const ConfigDocument& d) { return (d.*manoeuvre).timeLimit; }, 4);
+    addField(
+        grid, "EditTLimite" + side, "", [manoeuvre](const ConfigDocument& d) { return (d.*manoeuvre).timeLimit; }, 4);
     grid->addWidget(new QLabel("ms (0 .. 2000)"), 0, 2);
     grid->setColumnStretch(3, 1);
     page->layout()->addWidget(limitGroup);
@@ -123,7 +130,8 @@ void SupervisionPage::addManoeuvre(QWidget* page, const QString& side, Manoeuvre
     auto* contactEdge = makeRadioGroup("RadioGroupFlancoEntrada" + side, QStringLiteral("Flanco de activación"),
                                        items(kManoeuvreEdges), contactGroup);
     contactLayout->addWidget(contactEdge);
-    for (QWidget* w : {static_cast<QWidget*>(startEdge), static_cast<QWidget*>(carriage), static_cast<QWidget*>(contactGroup)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(startEdge), static_cast<QWidget*>(carriage), static_cast<QWidget*>(contactGroup)})
         page->layout()->addWidget(w);
     static_cast<QBoxLayout*>(page->layout())->addStretch(1);
     onReload([this, manoeuvre, startEdge, carriage, contact, contactEdge] {

@@ -29,7 +29,8 @@ TDialogAcercaDe::TDialogAcercaDe(const Variant& variant, QWidget* parent) : QDia
     link_->setObjectName("LabelWeb");
     link_->setText(QStringLiteral("<a href=\"%1\" style=\"color:#0000ee\">%1</a>").arg(kMakerAddress));
     link_->setCursor(Qt::PointingHandCursor);
-    for (QLabel* label : {product, version, maker, link_}) layout->addWidget(label, 0, Qt::AlignHCenter);
+    for (QLabel* label : {product, version, maker, link_})
+        layout->addWidget(label, 0, Qt::AlignHCenter);
     addDialogButtons(this, layout, {});
     connect(link_, &QLabel::linkActivated, this, &TDialogAcercaDe::LabelWebClick);
 }

@@ -97,9 +97,11 @@ void TMainForm::buildPages() {
     analog_ = new AnalogIoPage(doc);
     supervision_ = new SupervisionPage(doc);
     access_ = new AccessControlPage(doc);
-    pages_ = {signalling_,   new PowerOutputsPage(doc), new DigitalIoPage(doc), analog_, new RemoteIoPage(doc),
-              new EventsPage(doc), supervision_,        new OptionsPage(doc),   access_};
-    for (ConfigPage* page : pages_) notebook_->addWidget(page);
+    pages_ = {signalling_,  new PowerOutputsPage(doc), new DigitalIoPage(doc),
+              analog_,      new RemoteIoPage(doc),     new EventsPage(doc),
+              supervision_, new OptionsPage(doc),      access_};
+    for (ConfigPage* page : pages_)
+        notebook_->addWidget(page);
     notebook_->addWidget(new CoverPage);
     connect(notebook_, &QStackedWidget::currentChanged, this, &TMainForm::NotebookConfiguracionPageChanged);
     connect(tree_, &ConfigTree::placeSelected, this, &TMainForm::TreeView1Change);
@@ -155,8 +157,10 @@ void TMainForm::setMenuEnabled(QMenu* menu, bool enabled) {
 
 void TMainForm::showDocumentLook(bool open) {
     MainActions& a = *actions_;
-    for (QAction* item : {a.guardar, a.guardarComo, a.cerrar}) item->setEnabled(open);
-    for (QMenu* menu : {a.recursos, a.reportes, a.conexion}) setMenuEnabled(menu, open);
+    for (QAction* item : {a.guardar, a.guardarComo, a.cerrar})
+        item->setEnabled(open);
+    for (QMenu* menu : {a.recursos, a.reportes, a.conexion})
+        setMenuEnabled(menu, open);
     if (!open) {
         a.propiedades->setEnabled(false);
         a.comunicacion->setEnabled(false);
@@ -190,7 +194,8 @@ void TMainForm::endReading() {
 }
 
 void TMainForm::documentChanged() {
-    for (ConfigPage* page : pages_) page->reload();
+    for (ConfigPage* page : pages_)
+        page->reload();
     // A branch whose boards are gone closes, and its page shows no section.
     for (int area : {kAreaPowerOutputs, kAreaDigitalIo, kAreaAnalogIo})
         if (ConfigTree::expandRefusal(area, session_.document())) {

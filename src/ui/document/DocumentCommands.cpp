@@ -169,7 +169,9 @@ bool DocumentCommands::mayEnd() {
     return !session_.isOpen();
 }
 
-void DocumentCommands::showProperties() { dialogs_.propiedades->showInformation(session_.document().systemInformation); }
+void DocumentCommands::showProperties() {
+    dialogs_.propiedades->showInformation(session_.document().systemInformation);
+}
 
 void DocumentCommands::programOptions() {
     if (const auto folder = dialogs_.opciones->ask(workingFolder_)) {

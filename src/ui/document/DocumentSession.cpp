@@ -5,7 +5,8 @@
 
 namespace dorva::ui {
 
-DocumentSession::DocumentSession(const Variant& variant, char decimalSeparator) : workspace_(variant, decimalSeparator) {}
+DocumentSession::DocumentSession(const Variant& variant, char decimalSeparator)
+    : workspace_(variant, decimalSeparator) {}
 
 bool DocumentSession::isModified() const {
     if (isNew()) return true;

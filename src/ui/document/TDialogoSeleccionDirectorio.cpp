@@ -24,11 +24,13 @@ TDialogoSeleccionDirectorio::TDialogoSeleccionDirectorio(QWidget* parent)
     list_->setObjectName("DirectoryListBox1");
     list_->setModel(model_);
     list_->setHeaderHidden(true);
-    for (int c = 1; c < model_->columnCount(); ++c) list_->hideColumn(c);
+    for (int c = 1; c < model_->columnCount(); ++c)
+        list_->hideColumn(c);
     path_->setObjectName("LabelDirectorio");
     drives_->setObjectName("DriveComboBox1");
     setHelpTopic(drives_, 508);
-    for (const QFileInfo& drive : QDir::drives()) drives_->addItem(QDir::toNativeSeparators(drive.absoluteFilePath()));
+    for (const QFileInfo& drive : QDir::drives())
+        drives_->addItem(QDir::toNativeSeparators(drive.absoluteFilePath()));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(path_);
@@ -37,8 +39,9 @@ TDialogoSeleccionDirectorio::TDialogoSeleccionDirectorio(QWidget* parent)
     addDialogButtons(this, layout, "&Cancelar");
     resize(420, 420);
 
-    connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& index) { if (index.isValid()) setDirectory(model_->filePath(index)); });
+    connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
+        if (index.isValid()) setDirectory(model_->filePath(index));
+    });
     connect(drives_, &QComboBox::activated, this, &TDialogoSeleccionDirectorio::DriveComboBox1Change);
 }
 

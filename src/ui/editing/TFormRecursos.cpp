@@ -40,7 +40,8 @@ TFormRecursos::TFormRecursos(const Variant& variant, MessageService& messages, Q
     pages_->addTab(analog, QStringLiteral("Módulos Analógicos"));
 
     for (BoardKind kind : kBoardKinds) {
-        auto* group = new QGroupBox(QString::fromUtf8(boardName(kind).data(), static_cast<qsizetype>(boardName(kind).size())));
+        auto* group =
+            new QGroupBox(QString::fromUtf8(boardName(kind).data(), static_cast<qsizetype>(boardName(kind).size())));
         auto* groupLayout = new QVBoxLayout(group);
         auto* list = new QListWidget(group);
         list->setObjectName(kListNames[static_cast<std::size_t>(kind)]);
@@ -55,7 +56,8 @@ TFormRecursos::TFormRecursos(const Variant& variant, MessageService& messages, Q
         groupLayout->addWidget(list);
         (isDigital(kind) ? digitalRow : analogRow)->addWidget(group);
         lists_[static_cast<std::size_t>(kind)] = list;
-        connect(list, &QListWidget::itemChanged, this, [this, kind](QListWidgetItem* item) { CheckListBoxClickCheck(kind, item); });
+        connect(list, &QListWidget::itemChanged, this,
+                [this, kind](QListWidgetItem* item) { CheckListBoxClickCheck(kind, item); });
     }
     analogRow->addStretch(1);
     addDialogButtons(this, layout, "&Cancelar");

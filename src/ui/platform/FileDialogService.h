@@ -10,9 +10,9 @@ namespace dorva::ui {
 
 struct FileRequest {
     QString title;
-    QString folder;          // initial folder; empty: the current one
-    QStringList filters;     // "Configuración QX4100(*.qx2)", ...
-    QStringList suffixes;    // default extension for each filter, switched when the user picks a filter
+    QString folder;       // initial folder; empty: the current one
+    QStringList filters;  // "Configuración QX4100(*.qx2)", ...
+    QStringList suffixes; // default extension for each filter, switched when the user picks a filter
     QString proposedName;
     bool confirmOverwrite = false;
 };

@@ -15,7 +15,8 @@ public:
     virtual MessageAnswer show(const Message& message) = 0;
     // Shows each message as its own box, in order.
     void showAll(const std::vector<Message>& messages) {
-        for (const auto& m : messages) show(m);
+        for (const auto& m : messages)
+            show(m);
     }
     // A sink that shows at once what a core operation reports.
     MessageSink sink() {

@@ -22,7 +22,8 @@ std::optional<FileChoice> runDialog(const FileRequest& request, QFileDialog::Acc
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const auto index = request.filters.indexOf(dialog.selectedNameFilter());
-    return FileChoice{QDir::toNativeSeparators(dialog.selectedFiles().front()), index < 0 ? 1 : static_cast<int>(index) + 1};
+    return FileChoice{QDir::toNativeSeparators(dialog.selectedFiles().front()),
+                      index < 0 ? 1 : static_cast<int>(index) + 1};
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 
 namespace dorva::ui {
 
-inline QString toQ(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+inline QString toQ(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 inline std::string toStd(const QString& text) { return text.toStdString(); }
 
 } // namespace dorva::ui
