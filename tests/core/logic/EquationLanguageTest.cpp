@@ -2,6 +2,7 @@
 
 #include "core/logic/EquationParser.h"
 #include "core/logic/Interprete.h"
+#include "core/logic/PickCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,22 @@ TEST(Decoding, GivesTheCanonicalTextOfBothPrograms) {
     EXPECT_EQ(decodeEquation(Variant::dorva1(), "1,0,14;2,3,1;3,19,11;7,0,0;", log.sink()), "IfI1 IdS02 InT12 ");
     EXPECT_EQ(decodeEquation(Variant::dorva2(), "3,25,0;1,0,20;9,9,9;7,0,0;", log.sink()), ""); // out of the table
     EXPECT_TRUE(log.messages.empty());
+}
+
+TEST(Decoding, ExtremeStoredNumbersGiveNoUsableOperand) {
+    // Whatever a damaged code holds where a number counts, its text never reads as a valid operand.
+    ConfigDocument doc(Variant::dorva2());
+    doc.boards = boardsOf({{KNT, 'A'}, {KNP, 'A'}, {KNC, 'A'}});
+    for (int r = 0; r < doc.variant().remoteGroups; ++r) setRemoteInputType(doc, static_cast<char>('A' + r), "Nivel");
+    for (const std::string v : {"2147483647", "-2147483648", "-1", "25", "99"}) {
+        for (const std::string& code : {std::string("0,0,12;7,0,0;"), "0,0," + v + ";7,0,0;", "0," + v + ",0;7,0,0;", "2,0," + v + ";7,0,0;",
+                                        "2," + v + ",0;7,0,0;", "1,0," + v + ";7,0,0;", "3," + v + ",0;7,0,0;"}) {
+            const std::string text = decodeEquation(doc.variant(), code, {});
+            EXPECT_TRUE(text.empty() || parseText(doc, text).result != kParseRead) << code << " -> " << text;
+        }
+        EXPECT_NO_THROW(decodeInputCode(doc.variant(), "0," + v + ";1," + v + ";2,0;", {}));
+        EXPECT_NO_THROW(decodeCommandCode(doc.variant(), v + "," + v + ";25,0;", {}));
+    }
 }
 
 struct CompileCase {
