@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QSettings>
 #include <QSplitter>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,12 @@ TEST_P(StartupTitle, ShowsProgramThenDocumentName) {
     program.newDocument();
     program.main().periodicRefresh();
     EXPECT_EQ(program.main().windowTitle(), QString::fromUtf8(GetParam().newTitle));
+    // The toolbar follows the menu items.
+    MainActions& a = program.main().actions();
+    for (QAction* on : {a.toolGuardar, a.toolCerrar, a.toolRecursos, a.toolConfigurar, a.toolReporteGeneral})
+        EXPECT_TRUE(on->isEnabled()) << on->objectName().toStdString();
+    EXPECT_FALSE(a.toolPropiedades->isEnabled());
+    EXPECT_FALSE(a.toolComunicacion->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, StartupTitle,
@@ -66,6 +73,16 @@ TEST(Startup, StoredWorkingFolderIsUsed) {
     }
     ProgramSettings store;
     EXPECT_EQ(store.loadWorkingFolder(), settingsDir.path());
+}
+
+TEST(Startup, Timer1CountsTheCountersDownToZero) {
+    ProgramFixture program;
+    program.main().progressTicks = 2;
+    program.main().answerTimeoutTicks = 0;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return program.main().progressTicks == 0; }, 5000));
+    QTest::qWait(250);
+    EXPECT_EQ(program.main().progressTicks, 0);
+    EXPECT_EQ(program.main().answerTimeoutTicks, 0);
 }
 
 TEST(Startup, ToolbarHintGoesToStatusPanel) {

@@ -97,6 +97,15 @@ TEST_F(TreeTest, BoardListsFollowTheFittedBoards) {
     EXPECT_EQ(rows("ListViewEcuLeds"), 20);
 }
 
+TEST(Tree, FirstGenerationHasNoWearBoardSection) {
+    for (const auto& [variant, sections] : {std::pair{&Variant::dorva2(), 3}, std::pair{&Variant::dorva1(), 2}}) {
+        ProgramFixture program(*variant);
+        EXPECT_EQ(program.main().tree().areaNode(kAreaPowerOutputs)->childCount(), sections);
+        EXPECT_EQ(program.main().findChild<QWidget*>("ListViewMemoriayCaptura") != nullptr, sections == 3);
+        EXPECT_EQ(program.main().tree().root()->childCount(), 9);
+    }
+}
+
 struct RefusalCase {
     const Variant* variant;
     int area;
