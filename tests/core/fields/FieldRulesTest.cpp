@@ -73,6 +73,18 @@ TEST(MeasurementMaximum, TwelveTenthsOfNominalCurrent) {
     for (const auto& c : cases) EXPECT_EQ(measurementMaximum(c.nominal, c.separator), c.maximum) << c.nominal;
 }
 
+TEST(MeasurementMaximum, NominalCurrentRewritesOnlyCurrentBoardMeasurements) {
+    ConfigDocument doc(Variant::dorva2(), ',');
+    doc.measurement.at("IR").field(col::measurement::text) = "IaI1 ";
+    doc.measurement.at("IS").field(col::measurement::text) = "InB01 ";
+    doc.measurement.at("IS").field(col::measurement::maximum) = "75";
+    doc.analogOptions.nominalCurrent = "100";
+    rewriteMeasurementMaximums(doc);
+    EXPECT_EQ(doc.measurement.at("IR").field(col::measurement::maximum), "120");
+    EXPECT_EQ(doc.measurement.at("IS").field(col::measurement::maximum), "75");
+    EXPECT_EQ(doc.measurement.at("IT").field(col::measurement::maximum), "0");
+}
+
 TEST(ContrastSample, ImitatesTheDisplay) {
     EXPECT_EQ(contrastSample(0), (ContrastSample{"0%", 250, 255}));
     EXPECT_EQ(contrastSample(50), (ContrastSample{"50%", 0, 255}));

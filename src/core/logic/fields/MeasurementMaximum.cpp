@@ -18,4 +18,12 @@ std::string measurementMaximum(std::string_view nominalCurrent, char separator) 
     return std::to_string(maximum);
 }
 
+void rewriteMeasurementMaximums(ConfigDocument& doc) {
+    const std::string maximum = measurementMaximum(doc.analogOptions.nominalCurrent, doc.decimalSeparator());
+    for (Row& row : doc.measurement.rows) {
+        const std::string& input = row.field(col::measurement::text);
+        if (input.size() > 1 && input[1] == 'a') row.field(col::measurement::maximum) = maximum;
+    }
+}
+
 } // namespace dorva
