@@ -8,9 +8,11 @@
 #include "core/fileformat/OpenConfiguration.h"
 
 #include <QFile>
+
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -115,6 +117,49 @@ TEST(DocumentCommands, UnreadableFileIsNamed) {
     EXPECT_NE(program.messages.shown[0].text.find(missing.toStdString()), std::string::npos);
     EXPECT_FALSE(program.main().session().isOpen());
 }
+
+struct DamageCase {
+    const char* name;
+    std::function<void(std::string&)> damage;
+    bool opens;
+    const char* firstTitle;
+};
+
+class DamagedFile : public ::testing::TestWithParam<DamageCase> {};
+
+// Every message of the reader is its own box; a damaged group still opens the document, bytes
+// that are no configuration do not.
+TEST_P(DamagedFile, OpensOrIsRefusedWithMessages) {
+    ProgramFixture program;
+    const QString file = cliNew(program, 2, "danada.qx2");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    std::string bytes = f.readAll().toStdString();
+    f.close();
+    GetParam().damage(bytes);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    f.close();
+    openFile(program, file);
+    EXPECT_EQ(program.main().session().isOpen(), GetParam().opens);
+    ASSERT_FALSE(program.messages.shown.empty());
+    EXPECT_EQ(program.messages.shown[0].title, GetParam().firstTitle);
+    EXPECT_FALSE(program.main().findChild<QWidget*>("ProgressBarLeyendo")->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedFile,
+                         ::testing::Values(DamageCase{"MissingGroup",
+                                                      [](std::string& b) {
+                                                          b.replace(b.find("[Modos Leds]"), 12, "[Otra Cosa]");
+                                                      },
+                                                      true, "Error al leer el archivo"},
+                                           DamageCase{"Garbage",
+                                                      [](std::string& b) {
+                                                          for (std::size_t i = 0; i < b.size(); ++i)
+                                                              b[i] = static_cast<char>((i * 131) % 256);
+                                                      },
+                                                      false, "Error"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DocumentCommands, SaveAsRefusesAnotherExtensionAndAsksAgain) {
     ProgramFixture program;
