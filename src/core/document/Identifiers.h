@@ -7,7 +7,7 @@
 
 namespace dorva {
 
-std::string twoDigits(int n);
+std::string twoDigits(long long n);
 
 // KNP-23 points; the first generation's identifiers carry no slot letter. `output` is 0 .. 7 in the
 // order 1A 1B 2A 2B 3A 3B 4A 4B; `input` 0 .. 1; `monostable` 0 .. 3.
