@@ -31,6 +31,13 @@ public:
         return byte;
     }
 
+    // Consumer side: the next byte without taking it.
+    std::optional<std::uint8_t> peek() const {
+        const std::uint32_t r = read_.load(std::memory_order_relaxed);
+        if (r == write_.load(std::memory_order_acquire)) return std::nullopt;
+        return bytes_[r];
+    }
+
     std::uint32_t count() const {
         const std::uint32_t w = write_.load(std::memory_order_acquire);
         const std::uint32_t r = read_.load(std::memory_order_acquire);

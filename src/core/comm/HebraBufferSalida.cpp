@@ -51,13 +51,27 @@ HebraBufferSalida::~HebraBufferSalida() {
 
 void HebraBufferSalida::run() {
     while (!link_.outgoingStopRequested.load()) {
-        if (link_.takeReceivedByte() == ctl::NAK) aborted_.store(true);
+        watchForNak();
         if (step()) break;
         std::this_thread::sleep_for(kRound);
     }
     std::this_thread::sleep_for(kEndPause);
     link_.outgoingAlive.store(false);
     link_.post([](CommView& view) { view.setPanel(CommPanel::Estado, "Estado : Transmision finalizada"); });
+}
+
+void HebraBufferSalida::watchForNak() {
+    if (mode_ == Mode::Configuration) {
+        // The unit sends nothing but a NAK while it takes a configuration.
+        if (link_.takeReceivedByte() == ctl::NAK) aborted_.store(true);
+        return;
+    }
+    // The reply to a request may start before this stream has ended; its bytes belong to the
+    // incoming processor, so only a NAK in front is taken here.
+    if (link_.receiveRing.peek() == ctl::NAK) {
+        link_.takeReceivedByte();
+        aborted_.store(true);
+    }
 }
 
 bool HebraBufferSalida::step() {

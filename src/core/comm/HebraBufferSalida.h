@@ -1,7 +1,7 @@
 #pragma once
 // The outgoing stream: a short-lived thread that feeds one text request, or the configuration as
-// size-prefixed group blocks, into the transmit ring as fast as it takes them. While it runs it is
-// the receive ring's only consumer and watches it for the unit's NAK, which aborts it.
+// size-prefixed group blocks, into the transmit ring as fast as it takes them. While it runs it
+// watches the receive ring for the unit's NAK, which aborts it.
 
 #include "core/comm/ConfigurationBlocks.h"
 
@@ -32,6 +32,7 @@ public:
 
 private:
     void run();
+    void watchForNak();
     // One round of the stream; true when it has finished.
     bool step();
     bool nextPiece();
