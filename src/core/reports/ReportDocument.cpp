@@ -31,7 +31,8 @@ void ReportDocument::write(ReportStyle style, std::string_view text) {
 void ReportDocument::setTabStops(std::vector<int> tabStops) { paragraphs_.back().tabStops = std::move(tabStops); }
 
 void ReportDocument::openBlock() {
-    blocks_.push_back(BlockMark{paragraphs_.size() - 1, paragraphs_.back().runs.size(), paragraphs_.back()});
+    const ReportParagraph& current = paragraphs_.back();
+    blocks_.push_back(BlockMark{paragraphs_.size() - 1, current.runs.size(), current.centred, current.tabStops});
 }
 
 void ReportDocument::keepBlock(const std::vector<int>& tabStops) {
@@ -52,8 +53,8 @@ void ReportDocument::deleteBlock() {
     paragraphs_.resize(mark.paragraph + 1);
     ReportParagraph& paragraph = paragraphs_.back();
     paragraph.runs.resize(mark.runs, ReportRun{ReportStyle::Plain, {}});
-    paragraph.centred = mark.start.centred;
-    paragraph.tabStops = mark.start.tabStops;
+    paragraph.centred = mark.centred;
+    paragraph.tabStops = mark.tabStops;
     paragraph.ended = false;
 }
 

@@ -52,7 +52,8 @@ public:
 private:
     struct BlockMark {
         std::size_t paragraph, runs;
-        ReportParagraph start; // the paragraph's attributes when the block began
+        bool centred;               // the paragraph's attributes when the block began
+        std::vector<int> tabStops;
     };
     std::vector<ReportParagraph> paragraphs_;
     std::vector<BlockMark> blocks_;
