@@ -15,11 +15,6 @@ ProgramFixture::ProgramFixture(const Variant& variant) {
     windows = std::make_unique<ProgramWindows>(variant, services);
 }
 
-ProgramFixture::~ProgramFixture() {
-    // The document may be open and modified: end without asking.
-    main().session().name.clear();
-}
-
 void ProgramFixture::whenModal(std::function<void(QDialog*)> action) {
     auto* timer = new QTimer;
     timer->setInterval(5);

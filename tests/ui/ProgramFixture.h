@@ -22,7 +22,6 @@ namespace dorva::ui::test {
 class ProgramFixture {
 public:
     explicit ProgramFixture(const Variant& variant = Variant::dorva2());
-    ~ProgramFixture();
 
     TMainForm& main() { return windows->main(); }
     ConfigDocument& doc() { return main().session().document(); }
