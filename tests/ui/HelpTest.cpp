@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QTreeView>
 
@@ -62,6 +63,20 @@ TEST(Help, F1OpensTheFocusedControlsTopic) {
     qApp->removeEventFilter(&context);
     EXPECT_TRUE(program.help.isVisible());
     EXPECT_EQ(program.help.currentAddress().toString(), "qrc:/help/senalizacion.html#t400");
+    program.help.close();
+}
+
+TEST(Help, F1OnAHighlightedMenuItemOpensItsTopic) {
+    ProgramFixture program;
+    HelpContext context(program.help);
+    qApp->installEventFilter(&context);
+    QMenu* menu = program.main().actions().archivo;
+    menu->popup(program.main().pos());
+    menu->setActiveAction(program.main().actions().abrir);
+    QTest::keyClick(menu, Qt::Key_F1);
+    qApp->removeEventFilter(&context);
+    menu->hide();
+    EXPECT_EQ(program.help.currentAddress().toString(), "qrc:/help/menus.html#t13000");
     program.help.close();
 }
 
