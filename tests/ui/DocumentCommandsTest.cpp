@@ -57,6 +57,17 @@ INSTANTIATE_TEST_SUITE_P(Answers, NewThenClose,
                          ::testing::Values(CloseCase{MessageAnswer::Cancel, true},
                                            CloseCase{MessageAnswer::No, false}));
 
+// A new configuration is checked at once: the five equal user keys are its only faults.
+TEST(DocumentCommands, NewDocumentIsCheckedAndNotErrorFree) {
+    ProgramFixture program;
+    program.newDocument();
+    EXPECT_FALSE(program.main().session().workspace().errorFree());
+    for (const Row& row : program.doc().users.rows)
+        EXPECT_EQ(row.icon, 1) << row.key;
+    for (const Row& row : program.doc().leds.rows)
+        EXPECT_EQ(row.icon, 2) << row.key;
+}
+
 TEST(DocumentCommands, CancelInSaveOptionsDuringCloseKeepsTheDocument) {
     ProgramFixture program;
     program.newDocument();

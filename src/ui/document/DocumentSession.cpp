@@ -2,6 +2,7 @@
 
 #include "core/fileformat/ConfigFile.h"
 #include "core/fileformat/ConfigWriter.h"
+#include "core/reports/ErrorReportHook.h"
 
 namespace dorva::ui {
 
