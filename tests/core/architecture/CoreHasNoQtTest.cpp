@@ -4,15 +4,40 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
+#include <string_view>
 
 namespace {
+
+// The header named by an #include line, or empty.
+std::string_view includedHeader(std::string_view line) {
+    const auto hash = line.find_first_not_of(" \t");
+    if (hash == std::string_view::npos || line[hash] != '#') return {};
+    line.remove_prefix(hash + 1);
+    line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size()));
+    if (line.substr(0, 7) != "include") return {};
+    line.remove_prefix(7);
+    const auto open = line.find_first_of("<\"");
+    if (open == std::string_view::npos) return {};
+    line.remove_prefix(open + 1);
+    return line.substr(0, line.find_first_of(">\""));
+}
+
+bool isQtHeader(std::string_view header) {
+    return (header.size() > 1 && header[0] == 'Q' && std::isupper(static_cast<unsigned char>(header[1]))) ||
+           header.substr(0, 2) == "Qt";
+}
+
+TEST(Architecture, RecognisesQtIncludes) {
+    EXPECT_TRUE(isQtHeader(includedHeader("#include <QString>")));
+    EXPECT_TRUE(isQtHeader(includedHeader("  #  include \"QtCore/qglobal.h\"")));
+    EXPECT_FALSE(isQtHeader(includedHeader("#include \"core/text/Lines.h\"")));
+    EXPECT_FALSE(isQtHeader(includedHeader("// #include <QString>")));
+}
 
 TEST(Architecture, CoreIncludesNoQtHeader) {
     const std::filesystem::path core = std::filesystem::path(DORVA_SOURCE_DIR) / "src" / "core";
     ASSERT_TRUE(std::filesystem::is_directory(core));
-    const std::regex qtInclude(R"(^\s*#\s*include\s*[<"](Q[A-Za-z]|Qt[A-Za-z]*/))");
     int files = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(core)) {
         if (!entry.is_regular_file()) continue;
@@ -22,7 +47,7 @@ TEST(Architecture, CoreIncludesNoQtHeader) {
         int number = 0;
         while (std::getline(in, line)) {
             ++number;
-            EXPECT_FALSE(std::regex_search(line, qtInclude)) << entry.path() << ":" << number << ": " << line;
+            EXPECT_FALSE(isQtHeader(includedHeader(line))) << entry.path() << ":" << number << ": " << line;
         }
     }
     EXPECT_GT(files, 0);
