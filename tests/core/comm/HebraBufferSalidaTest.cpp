@@ -63,8 +63,8 @@ TEST_F(HebraBufferSalidaTest, ConfigurationStreamQueuesOneBlockPerGroupAndCounts
     EXPECT_EQ(link->sentCount.load(), expected.size());
     EXPECT_EQ(link->sendTotal.load(), 0u);
     EXPECT_TRUE(link->outgoing->completed());
-    ui.drain();
-    EXPECT_EQ(view.panels[static_cast<int>(CommPanel::Estado)], "Estado : Transmision finalizada");
+    // Posted by the stream just after it has ended.
+    EXPECT_TRUE(waitFor([&] { return view.panels[static_cast<int>(CommPanel::Estado)] == "Estado : Transmision finalizada"; }));
 }
 
 TEST_F(HebraBufferSalidaTest, SecondStreamIsRefusedWhileOneRuns) {
