@@ -21,9 +21,10 @@ std::string tokenText(const Variant& variant, const Token& t) {
     case kTokenKnpInput:
         return knpInputKey(variant, t.slot, t.index) + " ";
     case kTokenRemoteInput:
-        // Groups past the last letter show nothing; a single-variable group always shows "01".
+        // Groups past the last letter show nothing; a variable past the group's last is shown as
+        // held, so that it is refused rather than taken for the group's first.
         if (t.slot >= variant.remoteGroups) return {};
-        return remoteInputVariableKey(t.slot, variant.remoteLevelVariables == 1 ? 0 : t.index) + " ";
+        return remoteInputVariableKey(t.slot, t.index) + " ";
     case kTokenOperator:
         return t.index >= 0 && t.index < 4 ? operators[t.index] : std::string();
     case kTokenDigit:

@@ -34,8 +34,9 @@ struct Token {
 inline constexpr std::size_t kMaxEquationTriples = 60; // 59 tokens and the end
 
 // The text of one token: operands and operators end in one blank, a digit stands alone. Board and
-// remote inputs show the slot and index they hold, even outside the boards; the end token, remote
-// groups past the last letter and other values outside the token table give the empty text.
+// remote inputs show the slot and index they hold, even outside the boards or the group's variables;
+// the end token, remote groups past the last letter and other values outside the token table give
+// the empty text.
 std::string tokenText(const Variant& variant, const Token& token);
 
 // The tokens of a stored code, at most 60 triples, the end token last when the code has one.

@@ -21,7 +21,7 @@ std::string decodeCommandCode(const Variant& variant, std::string_view code, con
     std::string text;
     for (const auto& [group, variable] : readNumberGroups<2>(code, kAllGroups, variant.commandEndKind, sink)) {
         if (group >= variant.remoteGroups) continue;
-        text += remoteInputVariableKey(group, variant.remoteLevelVariables == 1 ? 0 : variable) + " ";
+        text += remoteInputVariableKey(group, variable) + " ";
     }
     return text;
 }

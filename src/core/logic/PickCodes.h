@@ -18,8 +18,8 @@ inline constexpr int kAnalogInputEnd = 2;
 // index the code holds; both programs read it alike.
 std::string decodeInputCode(const Variant& variant, std::string_view code, const MessageSink& sink);
 
-// "In" + letter + variable in two digits ("01" where a group has one variable) + one blank per
-// command; nothing for a group past the last letter, nor from the end pair on.
+// "In" + letter + variable in two digits + one blank per command, the variable shown as held even
+// past the group's last; nothing for a group past the last letter, nor from the end pair on.
 std::string decodeCommandCode(const Variant& variant, std::string_view code, const MessageSink& sink);
 
 std::string encodeInputCode(int type, int index);

@@ -234,13 +234,14 @@ TEST(Reader, DamagedCodesShowWhatTheyHold) {
         {v2, group::kLedEquations, "L01", "0,-1,0;7,0,0;", leds, col::led::text, "Id@01 "},
         {v2, group::kLedEquations, "L01", "0,1000,-5;7,0,0;", leds, col::led::text, "Id?-4 "},
         {v2, group::kLedEquations, "L01", "2,9,1;7,0,0;", leds, col::led::text, "IdSJ02 "},
-        {v2, group::kLedEquations, "L01", "3,2,4;7,0,0;", leds, col::led::text, "InC01 "}, // one variable: always 01
+        {v2, group::kLedEquations, "L01", "3,2,4;7,0,0;", leds, col::led::text, "InC05 "}, // not taken for InC01
         {v2, group::kLedEquations, "L01", "3,25,0;1,0,20;7,0,0;", leds, col::led::text, ""},
         {v1, group::kLedEquations, "L01", "3,1,12;3,20,0;2,4,2;7,0,0;", leds, col::led::text, "InB13 IdS03 "},
         {v2, group::kLedEquations, "L01", longCode + "7,0,0;", leds, col::led::text, std::string(70, '1')},
         {v2, group::kMeasurementInputs, "IR", "0,5;2,0;", measurement, col::measurement::text, "IaI6"},
         {v2, group::kMeasurementInputs, "IR", "1,25;2,0;", measurement, col::measurement::text, "InZ01"},
-        {v2, group::kRecordCommands, "R01", "3,4;26,0;25,0;", records, col::record::commandText, "InD01 "},
+        {v2, group::kRecordCommands, "R01", "3,0;26,0;25,0;", records, col::record::commandText, "InD01 "},
+        {v2, group::kRecordCommands, "R01", "3,4;25,0;", records, col::record::commandText, "InD05 "},
         {v1, group::kRecordCommands, "R01", "2,12;20,3;20,0;", records, col::record::commandText, "InC13 "},
     };
     for (const auto& c : cases) {
