@@ -36,7 +36,7 @@ struct RemoteLayout {
     std::function<std::string(int group, int variable)> variableKey;
 };
 
-void writeRemote(ReportDocument& report, const ConfigDocument& doc, const Table& types, const RemoteLayout& layout) {
+void writeRemote(ReportDocument& report, const Table& types, const RemoteLayout& layout) {
     report.write(ReportStyle::SectionHeading, layout.sectionTitle);
     for (const RemoteType& type : kTypes) {
         report.openBlock();
@@ -83,7 +83,7 @@ std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 void writeRemoteInputs(ReportDocument& report, const ConfigDocument& doc) {
     using namespace col::remoteInput;
-    writeRemote(report, doc, doc.remoteInputTypes,
+    writeRemote(report, doc.remoteInputTypes,
                 RemoteLayout{
                     "Entradas Remotas\r\n",
                     "\t\tEntrada\tAlias\r\n",
@@ -104,7 +104,7 @@ void writeRemoteInputs(ReportDocument& report, const ConfigDocument& doc) {
 void writeRemoteOutputs(ReportDocument& report, const ConfigDocument& doc) {
     // The stored codes were judged by the checker already; a malformed one just decodes short.
     const MessageSink quiet = [](const Message&) {};
-    writeRemote(report, doc, doc.remoteOutputTypes,
+    writeRemote(report, doc.remoteOutputTypes,
                 RemoteLayout{
                     "Salidas Remotas\r\n",
                     "\t\tSalida\tAsociada a\r\n",

@@ -99,8 +99,11 @@ TEST_P(GeneralReportTest, RowsByCheckStateWithFaultyPartsInTheErrorStyle) {
     EXPECT_EQ(recordRuns[4].style, ReportStyle::Plain);  // equation
 
     EXPECT_TRUE(contains(text, "Modulos Digitales\r\n\tTipo\tA\tB\tC\tD\tE\tF\r\n\tKNT-21\tX\t\t\t\t\t\t\r\n"));
-    for (const auto& p : report.paragraphs())
-        if (p.text() == "\tKNT-21\tX\t\t\t\t\t\t") EXPECT_EQ(p.tabStops, (std::vector<int>{20, 80, 110, 140, 170, 200, 230, 260, 290}));
+    for (const auto& p : report.paragraphs()) {
+        if (p.text() == "\tKNT-21\tX\t\t\t\t\t\t") {
+            EXPECT_EQ(p.tabStops, (std::vector<int>{20, 80, 110, 140, 170, 200, 230, 260, 290}));
+        }
+    }
     EXPECT_FALSE(contains(text, "Modulos Analógicos"));
 }
 
