@@ -9,6 +9,7 @@
 #include <csignal>
 #include <iostream>
 #include <pty.h>
+#include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -48,6 +49,9 @@ int main(int argc, char** argv) {
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
+    // The line's pacing waits a fraction of a millisecond per character; the default timer slack
+    // would stretch every one of them.
+    prctl(PR_SET_TIMERSLACK, 1UL);
     std::cout << name << std::endl;
     qxsim::UnitSimulator unit(master, *options, std::move(stored));
     unit.run(stopRequested);
