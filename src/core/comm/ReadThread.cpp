@@ -41,8 +41,8 @@ void ReadThread::run() {
             [[maybe_unused]] const auto n = ::read(link_.wakeFd(), &value, sizeof value);
         }
         if (!portAlive || fds[1].revents == 0) continue;
-        const long n = link_.port().readAvailable(chunk.data(), chunk.size());
-        if (n < 0) {
+        const long n = (fds[1].revents & POLLIN) ? link_.port().readAvailable(chunk.data(), chunk.size()) : 0;
+        if (n < 0 || (n == 0 && (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)))) {
             // The device went away (a pseudo-terminal's other side closed): stop watching it, or
             // poll() would report the hang-up again at once, for ever.
             portAlive = false;

@@ -95,9 +95,9 @@ void SerialPort::close() {
 long SerialPort::readAvailable(std::uint8_t* buffer, std::size_t size) {
     if (!isOpen()) return -1;
     const ssize_t n = ::read(fd_, buffer, size);
-    if (n > 0) return n;
-    if (n < 0 && (errno == EAGAIN || errno == EINTR)) return 0;
-    return -1; // hang-up (EIO or end of file) or another failure
+    if (n >= 0) return n; // a raw port without a minimum count gives 0 when nothing has arrived
+    if (errno == EAGAIN || errno == EINTR) return 0;
+    return -1; // hang-up (EIO) or another failure
 }
 
 int SerialPort::writeByte(std::uint8_t byte) {

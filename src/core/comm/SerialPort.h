@@ -28,7 +28,7 @@ public:
     int fd() const { return fd_; }
 
     // Up to `size` bytes that have arrived, without waiting: the count read, 0 when nothing has
-    // arrived, -1 when the device failed or hung up.
+    // arrived, -1 when the device failed (a hung-up pseudo-terminal reports EIO).
     long readAvailable(std::uint8_t* buffer, std::size_t size);
     // Writes one byte, waiting a bounded time for room: 1 written, 0 not written, -1 failure.
     int writeByte(std::uint8_t byte);
