@@ -3,12 +3,12 @@
 #include "CommandRegistry.h"
 #include "Options.h"
 #include "Session.h"
+#include "core/common/LocalTime.h"
 #include "core/fileformat/ConfigFile.h"
 #include "core/reports/ErrorReportHook.h"
 #include "core/reports/GeneralReport.h"
 #include "core/reports/RtfWriter.h"
 
-#include <ctime>
 #include <filesystem>
 #include <iostream>
 
@@ -23,14 +23,6 @@ std::unique_ptr<Workspace> loadChecked(const Variant& variant, const std::string
     installErrorReport(*workspace, [&last](const ErrorReport& report) { last = report; });
     workspace->checkTable(variant.tableCodes.all);
     return workspace;
-}
-
-std::string now(const char* format) {
-    const std::time_t t = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&t, &local);
-    char buffer[64];
-    return std::strftime(buffer, sizeof buffer, format, &local) ? buffer : "";
 }
 
 int checkCommand(const Arguments& args) {
@@ -56,7 +48,7 @@ int reportCommand(const Arguments& args) {
     if (!workspace) return 2;
     std::error_code ec;
     const auto fullName = std::filesystem::absolute(path, ec);
-    const ReportHeader header{ec ? path : fullName.string(), now("%d/%m/%Y"), now("%H:%M:%S")};
+    const ReportHeader header{ec ? path : fullName.string(), localTimeText("%d/%m/%Y"), localTimeText("%H:%M:%S")};
     std::string error;
     if (!saveBytesAtomically(*out, writeRtf(buildGeneralReport(workspace->document(), header)), &error)) {
         std::cerr << "Error: no se pudo guardar " << *out << ": " << error << '\n';

@@ -1,12 +1,12 @@
 #include "UnitReplies.h"
 
+#include "core/common/LocalTime.h"
 #include "core/document/ConfigDocument.h"
 #include "core/fileformat/ConfigFile.h"
 #include "core/fileformat/ConfigWriter.h"
 #include "core/fileformat/GroupNames.h"
 #include "core/text/Cp1252.h"
 
-#include <ctime>
 #include <fstream>
 #include <iterator>
 
@@ -23,15 +23,6 @@ bool programOnly(const std::string& header) {
                           g::kKncAliases, g::kRemoteAccess, g::kVersion, g::kRemoteLinks, g::kSystemInformation})
         if (dorva::equalsIgnoreCase(header, h)) return true;
     return false;
-}
-
-std::string today(const char* format) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, format, &local);
-    return text;
 }
 
 std::string toLine(const Lines& utf8Lines) { return dorva::utf8ToCp1252(dorva::joinLinesCrLf(utf8Lines)); }
@@ -68,7 +59,7 @@ std::string accessReply(const SimOptions& options) {
 std::string configurationReply(const SimOptions& options, const Lines& stored) {
     Lines lines = stored;
     lines.insert(lines.end(), {dorva::group::kSystemInformation, "Nro Serie=" + options.serial,
-                               "Fecha=" + today("%d/%m/%Y"), "Hora=" + today("%H:%M:%S"), "Location String=QX4100",
+                               "Fecha=" + dorva::localTimeText("%d/%m/%Y"), "Hora=" + dorva::localTimeText("%H:%M:%S"), "Location String=QX4100",
                                "Versión Software=3.05", "Fecha Software=01/03/2026", ""});
     return toLine(lines);
 }
@@ -82,8 +73,8 @@ std::string recordsReply(const SimOptions& options, std::string& error) {
         }
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    return toLine({dorva::group::kSystemInformation, "Nro Serie=" + options.serial, "Fecha=" + today("%d/%m/%Y"),
-                   "Hora=" + today("%H:%M:%S"), "", "Nro,Fecha,Hora,Descripcion,Tipo,Ir,Is,It,Tr,Ts,Tt,Tc,CR,",
+    return toLine({dorva::group::kSystemInformation, "Nro Serie=" + options.serial, "Fecha=" + dorva::localTimeText("%d/%m/%Y"),
+                   "Hora=" + dorva::localTimeText("%H:%M:%S"), "", "Nro,Fecha,Hora,Descripcion,Tipo,Ir,Is,It,Tr,Ts,Tt,Tc,CR,",
                    "1,01/12/2026,08:15:02,Apertura,0,120.5,119.8,121.0,35,36,34,40,0",
                    "2,01/12/2026,08:20:47,Cierre,1,0.0,0.0,0.0,52,51,53,60,0",
                    "3,02/12/2026,11:03:10,Entrada IdA01,2,0,0,0,255,255,255,255,0", ""});

@@ -117,28 +117,26 @@ void Reader::readRemote(const ReadHooks& hooks) {
     valuesInto(doc_.remoteInputTypes, collect(group::kRemoteInputs), col::remoteInput::type, doc_.remoteInputTypes.size());
     if (hooks.rebuildRemotePickLists) hooks.rebuildRemotePickLists(doc_);
 
-    auto aliases = [&](const char* header, RemoteKind kind) {
+    // One remote store filled from a group keyed by group letter and variable number.
+    auto remoteStore = [&](const char* header, RemoteKind kind, bool outputs) {
         const CollectedGroup g = collect(header);
         for (int grp = 0; grp < v_.remoteGroups; ++grp) {
-            auto& entries = doc_.remoteInputAliases(kind, grp);
-            for (std::size_t x = 0; x < entries.size(); ++x)
-                entries[x].value = g.value(remoteInputVariableKey(grp, static_cast<int>(x)));
+            auto& entries = outputs ? doc_.remoteOutputAssociations(kind, grp) : doc_.remoteInputAliases(kind, grp);
+            for (std::size_t x = 0; x < entries.size(); ++x) {
+                const int variable = static_cast<int>(x);
+                entries[x].value = g.value(outputs ? remoteOutputVariableKey(grp, variable)
+                                                   : remoteInputVariableKey(grp, variable));
+            }
         }
     };
+    auto aliases = [&](const char* header, RemoteKind kind) { remoteStore(header, kind, false); };
+    auto associations = [&](const char* header, RemoteKind kind) { remoteStore(header, kind, true); };
     aliases(group::kLevelAliases, RemoteKind::Level);
     aliases(group::kCommandAliases, RemoteKind::Command);
     aliases(group::kAnalogAliases, RemoteKind::Analog);
 
     valuesInto(doc_.remoteOutputTypes, collect(group::kRemoteOutputs), col::remoteOutput::type, doc_.remoteOutputTypes.size());
 
-    auto associations = [&](const char* header, RemoteKind kind) {
-        const CollectedGroup g = collect(header);
-        for (int grp = 0; grp < v_.remoteGroups; ++grp) {
-            auto& entries = doc_.remoteOutputAssociations(kind, grp);
-            for (std::size_t x = 0; x < entries.size(); ++x)
-                entries[x].value = g.value(remoteOutputVariableKey(grp, static_cast<int>(x)));
-        }
-    };
     associations(group::kLevelAssociations, RemoteKind::Level);
     associations(group::kCommandAssociations, RemoteKind::Command);
     associations(group::kAnalogAssociations, RemoteKind::Analog);
