@@ -13,6 +13,8 @@ class MessageService {
 public:
     virtual ~MessageService() = default;
     virtual MessageAnswer show(const Message& message) = 0;
+    // The system's warning sound, as the link's time-outs give it.
+    virtual void beep() = 0;
     // Shows each message as its own box, in order.
     void showAll(const std::vector<Message>& messages) {
         for (const auto& m : messages)

@@ -58,4 +58,6 @@ MessageAnswer QtMessageService::show(const Message& message) {
     }
 }
 
+void QtMessageService::beep() { QApplication::beep(); }
+
 } // namespace dorva::ui

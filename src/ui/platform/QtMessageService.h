@@ -10,6 +10,7 @@ namespace dorva::ui {
 class QtMessageService : public MessageService {
 public:
     MessageAnswer show(const Message& message) override;
+    void beep() override;
 };
 
 } // namespace dorva::ui

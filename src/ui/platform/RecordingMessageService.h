@@ -19,7 +19,10 @@ public:
         return answer;
     }
 
+    void beep() override { ++beeps; }
+
     std::vector<Message> shown;
+    int beeps = 0;
     std::deque<MessageAnswer> answers; // taken in order; when empty: Ok, or Cancel for a question
 };
 
