@@ -81,9 +81,17 @@ std::string recordsReply(const SimOptions& options, std::string& error) {
 }
 
 std::string stateReply(const SimOptions& options) {
-    std::string text = options.stateText;
-    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
-        text.replace(at, 2, "\n");
+    // "\n" typed on the command line separates the lines of the state text.
+    std::string text;
+    const std::string& typed = options.stateText;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        if (typed[i] == '\\' && i + 1 < typed.size() && typed[i + 1] == 'n') {
+            text += '\n';
+            ++i;
+        } else {
+            text += typed[i];
+        }
+    }
     return toLine(dorva::splitLines(text));
 }
 
