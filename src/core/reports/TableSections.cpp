@@ -141,12 +141,12 @@ const Table& tableOf(const ConfigDocument& doc, TableSection section) {
 } // namespace
 
 void writeTableSection(ReportDocument& report, const ConfigDocument& doc, TableSection section) {
-    const SectionSpec spec = specOf(section);
-    const std::string title = (spec.title ? std::string(spec.title) : std::string(doc.variant().mimicSectionName)) + "\r\n\r\n";
-    if (spec.titleOutsideBlock) report.write(ReportStyle::SectionHeading, title);
+    const SectionSpec layout = specOf(section);
+    const std::string title = (layout.title ? std::string(layout.title) : std::string(doc.variant().mimicSectionName)) + "\r\n\r\n";
+    if (layout.titleOutsideBlock) report.write(ReportStyle::SectionHeading, title);
     report.openBlock();
-    if (!spec.titleOutsideBlock) report.write(ReportStyle::SectionHeading, title);
-    report.write(ReportStyle::Label, spec.header);
+    if (!layout.titleOutsideBlock) report.write(ReportStyle::SectionHeading, title);
+    report.write(ReportStyle::Label, layout.header);
     bool anyRow = false;
     for (const Row& row : tableOf(doc, section).rows) {
         if (row.icon != kStateCorrect && row.icon != kStateError) continue;
@@ -156,7 +156,7 @@ void writeTableSection(ReportDocument& report, const ConfigDocument& doc, TableS
     }
     report.write(ReportStyle::Plain, "\r\n");
     if (anyRow)
-        report.keepBlock(spec.tabStops);
+        report.keepBlock(layout.tabStops);
     else
         report.deleteBlock();
 }

@@ -8,7 +8,7 @@ namespace {
 struct TimeCase {
     const char* name;
     const Variant* variant;
-    TickSpec spec;
+    TickSpec timing;
     const char* typed;
     const char* shown;
     bool accepted;
@@ -19,7 +19,7 @@ class TimeFieldTest : public ::testing::TestWithParam<TimeCase> {};
 
 TEST_P(TimeFieldTest, RoundsToTicksAndReports) {
     const TimeCase& c = GetParam();
-    const FieldResult r = checkTimeField(*c.variant, c.spec, c.typed);
+    const FieldResult r = checkTimeField(*c.variant, c.timing, c.typed);
     EXPECT_EQ(r.text, c.shown);
     EXPECT_EQ(r.accepted, c.accepted);
     if (*c.message == '\0') {
@@ -69,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(TickRounding, ExactHalfTickRoundsDownAndAboveHalfRoundsUp) {
-    const TickSpec spec{2000, 2, 9999}; // 2 ms ticks
-    EXPECT_EQ(roundToTicks(Variant::dorva2(), 3, spec).ticks, 1); // 1.5 ticks
+    const TickSpec timing{2000, 2, 9999}; // 2 ms ticks
+    EXPECT_EQ(roundToTicks(Variant::dorva2(), 3, timing).ticks, 1); // 1.5 ticks
     EXPECT_EQ(ticksToMilliseconds(1, TickSpec{2562, 1, 999}), 3); // 2.562 ms
     EXPECT_EQ(ticksToMilliseconds(2, TickSpec{2500, 1, 999}), 5);  // exactly 5
     EXPECT_EQ(ticksToMilliseconds(1, TickSpec{2500, 1, 999}), 3);  // 2.5 rounds up

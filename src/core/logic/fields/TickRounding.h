@@ -38,9 +38,9 @@ struct TickRounding {
 
 // The tick count of `milliseconds` (negative counts as 0): rounded to the nearest tick, an exact
 // half down, never above the smaller of the cap and what the field's width holds on the unit.
-TickRounding roundToTicks(const Variant& variant, long long milliseconds, const TickSpec& spec);
+TickRounding roundToTicks(const Variant& variant, long long milliseconds, const TickSpec& timing);
 
 // n ticks in milliseconds, halves rounded up.
-long long ticksToMilliseconds(long long ticks, const TickSpec& spec);
+long long ticksToMilliseconds(long long ticks, const TickSpec& timing);
 
 } // namespace dorva

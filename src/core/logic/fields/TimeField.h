@@ -13,6 +13,6 @@ namespace dorva {
 // a value outside 0 .. cap is refused by the clamp; otherwise the field shows the tick-rounded time
 // in milliseconds, with the tick rounding's notice when the value was above what the field keeps.
 // Callers of the time limits rebuild the TAmax / TCmax range labels on acceptance.
-FieldResult checkTimeField(const Variant& variant, const TickSpec& spec, std::string_view text);
+FieldResult checkTimeField(const Variant& variant, const TickSpec& timing, std::string_view text);
 
 } // namespace dorva
