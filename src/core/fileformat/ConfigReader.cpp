@@ -117,17 +117,9 @@ void Reader::readRemote(const ReadHooks& hooks) {
     valuesInto(doc_.remoteInputTypes, collect(group::kRemoteInputs), col::remoteInput::type, doc_.remoteInputTypes.size());
     if (hooks.rebuildRemotePickLists) hooks.rebuildRemotePickLists(doc_);
 
-    // One remote store filled from a group keyed by group letter and variable number.
     auto remoteStore = [&](const char* header, RemoteKind kind, bool outputs) {
         const CollectedGroup g = collect(header);
-        for (int grp = 0; grp < v_.remoteGroups; ++grp) {
-            auto& entries = outputs ? doc_.remoteOutputAssociations(kind, grp) : doc_.remoteInputAliases(kind, grp);
-            for (std::size_t x = 0; x < entries.size(); ++x) {
-                const int variable = static_cast<int>(x);
-                entries[x].value = g.value(outputs ? remoteOutputVariableKey(grp, variable)
-                                                   : remoteInputVariableKey(grp, variable));
-            }
-        }
+        forEachRemoteEntry(doc_, kind, outputs, [&](const std::string& key, RemoteEntry& e) { e.value = g.value(key); });
     };
     auto aliases = [&](const char* header, RemoteKind kind) { remoteStore(header, kind, false); };
     auto associations = [&](const char* header, RemoteKind kind) { remoteStore(header, kind, true); };

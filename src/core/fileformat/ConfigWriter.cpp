@@ -124,14 +124,7 @@ Lines writeConfiguration(const ConfigDocument& doc, bool deviceSubset) {
 
     auto remoteGroup = [&](const char* header, RemoteKind kind, bool outputs) {
         w.begin(header);
-        for (int g = 0; g < v.remoteGroups; ++g) {
-            const auto& entries = outputs ? doc.remoteOutputAssociations(kind, g) : doc.remoteInputAliases(kind, g);
-            for (std::size_t x = 0; x < entries.size(); ++x) {
-                const int variable = static_cast<int>(x);
-                w.put(outputs ? remoteOutputVariableKey(g, variable) : remoteInputVariableKey(g, variable),
-                      entries[x].value);
-            }
-        }
+        forEachRemoteEntry(doc, kind, outputs, [&](const std::string& key, const RemoteEntry& e) { w.put(key, e.value); });
         w.end();
     };
     remoteGroup(group::kLevelAssociations, RemoteKind::Level, true);

@@ -20,4 +20,21 @@ void forEachDigitalInput(const ConfigDocument& doc,
                         [&](const std::string& key, DigitalInputEntry& e) { visit(key, e); });
 }
 
+void forEachRemoteEntry(ConfigDocument& doc, RemoteKind kind, bool outputs,
+                        const std::function<void(const std::string&, RemoteEntry&)>& visit) {
+    for (int g = 0; g < doc.variant().remoteGroups; ++g) {
+        auto& entries = outputs ? doc.remoteOutputAssociations(kind, g) : doc.remoteInputAliases(kind, g);
+        for (std::size_t x = 0; x < entries.size(); ++x) {
+            const int variable = static_cast<int>(x);
+            visit(outputs ? remoteOutputVariableKey(g, variable) : remoteInputVariableKey(g, variable), entries[x]);
+        }
+    }
+}
+
+void forEachRemoteEntry(const ConfigDocument& doc, RemoteKind kind, bool outputs,
+                        const std::function<void(const std::string&, const RemoteEntry&)>& visit) {
+    forEachRemoteEntry(const_cast<ConfigDocument&>(doc), kind, outputs,
+                       [&](const std::string& key, RemoteEntry& e) { visit(key, e); });
+}
+
 } // namespace dorva

@@ -19,4 +19,11 @@ void forEachDigitalInput(const ConfigDocument& doc,
                          const std::function<void(const std::string&, const DigitalInputEntry&)>& visit);
 void forEachDigitalInput(ConfigDocument& doc, const std::function<void(const std::string&, DigitalInputEntry&)>& visit);
 
+// The entries of one remote store in file order, group by group and variable by variable: the level,
+// command or analog aliases of the remote inputs ("InA01"), or the associations of the outputs ("OnA01").
+void forEachRemoteEntry(ConfigDocument& doc, RemoteKind kind, bool outputs,
+                        const std::function<void(const std::string&, RemoteEntry&)>& visit);
+void forEachRemoteEntry(const ConfigDocument& doc, RemoteKind kind, bool outputs,
+                        const std::function<void(const std::string&, const RemoteEntry&)>& visit);
+
 } // namespace dorva
