@@ -4,22 +4,30 @@
 
 namespace dorva {
 
-OpenedFile openConfiguration(ConfigDocument& doc, const std::string& path, const ReadFeedback& feedback,
-                             const ReadHooks& hooks) {
+OpenedFile loadConfigurationFile(const Variant& variant, const std::string& path) {
     OpenedFile opened;
     auto lines = loadTextLines(path);
     if (!lines) return opened;
     opened.lines = std::move(*lines);
-    if (!checkFileVersion(doc.variant(), opened.lines)) {
-        opened.result = OpenResult::VersionRefused;
-        return opened;
-    }
-    doc.resetToDefaults();
+    opened.result = checkFileVersion(variant, opened.lines) ? OpenResult::Opened : OpenResult::VersionRefused;
+    return opened;
+}
+
+bool readOpenedFile(ConfigDocument& doc, const OpenedFile& file, const std::string& path, const ReadFeedback& feedback,
+                    const ReadHooks& hooks) {
     SystemInformation info;
-    opened.hasSystemInformation = readSystemInformation(opened.lines, path, info, feedback.message);
-    doc.systemInformation = opened.hasSystemInformation ? info : SystemInformation{};
-    readConfiguration(doc, opened.lines, feedback, hooks);
-    opened.result = OpenResult::Opened;
+    const bool hasInformation = readSystemInformation(file.lines, path, info, feedback.message);
+    doc.systemInformation = hasInformation ? info : SystemInformation{};
+    readConfiguration(doc, file.lines, feedback, hooks);
+    return hasInformation;
+}
+
+OpenedFile openConfiguration(ConfigDocument& doc, const std::string& path, const ReadFeedback& feedback,
+                             const ReadHooks& hooks) {
+    OpenedFile opened = loadConfigurationFile(doc.variant(), path);
+    if (opened.result != OpenResult::Opened) return opened;
+    doc.resetToDefaults();
+    opened.hasSystemInformation = readOpenedFile(doc, opened, path, feedback, hooks);
     return opened;
 }
 

@@ -18,8 +18,16 @@ struct OpenedFile {
     bool hasSystemInformation = false;
 };
 
-// Loads the file; when its version is accepted, resets the document to its defaults and reads it.
-// A refused or unreadable file leaves the document untouched.
+// Loads the file and tests its version; no document is touched. hasSystemInformation is not yet known.
+OpenedFile loadConfigurationFile(const Variant& variant, const std::string& path);
+
+// Reads an accepted file into a document its caller has just reset: the system information, then
+// every group. Returns whether the file has a complete "[Informacion Sistema]".
+bool readOpenedFile(ConfigDocument& doc, const OpenedFile& file, const std::string& path, const ReadFeedback& feedback,
+                    const ReadHooks& hooks = {});
+
+// Both steps, with the document reset to its defaults between them. A refused or unreadable file
+// leaves the document untouched.
 OpenedFile openConfiguration(ConfigDocument& doc, const std::string& path, const ReadFeedback& feedback,
                              const ReadHooks& hooks = {});
 

@@ -59,27 +59,19 @@ void DocumentCommands::open() {
     const auto choice = services_.files.openFile(request);
     if (!choice) return;
     const std::string path = toStd(choice->path);
-    const auto lines = loadTextLines(path);
-    if (!lines) {
+    const OpenedFile file = loadConfigurationFile(session_.document().variant(), path);
+    if (file.result != OpenResult::Opened) {
         session_.name.clear();
-        show(unreadableFileMessage(path));
+        show(file.result == OpenResult::Unreadable ? unreadableFileMessage(path) : unknownFormatMessage());
         return;
     }
-    ConfigDocument& doc = session_.document();
-    if (!checkFileVersion(doc.variant(), *lines)) {
-        session_.name.clear();
-        show(unknownFormatMessage());
-        return;
-    }
-    view_.beginReading(static_cast<int>(lines->size()));
+    view_.beginReading(static_cast<int>(file.lines.size()));
     session_.workspace().resetToDefaults();
     view_.setPropertiesEnabled(false);
-    SystemInformation info;
-    const bool hasInformation = readSystemInformation(*lines, path, info, services_.messages.sink());
-    doc.systemInformation = hasInformation ? info : SystemInformation{};
-    view_.setPropertiesEnabled(hasInformation);
-    readConfiguration(doc, *lines, ReadFeedback{services_.messages.sink(), [this] { view_.readingStep(); }},
-                      session_.workspace().readHooks());
+    const bool hasInformation =
+        readOpenedFile(session_.document(), file, path,
+                       ReadFeedback{services_.messages.sink(), [this] { view_.readingStep(); }},
+                       session_.workspace().readHooks());
     session_.name = path;
     session_.kind = choice->filterIndex == 2 ? DocumentKind::ReadBack : DocumentKind::Configuration;
     view_.showDocumentLook(true);
