@@ -5,6 +5,7 @@
 
 #include "core/document/KeyScrambling.h"
 #include "core/fileformat/ConfigFile.h"
+#include "core/fileformat/ConfigWriter.h"
 #include "core/fileformat/OpenConfiguration.h"
 
 #include <QFile>
@@ -105,6 +106,24 @@ TEST_P(CliFile, OtherProgramsVersionIsRefused) {
     ASSERT_EQ(program.messages.shown.size(), 1u);
     EXPECT_EQ(program.messages.shown[0], unknownFormatMessage());
     EXPECT_FALSE(program.main().session().isOpen());
+}
+
+// A file whose users have distinct keys has no fault: opened in the windows, its error report is
+// empty and the error-free flag is set, as the command line's check finds.
+TEST_P(CliFile, ErrorFreeFileOpensWithTheFlagSet) {
+    const Variant& variant = *Variant::byNumber(GetParam());
+    ProgramFixture program(variant);
+    Workspace prepared(variant, ',');
+    for (std::size_t u = 0; u < prepared.document().users.size(); ++u)
+        prepared.document().users.rows[u].field(col::user::password) = scramble(std::to_string(1000 + u));
+    const QString file = program.path("sin-errores.qx2");
+    ASSERT_TRUE(saveTextLines(file.toStdString(), writeConfiguration(prepared.document(), false)));
+    ASSERT_EQ(QProcess::execute(DORVA_CLI, {"check", "--variant", QString::number(GetParam()), file}), 0);
+
+    openFile(program, file);
+    EXPECT_TRUE(program.messages.shown.empty());
+    EXPECT_TRUE(program.main().session().errorReport().lines.empty());
+    EXPECT_TRUE(program.main().session().workspace().errorFree());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, CliFile, ::testing::Values(2, 1));

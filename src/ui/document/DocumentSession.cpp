@@ -7,7 +7,12 @@
 namespace dorva::ui {
 
 DocumentSession::DocumentSession(const Variant& variant, char decimalSeparator)
-    : workspace_(variant, decimalSeparator) {}
+    : workspace_(variant, decimalSeparator) {
+    installErrorReport(workspace_, [this](const ErrorReport& report) {
+        errorReport_ = report;
+        if (onErrorReport) onErrorReport(report);
+    });
+}
 
 bool DocumentSession::isModified() const {
     if (isNew()) return true;

@@ -4,6 +4,9 @@
 // file's path) and the document kind.
 
 #include "core/logic/Workspace.h"
+#include "core/reports/ErrorReport.h"
+
+#include <functional>
 
 #include <string>
 
@@ -27,11 +30,17 @@ public:
     // True when the document's text differs from its file's lines; a new document always differs.
     bool isModified() const;
 
+    // The error report of the latest check; it sets the workspace's error-free flag.
+    const ErrorReport& errorReport() const { return errorReport_; }
+    // Runs after every rebuilt error report (the report window shows it).
+    std::function<void(const ErrorReport&)> onErrorReport;
+
     std::string name;
     DocumentKind kind = DocumentKind::Configuration;
 
 private:
     Workspace workspace_;
+    ErrorReport errorReport_;
 };
 
 } // namespace dorva::ui
