@@ -13,7 +13,7 @@ std::unique_ptr<Workspace> loadWorkspace(const Variant& variant, const std::stri
     auto workspace = std::make_unique<Workspace>(variant, '.');
     workspace->setMessageSink(printMessage);
     ReadFeedback feedback{printMessage, {}};
-    const OpenedFile opened = openConfiguration(workspace->document(), path, feedback, workspace->readHooks());
+    const OpenedFile opened = openConfiguration(workspace->document(), path, feedback, readHooks(*workspace));
     switch (opened.result) {
     case OpenResult::Opened:
         return workspace;

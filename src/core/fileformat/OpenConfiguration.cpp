@@ -4,6 +4,18 @@
 
 namespace dorva {
 
+ReadHooks readHooks(Workspace& workspace) {
+    return ReadHooks{
+        // The reader reset the document before filling it, so the allocations of whatever was open
+        // before go too; the full check that follows books the new ones.
+        [&workspace](ConfigDocument&) {
+            workspace.releaseAllocations();
+            workspace.rebuildBoards();
+        },
+        [&workspace](ConfigDocument&) { workspace.rebuildRemotePickLists(); },
+    };
+}
+
 OpenedFile loadConfigurationFile(const Variant& variant, const std::string& path) {
     OpenedFile opened;
     auto lines = loadTextLines(path);

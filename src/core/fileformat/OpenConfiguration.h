@@ -2,6 +2,7 @@
 // Opening a configuration file: load, version test, reset, read.
 
 #include "core/fileformat/ConfigReader.h"
+#include "core/logic/Workspace.h"
 
 #include <string>
 
@@ -17,6 +18,9 @@ struct OpenedFile {
     Lines lines;              // the file's lines, when it could be read
     bool hasSystemInformation = false;
 };
+
+// The workspace's rebuilds at the reader's fixed points, for readConfiguration and the steps below.
+ReadHooks readHooks(Workspace& workspace);
 
 // Loads the file and tests its version; no document is touched. hasSystemInformation is not yet known.
 OpenedFile loadConfigurationFile(const Variant& variant, const std::string& path);

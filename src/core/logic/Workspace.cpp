@@ -28,18 +28,6 @@ void Workspace::rebuildBoards() {
 
 void Workspace::rebuildRemotePickLists() { pickLists_.rebuildRemote(document_); }
 
-ReadHooks Workspace::readHooks() {
-    return ReadHooks{
-        // The reader reset the document before filling it, so the allocations of whatever was open
-        // before go too; the full check that follows books the new ones.
-        [this](ConfigDocument&) {
-            releaseAllocations();
-            rebuildBoards();
-        },
-        [this](ConfigDocument&) { rebuildRemotePickLists(); },
-    };
-}
-
 void Workspace::checkTable(int code) {
     checker_.checkTable(code);
     errorFree_ = false;

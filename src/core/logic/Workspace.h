@@ -4,7 +4,6 @@
 // The windows and the command line work through this one object.
 
 #include "core/document/ConfigDocument.h"
-#include "core/fileformat/ConfigReader.h"
 #include "core/logic/BoardRebuild.h"
 #include "core/logic/Interprete.h"
 #include "core/logic/PickLists.h"
@@ -32,8 +31,9 @@ public:
     // Rows and lists from the fitted boards, then the coil check and the check of every table.
     void rebuildBoards();
     void rebuildRemotePickLists();
-    // For readConfiguration / openConfiguration: the reader has reset the document itself.
-    ReadHooks readHooks();
+    // Every function block and element place given back, the document left as it is (the reader
+    // resets the document itself before filling it).
+    void releaseAllocations();
 
     // Checks one table (or all), clears the error-free flag and runs afterCheck.
     void checkTable(int code);
@@ -46,8 +46,6 @@ public:
     void setMessageSink(MessageSink sink) { sink_ = std::move(sink); }
 
 private:
-    void releaseAllocations();
-
     ConfigDocument document_;
     Interprete interpreter_;
     Supervision checker_;

@@ -71,7 +71,7 @@ void DocumentCommands::open() {
     const bool hasInformation =
         readOpenedFile(session_.document(), file, path,
                        ReadFeedback{services_.messages.sink(), [this] { view_.readingStep(); }},
-                       session_.workspace().readHooks());
+                       readHooks(session_.workspace()));
     session_.name = path;
     session_.kind = choice->filterIndex == 2 ? DocumentKind::ReadBack : DocumentKind::Configuration;
     view_.showDocumentLook(true);

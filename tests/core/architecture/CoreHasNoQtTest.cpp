@@ -1,27 +1,16 @@
 // The core must build and run without any window system: no file under src/core may include Qt.
 
+#include "IncludeLines.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <string_view>
 
 namespace {
 
-// The header named by an #include line, or empty.
-std::string_view includedHeader(std::string_view line) {
-    const auto hash = line.find_first_not_of(" \t");
-    if (hash == std::string_view::npos || line[hash] != '#') return {};
-    line.remove_prefix(hash + 1);
-    line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size()));
-    if (line.substr(0, 7) != "include") return {};
-    line.remove_prefix(7);
-    const auto open = line.find_first_of("<\"");
-    if (open == std::string_view::npos) return {};
-    line.remove_prefix(open + 1);
-    return line.substr(0, line.find_first_of(">\""));
-}
+using dorva::test::includedHeader;
 
 bool isQtHeader(std::string_view header) {
     return (header.size() > 1 && header[0] == 'Q' && std::isupper(static_cast<unsigned char>(header[1]))) ||

@@ -31,7 +31,7 @@ TEST_P(ReadingThroughTheWorkspace, RebuildsBoardsAndChecksWhatWasRead) {
     int checks = 0;
     ws.afterCheck = [&](Workspace&) { ++checks; };
     ws.document().resetToDefaults();
-    readConfiguration(ws.document(), lines, ReadFeedback{}, ws.readHooks());
+    readConfiguration(ws.document(), lines, ReadFeedback{}, readHooks(ws));
 
     const ConfigDocument& doc = ws.document();
     EXPECT_EQ(checks, 2);
