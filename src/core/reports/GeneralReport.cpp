@@ -143,8 +143,9 @@ void userPermissions(ReportDocument& report, const ConfigDocument& doc) {
             report.write(ReportStyle::Label, "\tMenúes Habilitados\r\n");
             for (int b = 0; b < kUserOptions; ++b)
                 if ((mask >> b) & 1u)
+                    // The option's name as the document holds it, closing blank included.
                     report.write(ReportStyle::Plain,
-                                 "\t\t" + std::string(trimBlanks(kUserOptionCaptions[static_cast<std::size_t>(b)])) + "\r\n");
+                                 "\t\t" + std::string(kUserOptionCaptions[static_cast<std::size_t>(b)]) + "\r\n");
             if (u == 0) report.write(ReportStyle::Plain, "\t\tControl de Acceso\r\n");
         }
         report.write(ReportStyle::Plain, "\r\n");

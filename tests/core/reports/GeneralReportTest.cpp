@@ -54,8 +54,8 @@ TEST_P(GeneralReportTest, NewConfigurationKeepsHeadingsFixedLinesAndUsers) {
                                "\tCto Flanco:\tDescendente\t\r\n\r\nManiobra Cierre"));
     EXPECT_TRUE(contains(text, "Circuito de apertura\r\n\r\nTiempo de filtro:\t10 ms\r\n\r\n"));
     EXPECT_TRUE(contains(text, "\tMenu Defecto:\tMímico\t\r\n"));
-    EXPECT_TRUE(contains(text, "Usuario 1\r\n\tEstado Clave : inválida\r\n\tMenúes Habilitados\r\n\t\tSeñalización\r\n"));
-    EXPECT_TRUE(contains(text, "\t\tGuardar\r\n\t\tControl de Acceso\r\n\r\nUsuario 2\r\n\tEstado Clave : inválida\r\n\r\n"
+    EXPECT_TRUE(contains(text, "Usuario 1\r\n\tEstado Clave : inválida\r\n\tMenúes Habilitados\r\n\t\tSeñalización \r\n"));
+    EXPECT_TRUE(contains(text, "\t\tGuardar \r\n\t\tControl de Acceso\r\n\r\nUsuario 2\r\n\tEstado Clave : inválida\r\n\r\n"
                                "Usuario 3"));
     const auto keyState = runsOf(report, "\tEstado Clave : inválida");
     ASSERT_EQ(keyState.size(), 2u);
