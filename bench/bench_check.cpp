@@ -1,5 +1,6 @@
 // The full check of a maximal configuration: seven boards as the slot rules allow, every equation
-// row holding a long valid equation, every user key distinct.
+// row holding the longest valid equation, every user key distinct. Before timing, each benchmark
+// makes sure its input is what it claims; otherwise it would time a refusal.
 
 #include "core/document/KeyScrambling.h"
 #include "core/logic/EquationAcceptance.h"
@@ -9,16 +10,20 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
 using namespace dorva;
 
-// 57 tokens: every operator, parentheses, a delay, inputs of several groups.
+// 59 tokens, the most an equation holds: every operator, parentheses, a delay, inputs of several
+// groups.
 std::string longEquation(const Variant& v) {
     const std::string knp = v.knpPerSlot ? "IdSD01 " : "IdS01 ";
     std::string text;
-    for (int i = 0; i < 5; ++i) text += "( IdA0" + std::to_string(i + 1) + "& ! " + knp + ") # ";
+    for (int i = 0; i < 5; ++i) text += "( IdA0" + std::to_string(i + 1) + " & ! " + knp + ") # ";
     text += "TR 1500( IfAB & IdA12 # V ) & IdA11 & IdA10 & IdA09 & IfVU # IdA08 & IdA07 ";
     return text;
 }
@@ -55,17 +60,62 @@ std::unique_ptr<Workspace> maximalWorkspace(const Variant& v) {
     fill(doc.records, col::record::text, col::record::code);
     fill(doc.opening.equations, col::manoeuvre::text, col::manoeuvre::code);
     fill(doc.closing.equations, col::manoeuvre::text, col::manoeuvre::code);
+    // Level outputs hold an equation where the program says so, a single input otherwise.
+    const std::string levelCode = v.levelOutputIsEquation ? code : encodeEquation(parseText(doc, "IdA01").tokens);
     for (std::size_t g = 0; g < doc.remoteOutputTypes.size(); ++g) {
         doc.remoteOutputTypes.rows[g].field(col::remoteOutput::type) = "Nivel";
-        for (RemoteEntry& e : doc.remoteOutputAssociations(RemoteKind::Level, static_cast<int>(g))) e.value = code;
+        for (RemoteEntry& e : doc.remoteOutputAssociations(RemoteKind::Level, static_cast<int>(g))) e.value = levelCode;
     }
     for (std::size_t u = 0; u < doc.users.size(); ++u)
         doc.users.rows[u].field(col::user::password) = scramble(std::to_string(1000 + u));
     return ws;
 }
 
+// What is wrong with the maximal workspace as a benchmark input, or nothing: the equation must read
+// (result 0) with 59 tokens and compile (result 5), and a full check must mark the equation rows
+// that fit the function blocks and element places correct and only those after them faulty.
+std::optional<std::string> inputFault(Workspace& ws) {
+    const Variant& v = ws.document().variant();
+    const ParsedEquation parsed = parseText(ws.document(), longEquation(v));
+    if (parsed.result != kParseRead) return "the equation does not read: result " + std::to_string(parsed.result);
+    if (parsed.elements != static_cast<int>(kMaxEquationTokens))
+        return "the equation has " + std::to_string(parsed.elements) + " tokens";
+    Interprete probe(v);
+    const int compiled = probe.compile(encodeEquation(parsed.tokens), 0);
+    if (compiled != kCompiled) return "the equation does not compile: result " + std::to_string(compiled);
+
+    ws.checkTable(v.tableCodes.all);
+    ConfigDocument& doc = ws.document();
+    std::vector<int> states; // equation rows in the order the check judges them
+    auto collect = [&](const Table& table, std::size_t stateCol) {
+        for (const Row& row : table.rows) states.push_back(std::stoi(row.field(stateCol)));
+    };
+    collect(doc.leds, col::led::state);
+    collect(doc.mimic, col::mimic::state);
+    collect(doc.powerOutputs, col::powerOutput::state);
+    collect(doc.digitalOutputs, col::digitalOutput::state);
+    collect(doc.warnings, col::warning::state);
+    collect(doc.messages, col::message::state);
+    collect(doc.records, col::record::state);
+    collect(doc.opening.equations, col::manoeuvre::state);
+    collect(doc.closing.equations, col::manoeuvre::state);
+    std::size_t fitting = 0;
+    while (fitting < states.size() && states[fitting] == kStateCorrect) ++fitting;
+    if (fitting == 0) return "no equation row is correct";
+    for (std::size_t r = fitting; r < states.size(); ++r)
+        if (states[r] != kStateError) return "equation row " + std::to_string(r) + " is neither correct nor refused";
+    const bool poolsFull = ws.checker().pool().freePlaces() < parsed.elements ||
+                           ws.interpreter().freeBlocks() < ws.interpreter().blocksOf(v.ledEquation(0));
+    if (fitting < states.size() && !poolsFull) return "rows were refused while the pools had room";
+    return std::nullopt;
+}
+
 void BM_FullCheck(benchmark::State& state, const Variant* v) {
     const auto ws = maximalWorkspace(*v);
+    if (const auto fault = inputFault(*ws)) {
+        state.SkipWithError(fault->c_str());
+        return;
+    }
     for (auto _ : state) {
         ws->checkTable(v->tableCodes.all);
         benchmark::DoNotOptimize(ws->checker().pool().freePlaces());
@@ -78,6 +128,11 @@ void BM_AcceptLongEquation(benchmark::State& state) {
     const auto ws = maximalWorkspace(Variant::dorva2());
     ws->resetToDefaults(); // empties every equation and pool, keeps the boards
     const std::string text = longEquation(Variant::dorva2());
+    const EquationCheck first = acceptEquation(ws->document(), ws->interpreter(), ws->checker(), 0, text);
+    if (!first.accepted || first.elements != static_cast<int>(kMaxEquationTokens)) {
+        state.SkipWithError("the long equation is not accepted");
+        return;
+    }
     for (auto _ : state)
         benchmark::DoNotOptimize(acceptEquation(ws->document(), ws->interpreter(), ws->checker(), 0, text).accepted);
 }
