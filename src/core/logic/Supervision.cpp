@@ -1,5 +1,6 @@
 #include "core/logic/Supervision.h"
 
+#include "core/logic/CodeAgreement.h"
 #include "core/logic/EquationParser.h"
 #include "core/logic/PickCodes.h"
 #include "core/logic/PickValidators.h"
@@ -77,25 +78,45 @@ int digitalOutputEquationOf(const Variant& v, const std::string& key) {
     return v.digitalOutputEquation(slot, static_cast<int>(*output));
 }
 
+// The stored code of an analog output row "Oa" + slot + output, in its slot store.
+std::optional<std::string_view> analogOutputCodeOf(const ConfigDocument& doc, const std::string& key) {
+    if (key.size() != 4 || key.compare(0, 2, "Oa") != 0) return std::nullopt;
+    const int slot = key[2] - 'A', output = key[3] - '1';
+    if (slot < 0 || slot >= kAnalogSlots || output < 0 || output >= 6) return std::nullopt;
+    return doc.stores.kna[static_cast<std::size_t>(slot)].inputCodes[static_cast<std::size_t>(output)];
+}
+
 } // namespace
 
-int Supervision::checkEquation(std::string_view text, int equation) {
+int Supervision::checkEquation(std::string_view text, int equation, std::optional<std::string_view> code) {
     const ParsedEquation parsed = parseText(doc_, text);
     if (parsed.result != kParseRead) return kStateError;
-    const std::string code = encodeEquation(parsed.tokens);
-    const int compiled = interpreter_.compile(code, equation);
+    // A damaged stored code is faulty like a text that does not read: the allocations stay as they are.
+    if (code && !equationCodeAgrees(*code, parsed.tokens)) return kStateError;
+    // The tokens compile as their code would: blanks and the end are skipped alike.
+    const int compiled = interpreter_.compileTokens(parsed.tokens, equation);
     if (compiled == kCompileEmpty) return kStateEmpty;
     if (compiled != kCompiled) return kStateError;
     return pool_.take(equation, parsed.elements) ? kStateCorrect : kStateError;
 }
 
-int Supervision::digitalInputVerdict(std::string_view text) const {
-    return pickVerdict(readDigitalInput(doc_, text).result, text);
+int Supervision::digitalInputVerdict(std::string_view text, std::optional<std::string_view> code) const {
+    const DigitalInputPick pick = readDigitalInput(doc_, text);
+    if (pick.result == kPickRead && code &&
+        !equationCodeAgrees(*code, pick.token ? std::span<const Token>(&*pick.token, 1) : std::span<const Token>()))
+        return kStateError;
+    return pickVerdict(pick.result, text);
 }
-int Supervision::analogInputVerdict(std::string_view text) const {
-    return pickVerdict(readAnalogInput(doc_, text).result, text);
+int Supervision::analogInputVerdict(std::string_view text, std::optional<std::string_view> code) const {
+    const AnalogInputPick pick = readAnalogInput(doc_, text);
+    if (pick.result == kPickRead && code && !inputCodeAgrees(*code, pick.input)) return kStateError;
+    return pickVerdict(pick.result, text);
 }
-int Supervision::commandVerdict(std::string_view text) const { return pickVerdict(readCommand(doc_, text).result, text); }
+int Supervision::commandVerdict(std::string_view text, std::optional<std::string_view> code) const {
+    const CommandPick pick = readCommand(doc_, text);
+    if (pick.result == kPickRead && code && !commandCodeAgrees(doc_.variant(), *code, pick.command)) return kStateError;
+    return pickVerdict(pick.result, text);
+}
 int Supervision::presenceVerdict(std::string_view text) { return text.empty() ? kStateEmpty : kStateCorrect; }
 
 void Supervision::checkTable(int code) {
@@ -132,7 +153,7 @@ void Supervision::checkLeds() {
     using namespace col::led;
     for (std::size_t r = 0; r < doc_.leds.size(); ++r) {
         Row& row = doc_.leds.rows[r];
-        const int equation = checkEquation(row.field(text), doc_.variant().ledEquation(static_cast<int>(r)));
+        const int equation = checkEquation(row.field(text), doc_.variant().ledEquation(static_cast<int>(r)), row.field(code));
         const int modeState = presenceVerdict(row.field(mode));
         put(row, state, equation);
         put(row, state + 1, modeState);
@@ -141,15 +162,18 @@ void Supervision::checkLeds() {
 }
 
 void Supervision::checkAnnunciator() {
-    judgeEach(doc_.annunciator, col::annunciator::text, col::annunciator::state,
-              [this](const std::string& text) { return digitalInputVerdict(text); });
+    using namespace col::annunciator;
+    for (Row& row : doc_.annunciator.rows) {
+        row.icon = digitalInputVerdict(row.field(text), row.field(code));
+        put(row, state, row.icon);
+    }
 }
 
 void Supervision::checkMimic() {
     using namespace col::mimic;
     for (std::size_t r = 0; r < doc_.mimic.size(); ++r) {
         Row& row = doc_.mimic.rows[r];
-        row.icon = checkEquation(row.field(text), doc_.variant().mimicEquation(static_cast<int>(r)));
+        row.icon = checkEquation(row.field(text), doc_.variant().mimicEquation(static_cast<int>(r)), row.field(code));
         put(row, state, row.icon);
     }
 }
@@ -157,7 +181,7 @@ void Supervision::checkMimic() {
 void Supervision::checkMeasurement() {
     using namespace col::measurement;
     for (Row& row : doc_.measurement.rows) {
-        const int input = analogInputVerdict(row.field(text));
+        const int input = analogInputVerdict(row.field(text), row.field(code));
         const int maximumState = presenceVerdict(row.field(maximum));
         put(row, state, input);
         put(row, state + 1, maximumState);
@@ -168,9 +192,10 @@ void Supervision::checkMeasurement() {
 void Supervision::checkPowerOutputs() {
     using namespace col::powerOutput;
     for (Row& row : doc_.powerOutputs.rows) {
-        const int command = commandVerdict(row.field(commandText));
+        const int command = commandVerdict(row.field(commandText), row.field(commandCode));
         put(row, commandState, command);
-        const int equation = checkEquation(row.field(text), powerOutputEquationOf(doc_.variant(), row.key));
+        const int equation =
+            checkEquation(row.field(text), powerOutputEquationOf(doc_.variant(), row.key), row.field(code));
         put(row, state, equation);
         row.icon = equation == kStateError || command == kStateError ? kStateError
                    : equation == kStateEmpty                          ? kStateEmpty
@@ -203,7 +228,7 @@ void Supervision::checkDigitalInputs() {
 void Supervision::checkDigitalOutputs() {
     using namespace col::digitalOutput;
     for (Row& row : doc_.digitalOutputs.rows) {
-        const int equation = checkEquation(row.field(text), digitalOutputEquationOf(doc_.variant(), row.key));
+        const int equation = checkEquation(row.field(text), digitalOutputEquationOf(doc_.variant(), row.key), row.field(code));
         const int value = row.field(defaultValue) == "Cerrado" ? kStateCorrect : kStateEmpty;
         put(row, state, equation);
         put(row, defaultState, value);
@@ -218,8 +243,11 @@ void Supervision::checkAnalogInputs() {
 }
 
 void Supervision::checkAnalogOutputs() {
-    judgeEach(doc_.analogOutputs, col::analogOutput::text, col::analogOutput::state,
-              [this](const std::string& text) { return analogInputVerdict(text); });
+    using namespace col::analogOutput;
+    for (Row& row : doc_.analogOutputs.rows) {
+        row.icon = analogInputVerdict(row.field(text), analogOutputCodeOf(doc_, row.key));
+        put(row, state, row.icon);
+    }
 }
 
 void Supervision::checkRemoteInputTypes() {
@@ -248,11 +276,11 @@ void Supervision::checkRemoteOutputAssociations() {
         for (RemoteEntry& entry : doc_.remoteOutputAssociations(*kind, group)) {
             int verdict = kStateEmpty;
             if (*kind == RemoteKind::Analog)
-                verdict = analogInputVerdict(decodeInputCode(v, entry.value, {}));
+                verdict = analogInputVerdict(decodeInputCode(v, entry.value, {}), entry.value);
             else if (*kind == RemoteKind::Level && v.levelOutputIsEquation)
-                verdict = checkEquation(decodeEquation(v, entry.value, {}), v.remoteOutputEquation(group));
+                verdict = checkEquation(decodeEquation(v, entry.value, {}), v.remoteOutputEquation(group), entry.value);
             else
-                verdict = digitalInputVerdict(decodeEquation(v, entry.value, {}));
+                verdict = digitalInputVerdict(decodeEquation(v, entry.value, {}), entry.value);
             entry.state = std::to_string(verdict);
         }
     }
@@ -262,7 +290,7 @@ void Supervision::checkSignalTexts(Table& table, int (Variant::*equationOf)(int)
     using namespace col::warning;
     for (std::size_t r = 0; r < table.size(); ++r) {
         Row& row = table.rows[r];
-        row.icon = checkEquation(row.field(text), (doc_.variant().*equationOf)(static_cast<int>(r)));
+        row.icon = checkEquation(row.field(text), (doc_.variant().*equationOf)(static_cast<int>(r)), row.field(code));
         put(row, state, row.icon);
         put(row, displayState, presenceVerdict(trimBlanks(row.field(display))));
     }
@@ -275,8 +303,9 @@ void Supervision::checkRecords() {
     using namespace col::record;
     for (std::size_t r = 0; r < doc_.records.size(); ++r) {
         Row& row = doc_.records.rows[r];
-        const int equation = checkEquation(row.field(text), doc_.variant().recordEquation(static_cast<int>(r)));
-        const int command = commandVerdict(row.field(commandText));
+        const int equation =
+            checkEquation(row.field(text), doc_.variant().recordEquation(static_cast<int>(r)), row.field(code));
+        const int command = commandVerdict(row.field(commandText), row.field(commandCode));
         put(row, state, equation);
         put(row, commandState, command);
         put(row, displayState, presenceVerdict(trimBlanks(row.field(display))));
@@ -290,10 +319,10 @@ void Supervision::checkManoeuvreList(ManoeuvreOptions& list, int (Variant::*equa
     using namespace col::manoeuvre;
     for (std::size_t r = 0; r < list.equations.size(); ++r) {
         Row& row = list.equations.rows[r];
-        row.icon = checkEquation(row.field(text), (doc_.variant().*equationOf)(static_cast<int>(r)));
+        row.icon = checkEquation(row.field(text), (doc_.variant().*equationOf)(static_cast<int>(r)), row.field(code));
         put(row, state, row.icon);
     }
-    list.contactState = std::to_string(digitalInputVerdict(list.contactText));
+    list.contactState = std::to_string(digitalInputVerdict(list.contactText, list.contactCode));
 }
 
 void Supervision::checkManoeuvres() {
@@ -302,8 +331,11 @@ void Supervision::checkManoeuvres() {
 }
 
 void Supervision::checkCoil() {
-    judgeEach(doc_.coilInputs, col::coil::text, col::coil::state,
-              [this](const std::string& text) { return digitalInputVerdict(text); });
+    using namespace col::coil;
+    for (Row& row : doc_.coilInputs.rows) {
+        row.icon = digitalInputVerdict(row.field(text), row.field(code));
+        put(row, state, row.icon);
+    }
 }
 
 void Supervision::checkUserPasswords() {

@@ -6,6 +6,7 @@
 #include "core/logic/ElementPool.h"
 #include "core/logic/Interprete.h"
 
+#include <optional>
 #include <string_view>
 
 namespace dorva {
@@ -28,10 +29,11 @@ public:
     const ElementPool& pool() const { return pool_; }
 
     // Verdict on an equation text for its equation number: read, compile, take element places.
-    int checkEquation(std::string_view text, int equation);
-    int digitalInputVerdict(std::string_view text) const;
-    int analogInputVerdict(std::string_view text) const;
-    int commandVerdict(std::string_view text) const;
+    // Given the row's stored code, a code that does not hold what the text reads as is faulty.
+    int checkEquation(std::string_view text, int equation, std::optional<std::string_view> code = std::nullopt);
+    int digitalInputVerdict(std::string_view text, std::optional<std::string_view> code = std::nullopt) const;
+    int analogInputVerdict(std::string_view text, std::optional<std::string_view> code = std::nullopt) const;
+    int commandVerdict(std::string_view text, std::optional<std::string_view> code = std::nullopt) const;
     static int presenceVerdict(std::string_view text);
 
     // One table by its code, or every table for the program's all-tables code and above.

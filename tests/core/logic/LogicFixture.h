@@ -1,11 +1,15 @@
 #pragma once
 // A workspace of either program with boards and remote types set the way a test states them.
 
+#include "core/logic/PickCodes.h"
+#include "core/logic/TokenTable.h"
 #include "core/logic/Workspace.h"
+#include "core/text/Lines.h"
 
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace dorva::test {
 
@@ -20,6 +24,34 @@ inline FittedBoards boardsOf(Fitted boards) {
 // The remote input of `letter` typed "Nivel", "Mando" or "Analogica".
 inline void setRemoteInputType(ConfigDocument& doc, char letter, const std::string& type) {
     doc.remoteInputTypes.rows.at(static_cast<std::size_t>(letter - 'A')).field(col::remoteInput::type) = type;
+}
+
+// The tokens of a text as far as they read, usable or not as the boards stand.
+inline std::vector<Token> tokensOf(const Variant& v, std::string_view text) {
+    const TokenTable& table = TokenTable::of(v);
+    const std::string padded = std::string(trimBlanks(text)) + ' ';
+    std::vector<Token> tokens;
+    for (std::size_t pos = 0; pos < padded.size();) {
+        const TokenTable::Entry* entry = table.matchAt(padded, pos);
+        if (entry == nullptr) break;
+        tokens.push_back(entry->token);
+        pos += entry->text.size();
+    }
+    return tokens;
+}
+
+// A text and the code the program stores beside it, written together as every edit writes them.
+inline void setEquation(const ConfigDocument& doc, Row& row, std::size_t textCol, std::size_t codeCol,
+                        const std::string& text) {
+    row.field(textCol) = text;
+    row.field(codeCol) = encodeEquation(tokensOf(doc.variant(), text));
+}
+inline void setCommand(const ConfigDocument& doc, Row& row, std::size_t textCol, std::size_t codeCol,
+                       const std::string& text) {
+    row.field(textCol) = text;
+    row.field(codeCol) = doc.variant().emptyCommandCode();
+    for (const Token& t : tokensOf(doc.variant(), text))
+        if (t.kind == kTokenRemoteInput) row.field(codeCol) = encodeCommandCode(doc.variant(), t.slot, t.index);
 }
 
 inline constexpr BoardKind KNT = BoardKind::Knt21;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace dorva {
 namespace {
 
@@ -75,14 +77,14 @@ TEST_P(Checker, LedStateCombinesEquationAndMode) {
     };
     for (const Case& c : {Case{"IdA01 ", "Logico", 0, 0}, Case{"IdA01 ", "", 0, 2}, Case{"", "Logico", 2, 2},
                           Case{"IdB01 ", "Logico", 1, 1}, Case{"IdA01 &", "", 1, 1}}) {
-        led.field(col::led::text) = c.text;
+        setEquation(doc(), led, col::led::text, col::led::code, c.text);
         led.field(col::led::mode) = c.mode;
         ws->checkTable(codes().leds);
         EXPECT_EQ(led.field(col::led::state), std::to_string(c.equationState)) << c.text << "|" << c.mode;
         EXPECT_EQ(led.icon, c.icon) << c.text << "|" << c.mode;
     }
     // Unticking the board faults the equation that names it.
-    led.field(col::led::text) = "IdA01 ";
+    setEquation(doc(), led, col::led::text, col::led::code, "IdA01 ");
     led.field(col::led::mode) = "Logico";
     doc().boards.set(KNT, 0, false);
     ws->rebuildBoards();
@@ -105,9 +107,11 @@ TEST_P(Checker, RowStatesFollowEachTablesRule) {
              Case{"IdA01 ", "Abierto", "", "", 0, 0, 0},
              Case{"IdZ01 ", "Cerrado", "InB01 ", "", 1, 1, 1},
          }) {
-        output.field(col::digitalOutput::text) = record.field(col::record::text) = warning.field(col::warning::text) = c.equation;
+        setEquation(doc(), output, col::digitalOutput::text, col::digitalOutput::code, c.equation);
+        setEquation(doc(), record, col::record::text, col::record::code, c.equation);
+        setEquation(doc(), warning, col::warning::text, col::warning::code, c.equation);
         output.field(col::digitalOutput::defaultValue) = c.defaultValue;
-        record.field(col::record::commandText) = c.command;
+        setCommand(doc(), record, col::record::commandText, col::record::commandCode, c.command);
         warning.field(col::warning::display) = c.warningText;
         ws->checkTable(codes().all);
         EXPECT_EQ(output.icon, c.outputIcon) << c.equation << "|" << c.defaultValue;
@@ -125,17 +129,17 @@ TEST_P(Checker, PowerOutputIconsIgnoreAnEmptyCommand) {
         int icon;
     };
     for (const Case& c : {Case{"IdA01 ", "", 0}, Case{"", "InA01 ", 2}, Case{"IdA01 ", "InB01 ", 1}, Case{"", "", 2}}) {
-        output.field(col::powerOutput::text) = c.equation;
-        output.field(col::powerOutput::commandText) = c.command;
+        setEquation(doc(), output, col::powerOutput::text, col::powerOutput::code, c.equation);
+        setCommand(doc(), output, col::powerOutput::commandText, col::powerOutput::commandCode, c.command);
         ws->checkTable(codes().powerOutputs);
         EXPECT_EQ(output.icon, c.icon) << c.equation << "|" << c.command;
     }
 }
 
 TEST_P(Checker, EquationNumbersComeFromTheRows) {
-    doc().powerOutputs.rows[3].field(col::powerOutput::text) = "IdA01 & IdA02 ";
-    doc().digitalOutputs.rows[11].field(col::digitalOutput::text) = "! IdA01 ";
-    doc().opening.equations.rows[1].field(col::manoeuvre::text) = "IdA01 # IdA03 ";
+    setEquation(doc(), doc().powerOutputs.rows[3], col::powerOutput::text, col::powerOutput::code, "IdA01 & IdA02 ");
+    setEquation(doc(), doc().digitalOutputs.rows[11], col::digitalOutput::text, col::digitalOutput::code, "! IdA01 ");
+    setEquation(doc(), doc().opening.equations.rows[1], col::manoeuvre::text, col::manoeuvre::code, "IdA01 # IdA03 ");
     ws->checkTable(codes().all);
     const Variant& v = *GetParam();
     EXPECT_EQ(ws->interpreter().blocksOf(v.powerOutputEquation(2, 2, true)), 1);
@@ -152,8 +156,8 @@ TEST_P(Checker, TablesJudgedLastLoseWhenThePoolIsFull) {
         for (int i = 0; i < 29; ++i) open += "( ", close += ") ";
         return open + "IdA01 " + close;
     }();
-    for (Row& row : doc().leds.rows) row.field(col::led::text) = longEquation;
-    for (Row& row : doc().mimic.rows) row.field(col::mimic::text) = longEquation;
+    for (Row& row : doc().leds.rows) setEquation(doc(), row, col::led::text, col::led::code, longEquation);
+    for (Row& row : doc().mimic.rows) setEquation(doc(), row, col::mimic::text, col::mimic::code, longEquation);
     ws->checkTable(codes().all);
     // 14 equations of 59 take 826 places; the 15th (LED 15) finds 21.
     EXPECT_EQ(doc().leds.rows[13].field(col::led::state), "0");
@@ -192,13 +196,81 @@ TEST_P(Checker, RemoteTypeAndStoreStates) {
 }
 
 TEST_P(Checker, CoilStatesDecideIfDs) {
-    doc().coilInputs.rows[0].field(col::coil::text) = "IdA01 ";
-    doc().coilInputs.rows[1].field(col::coil::text) = "IdSC01 ";
-    doc().leds.rows[0].field(col::led::text) = "IfDS ";
+    setEquation(doc(), doc().coilInputs.rows[0], col::coil::text, col::coil::code, "IdA01 ");
+    setEquation(doc(), doc().coilInputs.rows[1], col::coil::text, col::coil::code, "IdSC01 ");
+    setEquation(doc(), doc().leds.rows[0], col::led::text, col::led::code, "IfDS ");
     ws->checkTable(codes().coil);
     ws->checkTable(codes().all);
     EXPECT_EQ(doc().coilInputs.rows[1].icon, GetParam()->knpPerSlot ? 0 : 1); // the first generation writes IdS01
     EXPECT_EQ(doc().leds.rows[0].field(col::led::state), GetParam()->knpPerSlot ? "0" : "1");
+}
+
+TEST_P(Checker, StoredCodesMustHoldWhatTheirTextsRead) {
+    giveUsersDistinctKeys();
+    setRemoteInputType(doc(), 'B', "Mando");
+    setRemoteInputType(doc(), 'C', "Analogica");
+    doc().remoteOutputTypes.rows[0].field(col::remoteOutput::type) = "Mando";
+    const std::string commandEnd = GetParam()->emptyCommandCode();
+    struct Case {
+        const char* name;
+        std::string text, code;
+        int state; // of the row, or of its item
+    };
+    struct Item {
+        const char* name;
+        std::function<void(const Case&)> set;
+        std::function<int()> state;
+        std::vector<Case> cases;
+    };
+    Row& led = doc().leds.rows[0];
+    Row& annunciator = doc().annunciator.rows[0];
+    Row& measurement = doc().measurement.rows[0];
+    Row& record = doc().records.rows[0];
+    const auto stateOf = [](const Row& row, std::size_t column) { return std::stoi(row.field(column)); };
+    const std::vector<Item> items{
+        {"led equation",
+         [&](const Case& c) { led.field(col::led::text) = c.text, led.field(col::led::code) = c.code; },
+         [&] { return stateOf(led, col::led::state); },
+         {{"Written", "IdA01 ", "0,0,0;7,0,0;", 0},
+          {"NoEnd", "IdA01 ", "0,0,0;", 0},
+          {"BlanksAndZeros", "IdA01 ", " 0, 00,0 ;7,0,0;", 0},
+          {"EmptyBoth", "", "", 2},
+          {"OperatorAboveThree", "IdA01 ", "0,0,0;4,7,0;7,0,0;", 1},
+          {"KindAboveSeven", "IdA01 ", "0,0,0;9,0,0;7,0,0;", 1},
+          {"NotANumber", "IdA01 ", "0,0,x;7,0,0;", 1},
+          {"EmptyTextBehindACode", "", "4,9,0;7,0,0;", 1},
+          {"OtherInput", "IdA01 ", "0,0,1;7,0,0;", 1}}},
+        {"annunciator input",
+         [&](const Case& c) {
+             annunciator.field(col::annunciator::text) = c.text, annunciator.field(col::annunciator::code) = c.code;
+         },
+         [&] { return annunciator.icon; },
+         {{"Written", "IdA01 ", "0,0,0;7,0,0;", 0}, {"TrailingOperator", "IdA01 ", "0,0,0;4,5,0;7,0,0;", 1}}},
+        {"measurement input",
+         [&](const Case& c) {
+             measurement.field(col::measurement::text) = c.text, measurement.field(col::measurement::code) = c.code;
+         },
+         [&] { return stateOf(measurement, col::measurement::state); },
+         {{"Written", "IaI1", "0,0;2,0;", 0}, {"UnknownType", "IaI1", "0,0;5,3;2,0;", 1}, {"Empty", "", "2,0;", 2}}},
+        {"record command",
+         [&](const Case& c) {
+             record.field(col::record::commandText) = c.text, record.field(col::record::commandCode) = c.code;
+         },
+         [&] { return stateOf(record, col::record::commandState); },
+         {{"Written", "InB01 ", "1,0;" + commandEnd, 0},
+          {"GroupPastTheLast", "InB01 ", "1,0;99,0;" + commandEnd, 1},
+          {"Empty", "", commandEnd, 2}}},
+        {"remote output command",
+         [&](const Case& c) { doc().remoteOutputAssociations(RemoteKind::Command, 0).front().value = c.code; },
+         [&] { return std::stoi(doc().remoteOutputAssociations(RemoteKind::Command, 0).front().state); },
+         {{"Written", "", "0,0,0;7,0,0;", 0}, {"OperatorAboveThree", "", "0,0,0;4,8,0;7,0,0;", 1}}},
+    };
+    for (const Item& item : items)
+        for (const Case& c : item.cases) {
+            item.set(c);
+            ws->checkTable(codes().all);
+            EXPECT_EQ(item.state(), c.state) << item.name << ": " << c.name;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, Checker, ::testing::Values(&Variant::dorva2(), &Variant::dorva1()),
@@ -234,7 +306,7 @@ TEST(CheckerDorva2, ElementPlacesAreTakenFromTheLowestFree) {
 TEST(CheckerDorva2, ResetReleasesEverything) {
     Workspace ws(Variant::dorva2(), ',');
     ws.document().boards = boardsOf({{KNT, 'A'}});
-    ws.document().leds.rows[0].field(col::led::text) = "IdA01 & IdA02 ";
+    setEquation(ws.document(), ws.document().leds.rows[0], col::led::text, col::led::code, "IdA01 & IdA02 ");
     ws.rebuildBoards();
     ASSERT_EQ(ws.interpreter().freeBlocks(), kFunctionBlocks - 1);
     ws.resetToDefaults();

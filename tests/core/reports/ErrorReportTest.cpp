@@ -129,6 +129,24 @@ TEST_P(ErrorReportWorkspaceTest, FreshConfigurationNeedsDistinctUserKeys) {
     EXPECT_TRUE(ws.errorFree());
 }
 
+TEST_P(ErrorReportWorkspaceTest, DamagedStoredCodeIsListed) {
+    Workspace ws(*GetParam(), ',');
+    std::vector<ErrorReport> shown;
+    installErrorReport(ws, [&](const ErrorReport& r) { shown.push_back(r); });
+    for (int i = 0; i < 5; ++i) ws.document().users.rows[i].field(col::user::password) = scramble(std::to_string(1000 + i));
+    // An operator above 3 has no text: the row shows an empty equation over a code the unit would get.
+    Row& led = ws.document().leds.rows[0];
+    led.field(col::led::code) = "4,7,0;7,0,0;";
+    ws.checkTable(GetParam()->tableCodes.all);
+    EXPECT_EQ(shown.back().lines, Lines{"Error: Señalización\\Leds\\\t L01"});
+    EXPECT_FALSE(ws.errorFree());
+
+    led.field(col::led::code) = "7,0,0;";
+    ws.checkTable(GetParam()->tableCodes.leds);
+    EXPECT_TRUE(shown.back().lines.empty());
+    EXPECT_TRUE(ws.errorFree());
+}
+
 INSTANTIATE_TEST_SUITE_P(Reports, ErrorReportWorkspaceTest, ::testing::Values(d2, d1),
                          [](const auto& info) { return std::string(info.param->programName); });
 
