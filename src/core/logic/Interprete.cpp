@@ -13,6 +13,7 @@ namespace {
 // predefined inputs of the board group, one per remote input.
 int inputGroups(std::span<const Token> tokens, const Variant& variant) {
     std::vector<long long> groups;
+    groups.reserve(tokens.size());
     for (const Token& t : tokens) {
         long long id = -1;
         switch (t.kind) {
@@ -35,6 +36,7 @@ enum class Item { Value, And, Or, Not, Timer, BadTimer, Open, Close };
 
 std::vector<Item> itemsOf(std::span<const Token> tokens) {
     std::vector<Item> items;
+    items.reserve(tokens.size());
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const Token& t = tokens[i];
         if (isOperand(t)) {
@@ -58,9 +60,9 @@ std::vector<Item> itemsOf(std::span<const Token> tokens) {
 } // namespace
 
 bool Interprete::take(BlockKind kind, int equation) {
-    for (Block& b : blocks_)
-        if (b.owner == kFree) {
-            b = Block{equation, kind};
+    for (; firstFree_ < blocks_.size(); ++firstFree_)
+        if (blocks_[firstFree_].owner == kFree) {
+            blocks_[firstFree_++] = Block{equation, kind};
             return true;
         }
     return false;
@@ -75,6 +77,7 @@ int Interprete::compileTokens(std::span<const Token> all, int equation) {
     release(equation);
     if (equation < 0) return kCompileSyntaxError;
     std::vector<Token> tokens;
+    tokens.reserve(all.size());
     for (const Token& t : all) {
         if (t.kind == kTokenEnd) break;
         if (t.kind == kTokenSeparator && t.index == kSeparatorBlank) continue;
@@ -128,11 +131,17 @@ int Interprete::compileTokens(std::span<const Token> all, int equation) {
 }
 
 void Interprete::release(int equation) {
-    for (Block& b : blocks_)
-        if (b.owner == equation) b.owner = kFree;
+    for (std::size_t i = 0; i < blocks_.size(); ++i)
+        if (blocks_[i].owner == equation) {
+            blocks_[i].owner = kFree;
+            firstFree_ = std::min(firstFree_, i);
+        }
 }
 
-void Interprete::releaseAll() { blocks_.fill(Block{}); }
+void Interprete::releaseAll() {
+    blocks_.fill(Block{});
+    firstFree_ = 0;
+}
 
 int Interprete::blocksOf(int equation) const {
     return static_cast<int>(std::count_if(blocks_.begin(), blocks_.end(), [&](const Block& b) { return b.owner == equation; }));

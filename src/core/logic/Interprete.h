@@ -43,6 +43,7 @@ private:
 
     const Variant* variant_;
     std::array<Block, kFunctionBlocks> blocks_{};
+    std::size_t firstFree_ = 0; // every block before it is owned, so taking starts there
 };
 
 } // namespace dorva

@@ -1,6 +1,35 @@
 #include "core/logic/TokenTable.h"
 
+#include <cstring>
+
 namespace dorva {
+namespace {
+
+constexpr std::size_t kMaxWord = sizeof(std::uint64_t);
+
+// Up to eight characters: one or more other than the blank, then the blank; or the blank alone.
+bool isWord(std::string_view text) {
+    return !text.empty() && text.size() <= kMaxWord && text.find(' ') == text.size() - 1;
+}
+
+// The bytes of a word as one number; words end in a blank, so no two give the same and none gives 0.
+std::uint64_t keyOf(std::string_view word) {
+    std::uint64_t key = 0;
+    std::memcpy(&key, word.data(), word.size());
+    return key;
+}
+
+std::size_t slotOf(std::uint64_t key, int bits) {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> (64 - bits));
+}
+
+// The word at `pos`: up to and including the first blank, or nothing when no blank follows.
+std::string_view wordAt(std::string_view text, std::size_t pos) {
+    const auto blank = text.substr(0, pos + kMaxWord).find(' ', pos);
+    return blank == std::string_view::npos ? std::string_view{} : text.substr(pos, blank - pos + 1);
+}
+
+} // namespace
 
 bool isOperand(const Token& token) { return token.kind >= kTokenKntInput && token.kind <= kTokenRemoteInput; }
 
@@ -21,8 +50,23 @@ TokenTable::TokenTable(const Variant& v) {
     for (int d = 0; d <= 9; ++d) add(kTokenDigit, 0, d);
     for (int s = kSeparatorBlank; s <= kSeparatorClose; ++s) add(kTokenSeparator, 0, s);
 
-    for (std::size_t e = 0; e < entries_.size(); ++e)
-        byFirstByte_[static_cast<unsigned char>(entries_[e].text.front())].push_back(static_cast<int>(e));
+    wordKeys_.assign(std::size_t{1} << kSlotBits, 0);
+    wordEntries_.assign(wordKeys_.size(), -1);
+    for (std::size_t e = 0; e < entries_.size(); ++e) {
+        const std::string_view text = entries_[e].text;
+        if (isWord(text)) {
+            const std::uint64_t key = keyOf(text);
+            std::size_t slot = slotOf(key, kSlotBits);
+            while (wordKeys_[slot] != 0 && wordKeys_[slot] != key) slot = (slot + 1) % wordKeys_.size();
+            if (wordKeys_[slot] == 0) { // the first of equal texts is kept
+                wordKeys_[slot] = key;
+                wordEntries_[slot] = static_cast<int>(e);
+            }
+        } else if (!text.empty()) {
+            irregular_.push_back(static_cast<int>(e));
+            irregularFirst_[static_cast<unsigned char>(text.front())] = true;
+        }
+    }
 }
 
 const TokenTable& TokenTable::of(const Variant& variant) {
@@ -31,23 +75,35 @@ const TokenTable& TokenTable::of(const Variant& variant) {
     return variant.id == VariantId::Dorva1 ? dorva1 : dorva2;
 }
 
-const TokenTable::Entry* TokenTable::matchAt(std::string_view text, std::size_t pos) const {
-    if (pos >= text.size()) return nullptr;
-    for (int e : byFirstByte_[static_cast<unsigned char>(text[pos])]) {
+const TokenTable::Entry* TokenTable::irregularAt(std::string_view text, std::size_t pos) const {
+    if (!irregularFirst_[static_cast<unsigned char>(text[pos])]) return nullptr;
+    for (int e : irregular_) {
         const Entry& entry = entries_[static_cast<std::size_t>(e)];
         if (text.compare(pos, entry.text.size(), entry.text) == 0) return &entry;
     }
     return nullptr;
 }
 
-const TokenTable::Entry* TokenTable::operandNamed(std::string_view name) const {
-    if (name.empty()) return nullptr;
-    for (int e : byFirstByte_[static_cast<unsigned char>(name.front())]) {
-        const Entry& entry = entries_[static_cast<std::size_t>(e)];
-        if (isOperand(entry.token) && entry.text.size() == name.size() + 1 && entry.text.compare(0, name.size(), name) == 0)
-            return &entry;
-    }
+const TokenTable::Entry* TokenTable::wordEntry(std::string_view word) const {
+    if (word.empty() || word.size() > kMaxWord) return nullptr;
+    const std::uint64_t key = keyOf(word);
+    for (std::size_t slot = slotOf(key, kSlotBits); wordKeys_[slot] != 0; slot = (slot + 1) % wordKeys_.size())
+        if (wordKeys_[slot] == key) return &entries_[static_cast<std::size_t>(wordEntries_[slot])];
     return nullptr;
+}
+
+const TokenTable::Entry* TokenTable::matchAt(std::string_view text, std::size_t pos) const {
+    if (pos >= text.size()) return nullptr;
+    const Entry* irregular = irregularAt(text, pos);
+    const Entry* regular = wordEntry(wordAt(text, pos));
+    if (regular == nullptr) return irregular;
+    return irregular != nullptr && irregular < regular ? irregular : regular;
+}
+
+const TokenTable::Entry* TokenTable::operandNamed(std::string_view name) const {
+    if (name.empty() || name.find(' ') != std::string_view::npos) return nullptr;
+    const Entry* entry = wordEntry(std::string(name) + ' ');
+    return entry != nullptr && isOperand(entry->token) ? entry : nullptr;
 }
 
 } // namespace dorva

@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <cstdint>
 #include <vector>
 
 namespace dorva {
@@ -32,8 +33,19 @@ public:
 private:
     explicit TokenTable(const Variant& variant);
 
+    // Most texts are one short word closed by the blank, with no other blank: a text of that shape
+    // stands at a position exactly when it equals the word there, blank included, so one look-up in
+    // a table keyed by the word's bytes finds it. The rest (the digits) are tried in order; of both
+    // candidates the one tried first wins.
+    const Entry* irregularAt(std::string_view text, std::size_t pos) const;
+    const Entry* wordEntry(std::string_view word) const;
+
+    static constexpr int kSlotBits = 11; // 2048 slots for a few hundred words: short probes
     std::vector<Entry> entries_;
-    std::array<std::vector<int>, 256> byFirstByte_; // entry numbers in try order
+    std::vector<std::uint64_t> wordKeys_; // a word's bytes, 0 for a free slot
+    std::vector<int> wordEntries_;        // the first entry of each word text
+    std::vector<int> irregular_;          // entry numbers in try order
+    std::array<bool, 256> irregularFirst_{};           // the first characters of the irregular texts
 };
 
 bool isOperand(const Token& token);
