@@ -47,7 +47,7 @@ const Variant kDorva2{
     .windowTitlePrefix = "Dorva 2.1   ",
     .versionText = "Versión 2.1",
     .olderVersionText = "Versión 2.0",
-    .aboutFirstLine = "QX4100",
+    .aboutFirstLine = "QX4100 - Configuración del equipo QX4100",
     .maxKnpBoards = 6,
     .knpPerSlot = true,
     .hasWearBoard = true,

@@ -34,7 +34,7 @@ struct Variant {
     std::string_view windowTitlePrefix;   // title before the document name
     std::string_view versionText;         // written to the version group and the read-back tail
     std::string_view olderVersionText;    // the second text a file may carry
-    std::string_view aboutFirstLine;
+    std::string_view aboutFirstLine;      // the About box's first line, shown as it stands
     int maxKnpBoards;                     // KNP-23 boards the rack may hold
     bool knpPerSlot;                      // one KNP-23 store per slot, identifiers with a slot letter
     bool hasWearBoard;                    // the wear-calculation board and its group exist

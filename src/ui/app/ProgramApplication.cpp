@@ -1,10 +1,21 @@
 #include "ui/app/ProgramApplication.h"
 
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 
 #include <exception>
 
 namespace dorva::ui {
+
+QTranslator* installQtSpanish() {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(translator))
+        return translator;
+    delete translator;
+    return nullptr;
+}
 
 bool ProgramApplication::notify(QObject* receiver, QEvent* event) {
     try {

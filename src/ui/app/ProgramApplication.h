@@ -4,7 +4,13 @@
 
 #include <QApplication>
 
+class QTranslator;
+
 namespace dorva::ui {
+
+// Installs Qt's own Spanish translations (file dialogs, standard buttons), whatever the desktop's
+// language; the translator belongs to the application. Nothing, and nullptr, when they cannot be loaded.
+QTranslator* installQtSpanish();
 
 class ProgramApplication : public QApplication {
     Q_OBJECT

@@ -50,6 +50,7 @@ int runProgram(const Variant& variant, int argc, char** argv) {
     QElapsedTimer sinceEntry;
     sinceEntry.start();
     ProgramApplication app(argc, argv);
+    installQtSpanish();
     QApplication::setApplicationName(toQ(variant.title));
     QApplication::setOrganizationName(kSettingsOrganisation);
     const QStringList args = QApplication::arguments();

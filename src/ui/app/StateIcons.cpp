@@ -18,8 +18,8 @@ constexpr std::array<std::pair<unsigned, char>, 6> kLooks{{
     {0x2e9b3a, ' '}, // correct
     {0xd02020, '!'}, // faulty
     {0xb0b0b0, ' '}, // not configured
-    {0x2060c0, 'N'}, // remote level
     {0x8040a0, 'A'}, // remote analog
+    {0x2060c0, 'N'}, // remote level
     {0xc07010, 'M'}, // remote command
 }};
 
@@ -44,6 +44,11 @@ QIcon draw(int state) {
 }
 
 } // namespace
+
+QChar StateIcons::mark(int state) {
+    if (state < 0 || state >= static_cast<int>(kLooks.size())) return QChar(' ');
+    return QChar(kLooks[static_cast<std::size_t>(state)].second);
+}
 
 QIcon StateIcons::icon(int state) {
     static const std::array<QIcon, 6> icons{draw(0), draw(1), draw(2), draw(3), draw(4), draw(5)};

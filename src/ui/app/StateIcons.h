@@ -8,6 +8,8 @@ namespace dorva::ui {
 class StateIcons {
 public:
     static QIcon icon(int state);
+    // The letter drawn on a state's image: the type letter of a remote row, nothing for the others.
+    static QChar mark(int state);
 };
 
 } // namespace dorva::ui

@@ -21,7 +21,7 @@ TDialogAcercaDe::TDialogAcercaDe(const Variant& variant, QWidget* parent) : QDia
     auto* icon = new QLabel;
     icon->setPixmap(QApplication::style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(48, 48));
     layout->addWidget(icon, 0, Qt::AlignHCenter);
-    auto* product = new QLabel(toQ(variant.aboutFirstLine) + QStringLiteral(" - Configuración del equipo QX4100"));
+    auto* product = new QLabel(toQ(variant.aboutFirstLine));
     product->setObjectName("LabelProducto");
     auto* version = new QLabel(toQ(variant.versionText));
     version->setObjectName("LabelVersion");
