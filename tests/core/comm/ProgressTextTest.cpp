@@ -17,6 +17,13 @@ TEST(ProgressText, PanelsCountElevenBitsPerCharacter) {
         {2.0f, 100, false, ',', "Tiempo : 2s", "Velocidad : 550,00 b/s", "Cantidad de caracteres : 100", nullptr},
         {1.5f, 3, true, '.', "Tiempo : 2s", "Velocidad : 22.00 b/s\r\n", "Cantidad de caracteres : 3", "Restan : 77"},
         {0.25f, 0, false, ',', "Tiempo : 0s", "Velocidad : 0,00 b/s", "Cantidad de caracteres : 0", nullptr},
+        // Four significant digits for the time, seven for the speed.
+        {9999.0f, 0, false, ',', "Tiempo : 9999s", "Velocidad : 0,00 b/s", "Cantidad de caracteres : 0", nullptr},
+        {12346.0f, 0, false, ',', "Tiempo : 1,235E+04s", "Velocidad : 0,00 b/s", "Cantidad de caracteres : 0", nullptr},
+        {2.0f, 224467, false, '.', "Tiempo : 2s", "Velocidad : 1234569.00 b/s", "Cantidad de caracteres : 224467",
+         nullptr},
+        {2.0f, 2244669, false, ',', "Tiempo : 2s", "Velocidad : 1,234568E+07 b/s", "Cantidad de caracteres : 2244669",
+         nullptr},
     };
     for (const auto& c : cases) {
         const auto texts = progressTexts(c.elapsed, c.count, c.transmitting, 77, c.separator);
