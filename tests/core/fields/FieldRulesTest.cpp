@@ -36,6 +36,8 @@ TEST(PlainIntegerFields, AcceptRefuseAndFillEmpty) {
 TEST(CountFields, BoundEachOtherAndClamp) {
     EXPECT_EQ(checkCountN("30", "30"), (FieldResult{"30", false, warning("Ingrese un número entre 31 y 999999")}));
     EXPECT_EQ(checkCountN("31", "30"), (FieldResult{"31"}));
+    EXPECT_EQ(checkCountN("+31", "30"), (FieldResult{"31"}));
+    EXPECT_EQ(checkCountN("+-5", "30"), (FieldResult{"+-5", false, warning("Ingrese un número entero")}));
     EXPECT_EQ(checkCountN("0031", "30"), (FieldResult{"31"}));
     EXPECT_EQ(checkCountN("", "30"), (FieldResult{"0", false, warning("Ingrese un número entre 31 y 999999")}));
     EXPECT_EQ(checkCountN("1.5", "30"), (FieldResult{"1.5", false, warning("Ingrese un número entero")}));

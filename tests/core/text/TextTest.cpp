@@ -92,7 +92,7 @@ TEST(Lines, SplitsCommaLists) {
 TEST(Lines, ParsesWholeIntegersOnly) {
     EXPECT_EQ(parseInteger("-65"), -65);
     EXPECT_EQ(parseInteger("+7"), 7);
-    for (const char* bad : {"", "-", "1.5", "12a", " 1", "99999999999999999999"})
+    for (const char* bad : {"", "-", "+", "1.5", "12a", " 1", "99999999999999999999", "+-5", "-+5", "++5", "--5"})
         EXPECT_FALSE(parseInteger(bad)) << bad;
 }
 

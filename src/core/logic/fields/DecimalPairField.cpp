@@ -33,6 +33,13 @@ std::optional<double> readRounded(std::string_view text, char separator) {
     return value ? roundToHundredths(*value) : std::nullopt;
 }
 
+// The refusal branch of an emptied field: it takes the text, without a message, and the focus moves on.
+FieldResult filledIn(std::string text) {
+    FieldResult result{std::move(text)};
+    result.filledIn = true;
+    return result;
+}
+
 } // namespace
 
 FieldResult checkPairLower(DecimalPair pair, std::string_view lowerText, std::string_view upperText, char separator) {
@@ -41,7 +48,7 @@ FieldResult checkPairLower(DecimalPair pair, std::string_view lowerText, std::st
     const auto upper = readRounded(upperText, separator);
     const std::string shown = lower ? formatHundredths(*lower, kLowerSignificant, separator) : std::string(lowerText);
     if (lower && upper && *lower > 0 && *lower < *upper) return FieldResult{shown};
-    if (lowerText.empty() && upper) return FieldResult{formatHundredths(*upper - 1, kLowerSignificant, separator)};
+    if (lowerText.empty() && upper) return filledIn(formatTwoDecimals(*upper - 1, separator));
     return FieldResult{shown, false, fieldWarning(rule.lowerMessage + std::string(upperText))};
 }
 
@@ -51,7 +58,7 @@ FieldResult checkPairUpper(DecimalPair pair, std::string_view lowerText, std::st
     const auto upper = readRounded(upperText, separator);
     const std::string shown = upper ? formatHundredths(*upper, rule.upperSignificant, separator) : std::string(upperText);
     if (lower && upper && *lower < *upper && *upper <= rule.upperMaxHundredths) return FieldResult{shown};
-    if (upperText.empty() && lower) return FieldResult{formatHundredths(*lower + 1, rule.upperSignificant, separator)};
+    if (upperText.empty() && lower) return filledIn(formatHundredths(*lower + 1, rule.upperSignificant, separator));
     return FieldResult{shown, false, fieldWarning(kUpperMessageHead + std::string(lowerText) + upperMessageTail(pair))};
 }
 

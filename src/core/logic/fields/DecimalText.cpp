@@ -26,10 +26,12 @@ int digitCount(long long n) {
 
 std::optional<double> parseDecimal(std::string_view text, char separator) {
     std::string s(trimBlanks(text));
-    if (!s.empty() && s.front() == '+') s.erase(0, 1);
+    // One sign at most: after a plus only the number may follow (the conversion takes a minus itself).
+    const bool plus = !s.empty() && s.front() == '+';
+    if (plus) s.erase(0, 1);
     for (char& c : s)
         if (c == separator) c = '.';
-    if (s.empty() || s.front() == '+') return std::nullopt;
+    if (s.empty() || s.front() == '+' || (plus && s.front() == '-')) return std::nullopt;
     double value = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
     if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value)) return std::nullopt;
@@ -57,6 +59,11 @@ std::string formatHundredths(double hundredths, int significant, char separator)
     }
     const char fraction[] = {static_cast<char>('0' + h % 100 / 10), static_cast<char>('0' + h % 10), '\0'};
     return (negative && h != 0 ? "-" : "") + std::to_string(h / 100) + separator + fraction;
+}
+
+std::string formatTwoDecimals(double hundredths, char separator) {
+    // Every whole hundredth below the exact limit has at most 15 digits.
+    return formatHundredths(hundredths, 15, separator);
 }
 
 std::string formatExponent(double value, int significant, char separator) {

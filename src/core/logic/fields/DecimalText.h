@@ -20,6 +20,9 @@ std::optional<double> roundToHundredths(double x);
 // zero); exponent form when the whole part has more digits than that.
 std::string formatHundredths(double hundredths, int significant, char separator);
 
+// Hundredths written with two decimals as they are, rounded no further.
+std::string formatTwoDecimals(double hundredths, char separator);
+
 // Exponent form with `significant` digits, as "1,200E+04".
 std::string formatExponent(double value, int significant, char separator);
 

@@ -14,6 +14,9 @@ struct FieldResult {
     bool accepted = true;           // false: the field keeps the focus
     std::optional<Message> message; // shown as a modal box before the focus moves
     int selectFrom = -1;            // character to select in the field, -1 for none
+    // An emptied field that took a filled-in text: the focus moves on, yet the value is not one the
+    // user gave, so nothing that follows an accepted value (a partner's range label) happens.
+    bool filledIn = false;
 
     bool operator==(const FieldResult&) const = default;
 };
