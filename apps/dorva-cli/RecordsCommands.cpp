@@ -48,10 +48,12 @@ int recordsCommand(const Arguments& args) {
     const auto sortColumn = sortName ? columnNamed(*sortName) : std::nullopt;
     if (sortName && !sortColumn) return usageError("records", "--sort admite Nro, Fecha, Hora o Descripcion");
 
-    const auto content = openRecordsFile(o.positionals()[0], printMessage);
+    auto content = openRecordsFile(o.positionals()[0], printMessage);
+    // Input that cannot be read at all gives 2, as for every command; a file read but not valid 1.
+    if (!content.readable) return 2;
     if (!content.valid) return 1;
     if (!content.records) return 1;
-    std::vector<RecordRow> records = *content.records;
+    std::vector<RecordRow> records = std::move(*content.records);
 
     if (const auto nro = o.value("--detail")) {
         for (const auto& record : records) {
@@ -67,9 +69,10 @@ int recordsCommand(const Arguments& args) {
     RecordOrdering ordering;
     if (sortColumn) {
         // As many column clicks as the direction needs: the first sorts ascending.
+        const RecordColumn column = *sortColumn;
         const auto compare = systemCollation();
-        ordering.sortBy(*sortColumn, records, compare);
-        if (o.flag("--descending")) ordering.sortBy(*sortColumn, records, compare);
+        ordering.sortBy(column, records, compare);
+        if (o.flag("--descending")) ordering.sortBy(column, records, compare);
     }
     for (const auto& panel : content.statusPanels) std::cout << panel << '\n';
     std::cout << '\n';

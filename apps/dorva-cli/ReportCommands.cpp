@@ -43,6 +43,7 @@ int reportCommand(const Arguments& args) {
     const auto out = o.value("-o");
     if (!out || o.positionals().size() != 1) return usageError("report", "se espera ARCHIVO -o SALIDA.rtf");
     const std::string& path = o.positionals()[0];
+    if (outputIsInput(path, *out)) return 2;
     ErrorReport errors;
     const auto workspace = loadChecked(*variant, path, errors);
     if (!workspace) return 2;

@@ -14,22 +14,20 @@ std::unique_ptr<Workspace> loadWorkspace(const Variant& variant, const std::stri
     workspace->setMessageSink(printMessage);
     ReadFeedback feedback{printMessage, {}};
     const OpenedFile opened = openConfiguration(workspace->document(), path, feedback, readHooks(*workspace));
-    switch (opened.result) {
-    case OpenResult::Opened:
-        return workspace;
-    case OpenResult::Unreadable:
-        printMessage(unreadableFileMessage(path));
-        return nullptr;
-    case OpenResult::VersionRefused:
-        printMessage(unknownFormatMessage());
-        return nullptr;
-    }
+    if (opened.result == OpenResult::Opened) return workspace;
+    printMessage(notOpenedMessage(opened, path));
     return nullptr;
 }
 
 std::unique_ptr<ConfigDocument> loadConfiguration(const Variant& variant, const std::string& path) {
     const auto workspace = loadWorkspace(variant, path);
     return workspace ? std::make_unique<ConfigDocument>(workspace->document()) : nullptr;
+}
+
+bool outputIsInput(const std::string& in, const std::string& out) {
+    if (!sameFile(in, out)) return false;
+    std::cerr << "Error: la salida " << out << " es el mismo archivo que la entrada; no se escribe sobre ella\n";
+    return true;
 }
 
 bool saveConfiguration(const ConfigDocument& doc, const std::string& path) {

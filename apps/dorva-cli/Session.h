@@ -17,6 +17,10 @@ std::unique_ptr<Workspace> loadWorkspace(const Variant& variant, const std::stri
 // The document of loadWorkspace.
 std::unique_ptr<ConfigDocument> loadConfiguration(const Variant& variant, const std::string& path);
 
+// Whether `out` is the file `in` (links of either kind seen through), printing the refusal: an
+// output of another kind than its input must not replace it.
+bool outputIsInput(const std::string& in, const std::string& out);
+
 // Writes the document to `path` atomically; prints the cause and returns false on failure.
 bool saveConfiguration(const ConfigDocument& doc, const std::string& path);
 

@@ -22,6 +22,9 @@ const char* SimOptions::help() {
            "  --esc-after N         ESC en lugar del SYN del byte de datos N (ruido)\n"
            "  --nak-after N         NAK tras el byte de datos N (aborta la transmisión)\n"
            "  --no-syn-after N      deja de enviar SYN tras el byte de datos N\n"
+           "  --no-eot              respuestas sin su EOT final\n"
+           "  --no-confirm          no termina con ETX tras Orden Configurar\n"
+           "  --stx-after-etx       contesta cada ETX con STX en lugar de terminar\n"
            "  --dle                 termina con DLE en lugar de ETX\n"
            "  --baud N              ritmo de una línea a N baudios, 11 bits por carácter\n"
            "  --verbose             cuenta lo que hace en stderr\n"
@@ -59,6 +62,9 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args, 
         else if (a == "--esc-after") ok = number(o.escAfter);
         else if (a == "--nak-after") ok = number(o.nakAfter);
         else if (a == "--no-syn-after") ok = number(o.noSynAfter);
+        else if (a == "--no-eot") o.noEot = true;
+        else if (a == "--no-confirm") o.noConfirm = true;
+        else if (a == "--stx-after-etx") o.stxAfterEtx = true;
         else if (a == "--dle") o.dleInsteadOfEtx = true;
         else if (a == "--baud") ok = number(o.baud);
         else if (a == "--verbose") o.verbose = true;

@@ -19,6 +19,9 @@ struct SimOptions {
     long escAfter = 0;               // ESC instead of the SYN of the Nth data byte (0: never)
     long nakAfter = 0;               // NAK after the Nth data byte, then the rest is ignored
     long noSynAfter = 0;             // no SYN after the Nth data byte
+    bool noEot = false;              // replies without their EOT
+    bool noConfirm = false;          // takes a configuration into use without ending with ETX
+    bool stxAfterEtx = false;        // answers the host's ETX with STX, again and again
     bool dleInsteadOfEtx = false;    // ends transfers with DLE
     int baud = 0;                    // paces both directions at 11 bits per character (0: no pacing)
     bool verbose = false;            // what it does, on stderr

@@ -175,16 +175,21 @@ void UnitSimulator::takeIntoUse() {
         if (!dorva::saveTextLines(options_.receivedFile, stored_, &error)) log("no se pudo escribir: " + error);
     }
     log("configuración guardada");
+    if (options_.noConfirm) return;
     control(options_.dleInsteadOfEtx ? ctl::DLE : ctl::ETX);
 }
 
 void UnitSimulator::reply(const std::string& bytes) {
     for (const char c : bytes) outgoing_.push_back(static_cast<std::uint8_t>(c));
-    outgoing_.push_back(ctl::EOT);
+    if (!options_.noEot) outgoing_.push_back(ctl::EOT);
 }
 
 void UnitSimulator::endTransfer() {
     outgoing_.clear();
+    if (options_.stxAfterEtx) {
+        control(ctl::STX);
+        return;
+    }
     control(options_.dleInsteadOfEtx ? ctl::DLE : ctl::ETX);
     resetSession();
 }

@@ -8,6 +8,7 @@
 #include "core/fileformat/ConfigWriter.h"
 #include "core/fileformat/OpenConfiguration.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <QLineEdit>
@@ -146,6 +147,31 @@ TEST(DocumentCommands, UnreadableFileIsNamed) {
     EXPECT_EQ(program.messages.shown[0].title, "Error al leer el archivo");
     EXPECT_NE(program.messages.shown[0].text.find(missing.toStdString()), std::string::npos);
     EXPECT_FALSE(program.main().session().isOpen());
+}
+
+TEST(DocumentCommands, FolderOrOverSizeFileIsRefusedWithTheReason) {
+    ProgramFixture program;
+    const QString folder = program.path("carpeta.qx2");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString big = program.path("grande.qx2");
+    {
+        QFile file(big);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(static_cast<qint64>(kMaxConfigurationBytes) + 1)); // sparse
+    }
+    const std::pair<QString, std::string> cases[] = {
+        {folder, kProblemFolder},
+        {big, "El archivo supera el tamaño máximo de 16 MiB"},
+    };
+    for (const auto& [file, reason] : cases) {
+        program.messages.shown.clear();
+        openFile(program, file);
+        ASSERT_EQ(program.messages.shown.size(), 1u);
+        EXPECT_EQ(program.messages.shown[0],
+                  (Message{"No se pudo leer el archivo\n" + file.toStdString() + "\n" + reason, "Error al leer el archivo",
+                           MessageIcon::Error}));
+        EXPECT_FALSE(program.main().session().isOpen());
+    }
 }
 
 struct DamageCase {

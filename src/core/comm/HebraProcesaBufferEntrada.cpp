@@ -1,7 +1,8 @@
 #include "core/comm/HebraProcesaBufferEntrada.h"
 
+#include "core/comm/ReceptionFile.h"
 #include "core/comm/SerialLink.h"
-#include "core/fileformat/ConfigFile.h"
+#include "core/fileformat/FileAccess.h"
 
 #include <chrono>
 
@@ -94,10 +95,12 @@ void HebraProcesaBufferEntrada::endOfReply() {
         access_ = readAccessReply(received_);
         return;
     }
-    if (saveBytesAtomically(fileName_, replyFileBytes(kind_, received_, versionText_))) {
+    // Only now is the chosen file replaced, whole: any failure before leaves it as it was.
+    std::string problem;
+    if (saveBytesAtomically(fileName_, replyFileBytes(kind_, received_, versionText_), &problem)) {
         stored_.store(true);
     } else {
-        link_.report(Message{"No se puede abrir el archivo", kTitleError, MessageIcon::Error});
+        link_.report(Message{std::string(kMessageCannotOpenFile) + "\n" + problem, kTitleError, MessageIcon::Error});
     }
     link_.etxRequest.store(true);
     link_.wakeWriter();

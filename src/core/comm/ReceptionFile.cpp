@@ -1,6 +1,7 @@
 #include "core/comm/ReceptionFile.h"
 
-#include "core/fileformat/ConfigFile.h"
+#include "core/fileformat/FileAccess.h"
+#include "core/text/Lines.h"
 
 #include <filesystem>
 
@@ -18,12 +19,16 @@ const ReceptionChoice& receptionChoice(ReceptionKind kind) {
 
 Message receptionBusyMessage() { return Message{"No se puede Recibir", kTitleError, MessageIcon::Error}; }
 
-std::optional<Message> prepareReceptionFile(ReceptionKind kind, const std::string& path) {
+std::optional<Message> prepareReceptionFile(ReceptionKind kind, const std::string& path,
+                                            const std::string& openConfiguration) {
     const std::string extension = std::filesystem::path(path).extension().string();
     if (extension.empty() || !equalsIgnoreCase(extension.substr(1), receptionChoice(kind).extension))
         return Message{"Extensión de archivo no válida", kTitleWarning, MessageIcon::Error};
-    if (!saveBytesAtomically(path, std::string()))
-        return Message{"No se puede abrir el archivo", kTitleError, MessageIcon::Error};
+    if (!openConfiguration.empty() && sameFile(path, openConfiguration))
+        return Message{kMessageReceptionOverOpenFile, kTitleError, MessageIcon::Error};
+    std::string problem;
+    if (!checkReplaceable(path, &problem))
+        return Message{std::string(kMessageCannotOpenFile) + "\n" + problem, kTitleError, MessageIcon::Error};
     return std::nullopt;
 }
 

@@ -31,7 +31,7 @@ bool SerialLink::open(const PortSettings& settings) {
     std::string cause;
     if (wakeFd_ < 0 || writerWakeFd_ < 0 || !port_.open(settings, &cause)) {
         trace(" " + portName + ": " + cause);
-        show(Message{kOpenFailed, kTitleError, MessageIcon::Error});
+        show(Message{std::string(kOpenFailed) + "\n" + portName + ": " + cause, kTitleError, MessageIcon::Error});
         return false;
     }
     etxRequest.store(false);
@@ -65,7 +65,12 @@ void SerialLink::disconnectStep() {
     } else if (readerAlive.load()) {
         reader_->requestStop();
         wakeReader();
-    } else if (!outgoingAlive.load() && !incomingAlive.load()) {
+    } else if (outgoingAlive.load() || incomingAlive.load()) {
+        // Nothing leaves or arrives any more: a stream still waiting for room (a unit that stopped
+        // acknowledging) must end too, or the closing would wait for it for ever.
+        outgoingStopRequested.store(true);
+        incomingStopRequested.store(true);
+    } else {
         // The stream thread may still be in its closing pause; the port closes only when no
         // thread of the link is left.
         closePort();
@@ -181,11 +186,13 @@ void SerialLink::classifyReceived(std::span<const std::uint8_t> chunk) {
             break;
         case ctl::SYN:
             dataPermit.store(true);
+            lineProgress.fetch_add(1);
             break;
         case ctl::ESC:
             lastControl.store(last::Noise);
             break;
         default:
+            lineProgress.fetch_add(1);
             if (!receiveRing.push(byte)) {
                 trace(" Buffer de lectura lleno");
                 return;

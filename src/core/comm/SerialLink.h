@@ -44,7 +44,8 @@ public:
     ~SerialLink();
 
     // User-interface thread. Opens the port, starts both threads and queues the STX; on failure
-    // shows "Error al abrir el puerto de comunicaciones" and stays closed. False when not opened.
+    // shows "Error al abrir el puerto de comunicaciones" with the port and the cause on a second
+    // line, and stays closed. False when not opened.
     bool open(const PortSettings& settings);
     // User-interface thread, once per supervisor tick: one stage of the closing while requested.
     void disconnectStep();
@@ -101,6 +102,9 @@ public:
     std::atomic<bool> connected{false};
     std::atomic<std::uint32_t> sendTotal{0};
     std::atomic<std::uint32_t> sentCount{0};
+    // Data bytes received and acknowledgements (SYN) received since the port opened: what the
+    // supervisor watches to see that a transfer still moves. STX, ETX and the like do not count.
+    std::atomic<std::uint32_t> lineProgress{0};
 
     ByteRing receiveRing;
     ByteRing transmitRing;

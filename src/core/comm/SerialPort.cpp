@@ -31,6 +31,19 @@ void setError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
 }
 
+// Why a device did not open, as the user can act on it.
+std::string openProblem(int code) {
+    switch (code) {
+    case ENOENT:
+    case ENODEV:
+    case ENXIO: return "no existe el dispositivo";
+    case EACCES:
+    case EPERM: return "sin permiso para usar el dispositivo";
+    case EBUSY: return "el puerto está en uso por otro programa";
+    default: return std::strerror(code);
+    }
+}
+
 } // namespace
 
 SerialPort::~SerialPort() { close(); }
@@ -48,12 +61,12 @@ bool SerialPort::open(const PortSettings& settings, std::string* error) {
     }
     const int fd = ::open(settings.devicePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        setError(error, std::strerror(errno));
+        setError(error, openProblem(errno));
         return false;
     }
     termios saved{};
     if (!isatty(fd) || ioctl(fd, TIOCEXCL) != 0 || tcgetattr(fd, &saved) != 0) {
-        setError(error, "no es un puerto serie utilizable");
+        setError(error, "no es un puerto serie");
         ::close(fd);
         return false;
     }
@@ -73,13 +86,16 @@ bool SerialPort::open(const PortSettings& settings, std::string* error) {
     cfsetispeed(&raw, speed);
     cfsetospeed(&raw, speed);
     if (tcsetattr(fd, TCSANOW, &raw) != 0) {
-        setError(error, std::strerror(errno));
+        setError(error, openProblem(errno));
         ioctl(fd, TIOCNXCL);
         ::close(fd);
         return false;
     }
     fd_ = fd;
     saved_ = saved;
+    const int lines = TIOCM_DTR | TIOCM_RTS;
+    modemLinesRequested_ = true;
+    modemLinesCleared_ = ioctl(fd, TIOCMBIC, &lines) == 0;
     return true;
 }
 

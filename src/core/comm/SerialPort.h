@@ -19,12 +19,17 @@ public:
     ~SerialPort();
 
     // Opens the settings' device non-blocking, takes it exclusively (TIOCEXCL), saves its settings and applies
-    // `settings`. On failure the port stays closed and `error` names the cause.
+    // `settings`, then clears DTR and RTS (the link uses neither). On failure the port stays closed and
+    // `error` names the cause in the user's words (no such device, no permission, in use, ...).
     bool open(const PortSettings& settings, std::string* error = nullptr);
     // Drops unread input, restores the saved settings and closes. Nothing when closed.
     void close();
 
     bool isOpen() const { return fd_ >= 0; }
+    // Whether the last opening asked the device to clear DTR and RTS, and whether it did; a
+    // pseudo-terminal has no modem lines and refuses, which is of no consequence.
+    bool modemLinesRequested() const { return modemLinesRequested_; }
+    bool modemLinesCleared() const { return modemLinesCleared_; }
     int fd() const { return fd_; }
 
     // Up to `size` bytes that have arrived, without waiting: the count read, 0 when nothing has
@@ -36,6 +41,8 @@ public:
 private:
     int fd_ = -1;
     termios saved_{};
+    bool modemLinesRequested_ = false;
+    bool modemLinesCleared_ = false;
 };
 
 } // namespace dorva

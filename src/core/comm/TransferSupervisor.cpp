@@ -6,6 +6,8 @@
 #include "core/document/KeyScrambling.h"
 #include "core/text/Cp1252.h"
 
+#include <algorithm>
+
 namespace dorva {
 namespace {
 constexpr int kOpenAnswerTicks = 10;
@@ -15,6 +17,9 @@ constexpr int kProgressTicks = 2;
 constexpr const char* kOrderConfigure = "Orden Configurar\r\n";
 
 Message errorMessage(const char* text) { return Message{text, kTitleError, MessageIcon::Error}; }
+
+// A limit in 200 ms timer ticks, at least one.
+int ticksOf(std::chrono::milliseconds limit) { return std::max(1, static_cast<int>(limit.count() / 200)); }
 } // namespace
 
 TransferSupervisor::TransferSupervisor(SerialLink& link, const Variant& variant, TransferSettings settings)
@@ -23,6 +28,7 @@ TransferSupervisor::TransferSupervisor(SerialLink& link, const Variant& variant,
 bool TransferSupervisor::openLink(TransferStep first) {
     step_ = first;
     orderIssued_ = completed_ = endedByUnit_ = false;
+    watching_ = etxAwaited_ = noiseReported_ = false;
     messagesAtStart_ = link_.messagesReported();
     if (!link_.open(settings_.port)) {
         step_ = TransferStep::Idle;
@@ -52,7 +58,16 @@ void TransferSupervisor::requestEtx(const char* traceText, int ticks) {
     link_.wakeWriter();
     link_.trace(traceText);
     answerTimeout_ = ticks;
+    etxAwaited_ = true;
     link_.lastControl.store(last::Waiting);
+}
+
+void TransferSupervisor::giveUp(const char* traceText, const char* message) {
+    link_.etxRequest.store(true);
+    link_.wakeWriter();
+    link_.trace(traceText);
+    link_.disconnectRequested.store(true);
+    link_.show(errorMessage(message));
 }
 
 void TransferSupervisor::stop() {
@@ -66,6 +81,8 @@ void TransferSupervisor::fileClosed() {
 void TransferSupervisor::timerTick() {
     if (answerTimeout_ > 0) --answerTimeout_;
     if (progressTicks_ > 0) --progressTicks_;
+    if (stallTicks_ > 0) --stallTicks_;
+    if (confirmationTicks_ > 0) --confirmationTicks_;
 }
 
 void TransferSupervisor::tick() {
@@ -79,8 +96,38 @@ void TransferSupervisor::tick() {
         if (link_.view().panelsVisible()) refreshProgress();
     }
     // A closing link carries no transfer any more: nothing is issued and no answer is awaited.
-    if (link_.state() == LinkState::Open) stepTransfer();
+    if (link_.state() == LinkState::Open) {
+        watchProgress();
+        if (link_.state() == LinkState::Open) stepTransfer();
+    }
     inTick_ = false;
+}
+
+bool TransferSupervisor::inDataPhase() const {
+    // A stream is on the line until its last byte has left; the pause its thread keeps after that
+    // is no part of it.
+    const bool streamDone = link_.outgoing && link_.outgoing->completed() && link_.transmitRing.empty();
+    if (link_.outgoingAlive.load() && !streamDone) return true;
+    return link_.incomingAlive.load() && link_.incoming && !link_.incoming->finished();
+}
+
+void TransferSupervisor::watchProgress() {
+    if (!inDataPhase()) {
+        watching_ = false;
+        return;
+    }
+    const std::uint32_t progress = link_.lineProgress.load();
+    // Bytes not yet taken from the receive ring hold the unit back (its acknowledgement waits for
+    // room): the delay is this side's, not the unit's.
+    if (!watching_ || progress != lastProgress_ || !link_.receiveRing.empty()) {
+        watching_ = true;
+        lastProgress_ = progress;
+        stallTicks_ = ticksOf(settings_.noProgressLimit);
+        return;
+    }
+    if (stallTicks_ > 0) return;
+    watching_ = false;
+    giveUp(" Flag ETX puesto cuando la línea no avanza", kMessageNoAnswer);
 }
 
 void TransferSupervisor::reactToControl() {
@@ -90,13 +137,19 @@ void TransferSupervisor::reactToControl() {
         return link_.lastControl.compare_exchange_strong(seen, last::None);
     };
     switch (const std::uint8_t control = link_.lastControl.load()) {
-    case last::Answered:
-        if (consume(control)) link_.view().beep();
+    case last::Answered: {
+        // An STX answers the opening; while the unit's ETX is awaited it leaves the wait (and its
+        // time-out) as it was, however many the unit sends.
+        std::uint8_t seen = control;
+        if (link_.lastControl.compare_exchange_strong(seen, etxAwaited_ ? last::Waiting : last::None))
+            link_.view().beep();
         break;
+    }
     case last::Ended:
         if (!consume(control)) break;
         link_.view().beep();
         endedByUnit_ = true;
+        etxAwaited_ = false;
         completed_ = orderIssued_ ? (link_.outgoing && link_.outgoing->completed())
                                   : (link_.incoming && link_.incoming->stored());
         link_.disconnectRequested.store(true);
@@ -107,17 +160,15 @@ void TransferSupervisor::reactToControl() {
             break;
         }
         if (answerTimeout_ > 0 || !consume(control)) break;
-        link_.etxRequest.store(true);
-        link_.wakeWriter();
-        link_.trace(" Flag ETX puesto cuando vence timeout de conexión o desconexión");
-        link_.disconnectRequested.store(true);
-        link_.show(errorMessage("QX4100 no responde"));
+        giveUp(" Flag ETX puesto cuando vence timeout de conexión o desconexión", kMessageNoAnswer);
         break;
     case last::Noise:
         if (!consume(control)) break;
         link_.view().beep();
         link_.disconnectRequested.store(true);
-        link_.show(errorMessage("Comunicación interrumpida\nRuido en la línea"));
+        // One message per transfer, however many ESC the line brings.
+        if (!noiseReported_) link_.show(errorMessage("Comunicación interrumpida\nRuido en la línea"));
+        noiseReported_ = true;
         break;
     default:
         break;
@@ -185,6 +236,18 @@ void TransferSupervisor::stepTransfer() {
             break;
         }
         orderIssued_ = HebraBufferSalida::startTextRequest(link_, kOrderConfigure);
+        if (orderIssued_) {
+            step_ = TransferStep::AwaitConfirmation;
+            confirmationTicks_ = ticksOf(settings_.confirmationLimit);
+        }
+        break;
+    case TransferStep::AwaitConfirmation:
+        // The limit counts from the order's last byte; the no-progress watch covers its sending.
+        if (inDataPhase()) confirmationTicks_ = ticksOf(settings_.confirmationLimit);
+        else if (confirmationTicks_ == 0) {
+            step_ = TransferStep::Idle;
+            giveUp(" Flag ETX puesto cuando el equipo no confirma la configuración", kMessageNotConfirmed);
+        }
         break;
     }
 }

@@ -24,6 +24,7 @@ enum class TransferStep : std::uint8_t {
     RequestState = 5,
     StartTransmission = 6,
     AwaitStreamEnd = 7,
+    AwaitConfirmation = 8, // "Orden Configurar" sent: the unit applies the configuration, then ends
 };
 
 // The master password opens every unit whatever its own password. It is a setting; this is the
@@ -34,7 +35,16 @@ struct TransferSettings {
     PortSettings port;
     std::string masterPassword = kDefaultMasterPassword; // plain; compared in scrambled form
     char decimalSeparator = ',';
+    // While a request, a stream or a reply is on the line, this long without a byte received or
+    // acknowledged ends the transfer as the answer time-out does.
+    std::chrono::milliseconds noProgressLimit{std::chrono::seconds(10)};
+    // After "Orden Configurar" the unit may be silent while it applies the configuration; this long
+    // without its ETX or DLE and the user is told that it did not confirm.
+    std::chrono::milliseconds confirmationLimit{std::chrono::seconds(60)};
 };
+
+inline constexpr const char* kMessageNoAnswer = "QX4100 no responde";
+inline constexpr const char* kMessageNotConfirmed = "QX4100 no confirmó la configuración recibida";
 
 // How the last transfer went, for callers that report it (the command line's exit status).
 struct TransferOutcome {
@@ -79,6 +89,12 @@ private:
     void checkAccess();
     // ETX to the unit, which gets `ticks` to answer it.
     void requestEtx(const char* traceText, int ticks);
+    // Whether a request, a stream or a reply is on the line now.
+    bool inDataPhase() const;
+    // Ends the transfer when the line has not moved for the no-progress limit.
+    void watchProgress();
+    // ETX, the link closing and the message, for a unit that stopped answering.
+    void giveUp(const char* traceText, const char* message);
 
     SerialLink& link_;
     const Variant& variant_;
@@ -89,6 +105,12 @@ private:
     RemoteAccess access_;
     int answerTimeout_ = 0;
     int progressTicks_ = 0;
+    int stallTicks_ = 0;        // left of the no-progress limit, while watching
+    int confirmationTicks_ = 0; // left of the confirmation limit
+    bool watching_ = false;
+    std::uint32_t lastProgress_ = 0;
+    bool etxAwaited_ = false;   // the wait is for the unit's ETX, which an STX does not answer
+    bool noiseReported_ = false;
     std::chrono::steady_clock::time_point startTime_{};
     bool inTick_ = false;
     bool orderIssued_ = false;

@@ -1,24 +1,74 @@
 #include "core/fileformat/ConfigReader.h"
 
 #include "core/document/Identifiers.h"
+#include "core/fileformat/GroupIndex.h"
 #include "core/fileformat/GroupNames.h"
 #include "core/fileformat/KeyOrder.h"
 #include "core/logic/EquationCode.h"
 #include "core/logic/PickCodes.h"
+#include "core/text/Utf8.h"
 
 #include <climits>
 
 namespace dorva {
 namespace {
 
+class Reader;
+
+// One group of the text being read. Its values reach the document only through value() or text(),
+// which report and mend what a damaged or hand-edited file can hold: a control character (the
+// line protocol's own bytes) becomes a blank, a fixed-width display text is cut at its width.
+class ReadGroup {
+public:
+    ReadGroup(const Reader& reader, const char* header, GroupSpan span) : reader_(&reader), header_(header), span_(span) {}
+
+    bool found() const { return span_.found; }
+    std::size_t keyLineCount() const { return span_.keyLineCount(); }
+    std::string value(std::string_view key) const;
+    std::string text(std::string_view key, int width) const;
+
+private:
+    const Reader* reader_;
+    const char* header_;
+    GroupSpan span_;
+};
+
 class Reader {
 public:
     Reader(ConfigDocument& doc, const Lines& lines, const ReadFeedback& feedback)
-        : doc_(doc), v_(doc.variant()), lines_(lines), feedback_(feedback) {
+        : doc_(doc), v_(doc.variant()), index_(lines), feedback_(feedback), stepsLeft_(lines.size()) {
         sink_ = [this](const Message& m) { feedback_.show(m); };
     }
 
-    CollectedGroup collect(const char* header) { return collectGroup(lines_, header, feedback_); }
+    ReadGroup collect(const char* header) {
+        const GroupSpan span = index_.find(header);
+        if (!span.found)
+            feedback_.show(Message{"Sección de falla : " + std::string(header), kTitleFileRead, MessageIcon::Error});
+        // One step per line taken; groups sharing lines (stacked headers) never step past the
+        // number of lines the caller sized its progress to.
+        for (std::size_t n = std::min(span.lineCount(), stepsLeft_); n > 0; --n, --stepsLeft_) feedback_.step();
+        if (span.found && !span.ended)
+            feedback_.show(Message{"No se encontro fin del grupo '" + std::string(header) + "'", kTitleFileRead,
+                                   MessageIcon::Error});
+        return ReadGroup(*this, header, span);
+    }
+
+    // A value as the file holds it, with each control character made a blank and reported.
+    std::string checkedValue(const char* header, std::string_view key, const GroupSpan& span) const {
+        std::string value = index_.value(span, key);
+        bool control = false;
+        for (char& c : value)
+            if (static_cast<unsigned char>(c) < 32) {
+                c = ' ';
+                control = true;
+            }
+        if (control)
+            report("Carácter de control en la clave '" + std::string(key) + "' del grupo '" + header +
+                   "': se cambia por un blanco");
+        return value;
+    }
+
+    void report(const std::string& text) const { feedback_.show(Message{text, kTitleFileRead, MessageIcon::Warning}); }
 
     std::string equationText(std::string_view code) { return decodeEquation(v_, code, sink_); }
     std::string inputText(std::string_view code) { return decodeInputCode(v_, code, sink_); }
@@ -27,7 +77,7 @@ public:
 
     // An integer key: a value that is no whole number in range keeps what the field held and is
     // reported, unless the whole group is missing (its own message says so).
-    void readInteger(const CollectedGroup& g, const char* header, std::string_view key, int& target, long long min = INT_MIN,
+    void readInteger(const ReadGroup& g, const char* header, std::string_view key, int& target, long long min = INT_MIN,
                      long long max = INT_MAX) {
         const std::string text = replaceFirst(g.value(key), '.', doc_.decimalSeparator());
         const auto value = parseInteger(text);
@@ -35,22 +85,25 @@ public:
             target = static_cast<int>(*value);
             return;
         }
-        if (g.found)
-            feedback_.show(Message{"Valor no válido en la clave '" + std::string(key) + "' del grupo '" + header +
-                                       "': se conserva el valor por defecto",
-                                   kTitleFileRead, MessageIcon::Warning});
+        if (g.found())
+            report("Valor no válido en la clave '" + std::string(key) + "' del grupo '" + header +
+                   "': se conserva el valor por defecto");
     }
 
     // One table column filled from a group, key by key.
-    void equationsInto(Table& table, const CollectedGroup& g, std::size_t textCol, std::size_t codeCol, std::size_t rows) {
+    void equationsInto(Table& table, const ReadGroup& g, std::size_t textCol, std::size_t codeCol, std::size_t rows) {
         for (std::size_t i = 0; i < rows && i < table.size(); ++i) {
             Row& row = table.rows[i];
             row.field(codeCol) = g.value(row.key);
             row.field(textCol) = equationText(row.field(codeCol));
         }
     }
-    void valuesInto(Table& table, const CollectedGroup& g, std::size_t column, std::size_t rows) {
+    void valuesInto(Table& table, const ReadGroup& g, std::size_t column, std::size_t rows) {
         for (std::size_t i = 0; i < rows && i < table.size(); ++i) table.rows[i].field(column) = g.value(table.rows[i].key);
+    }
+    void textsInto(Table& table, const ReadGroup& g, std::size_t column, std::size_t rows, int width) {
+        for (std::size_t i = 0; i < rows && i < table.size(); ++i)
+            table.rows[i].field(column) = g.text(table.rows[i].key, width);
     }
 
     void run(const ReadHooks& hooks);
@@ -65,15 +118,31 @@ private:
 
     ConfigDocument& doc_;
     const Variant& v_;
-    const Lines& lines_;
+    GroupIndex index_;
     const ReadFeedback& feedback_;
+    std::size_t stepsLeft_;
     MessageSink sink_;
 };
 
+std::string ReadGroup::value(std::string_view key) const { return reader_->checkedValue(header_, key, span_); }
+
+std::string ReadGroup::text(std::string_view key, int width) const {
+    std::string value = this->value(key);
+    // Cut after `width` characters, counting a multi-byte character once.
+    std::size_t pos = 0;
+    for (int n = 0; n < width && pos < value.size(); ++n) readCodePoint(value, pos);
+    if (pos < value.size()) {
+        reader_->report("Texto demasiado largo en la clave '" + std::string(key) + "' del grupo '" + header_ +
+                        "': se corta a " + std::to_string(width) + " caracteres");
+        value.resize(pos);
+    }
+    return value;
+}
+
 void Reader::readMimic() {
-    const CollectedGroup options = collect(group::kMimicOptions);
+    const ReadGroup options = collect(group::kMimicOptions);
     const std::string diagram = options.value("Unifilar");
-    const CollectedGroup equations = collect(group::kMimicEquations);
+    const ReadGroup equations = collect(group::kMimicEquations);
     // Without a diagram choice the three bus-disconnector rows are not read.
     const std::size_t readRows = diagram.empty() ? 6 : doc_.mimic.size();
     equationsInto(doc_.mimic, equations, col::mimic::text, col::mimic::code, readRows);
@@ -82,7 +151,7 @@ void Reader::readMimic() {
         doc_.mimic.rows[i].field(col::mimic::text) = equationText(kEmptyEquationCode);
     }
     MimicOptions& m = doc_.mimicOptions;
-    m.title = options.value("Titulo");
+    m.title = options.text("Titulo", kMimicTitleWidth);
     m.warningTime = options.value("Tiempo");
     const std::string earthing = options.value("Seccionador");
     m.earthingNo = earthing == "NO";
@@ -92,20 +161,20 @@ void Reader::readMimic() {
 }
 
 void Reader::readKnp() {
-    const CollectedGroup equations = collect(group::kKnpEquations);
-    const CollectedGroup commands = collect(group::kKnpCommands);
+    const ReadGroup equations = collect(group::kKnpEquations);
+    const ReadGroup commands = collect(group::kKnpCommands);
     for (int s = 0; s < knpSlotsInFile(v_); ++s)
         for (int o = 0; o < 8; ++o) {
             const std::string key = powerOutputKey(v_, s, o);
             doc_.knpStore(s).outputs[o].equationCode = equations.value(key);
             doc_.knpStore(s).outputs[o].commandCode = commands.value(key);
         }
-    const CollectedGroup monostables = collect(group::kKnpMonostables);
+    const ReadGroup monostables = collect(group::kKnpMonostables);
     for (int s = 0; s < knpSlotsInFile(v_); ++s)
         for (int m = 0; m < 4; ++m) doc_.knpStore(s).monostableTimes[m] = fromFile(monostables.value(monostableKey(v_, s, m)));
 
     if (!v_.hasWearBoard) return;
-    const CollectedGroup wear = collect(group::kWearBoard);
+    const ReadGroup wear = collect(group::kWearBoard);
     // Slot numbers run from A; -65 is "no board". Anything that is no printable letter is refused.
     int slot = -65;
     readInteger(wear, group::kWearBoard, "Placa", slot, -65, 126 - 65);
@@ -118,7 +187,7 @@ void Reader::readRemote(const ReadHooks& hooks) {
     if (hooks.rebuildRemotePickLists) hooks.rebuildRemotePickLists(doc_);
 
     auto remoteStore = [&](const char* header, RemoteKind kind, bool outputs) {
-        const CollectedGroup g = collect(header);
+        const ReadGroup g = collect(header);
         forEachRemoteEntry(doc_, kind, outputs, [&](const std::string& key, RemoteEntry& e) { e.value = g.value(key); });
     };
     auto aliases = [&](const char* header, RemoteKind kind) { remoteStore(header, kind, false); };
@@ -133,23 +202,23 @@ void Reader::readRemote(const ReadHooks& hooks) {
     associations(group::kCommandAssociations, RemoteKind::Command);
     associations(group::kAnalogAssociations, RemoteKind::Analog);
 
-    doc_.location = collect(group::kNetwork).value("Location");
+    doc_.location = collect(group::kNetwork).text("Location", kLocationWidth);
 }
 
 void Reader::readRecords() {
     // Texts with fewer record keys fill only the first rows; the rest keep their defaults.
-    auto rowsOf = [&](const CollectedGroup& g) { return std::min<std::size_t>(g.keyLineCount(), doc_.records.size()); };
-    const CollectedGroup equations = collect(group::kRecordEquations);
+    auto rowsOf = [&](const ReadGroup& g) { return std::min<std::size_t>(g.keyLineCount(), doc_.records.size()); };
+    const ReadGroup equations = collect(group::kRecordEquations);
     equationsInto(doc_.records, equations, col::record::text, col::record::code, rowsOf(equations));
-    const CollectedGroup commands = collect(group::kRecordCommands);
+    const ReadGroup commands = collect(group::kRecordCommands);
     for (std::size_t i = 0; i < rowsOf(commands); ++i) {
         Row& row = doc_.records.rows[i];
         row.field(col::record::commandCode) = commands.value(row.key);
         row.field(col::record::commandText) = commandText(row.field(col::record::commandCode));
     }
-    const CollectedGroup texts = collect(group::kRecordTexts);
-    valuesInto(doc_.records, texts, col::record::display, rowsOf(texts));
-    const CollectedGroup modes = collect(group::kRecordModes);
+    const ReadGroup texts = collect(group::kRecordTexts);
+    textsInto(doc_.records, texts, col::record::display, rowsOf(texts), kRecordTextWidth);
+    const ReadGroup modes = collect(group::kRecordModes);
     for (std::size_t i = 0; i < rowsOf(modes); ++i) {
         Row& row = doc_.records.rows[i];
         int edge = std::stoi(row.field(col::record::edgeIndex));
@@ -160,7 +229,7 @@ void Reader::readRecords() {
 }
 
 void Reader::readManoeuvre(const char* header, ManoeuvreOptions& m) {
-    const CollectedGroup g = collect(header);
+    const ReadGroup g = collect(header);
     for (Row& row : m.equations.rows) {
         row.field(col::manoeuvre::code) = g.value(row.key);
         row.field(col::manoeuvre::text) = equationText(row.field(col::manoeuvre::code));
@@ -176,7 +245,7 @@ void Reader::readManoeuvre(const char* header, ManoeuvreOptions& m) {
 }
 
 void Reader::readRemoteLinks() {
-    const CollectedGroup g = collect(group::kRemoteLinks);
+    const ReadGroup g = collect(group::kRemoteLinks);
     for (Row& row : doc_.remoteInputTypes.rows) {
         const auto fields = splitCommaList(g.value(row.key));
         if (fields.empty()) continue;
@@ -188,7 +257,7 @@ void Reader::readRemoteLinks() {
 
 void Reader::run(const ReadHooks& hooks) {
     {
-        const CollectedGroup codes = collect(group::kLedEquations);
+        const ReadGroup codes = collect(group::kLedEquations);
         equationsInto(doc_.leds, codes, col::led::text, col::led::code, doc_.leds.size());
         valuesInto(doc_.leds, collect(group::kLedModes), col::led::mode, doc_.leds.size());
     }
@@ -196,7 +265,7 @@ void Reader::run(const ReadHooks& hooks) {
                   doc_.annunciator.size());
     readMimic();
     {
-        const CollectedGroup inputs = collect(group::kMeasurementInputs);
+        const ReadGroup inputs = collect(group::kMeasurementInputs);
         for (Row& row : doc_.measurement.rows) {
             row.field(col::measurement::code) = inputs.value(row.key);
             row.field(col::measurement::text) = inputText(row.field(col::measurement::code));
@@ -205,16 +274,16 @@ void Reader::run(const ReadHooks& hooks) {
     }
     readKnp();
     {
-        const CollectedGroup times = collect(group::kDigitalInputs);
-        const CollectedGroup aliases = collect(group::kDigitalInputAliases);
+        const ReadGroup times = collect(group::kDigitalInputs);
+        const ReadGroup aliases = collect(group::kDigitalInputAliases);
         forEachDigitalInput(doc_, [&](const std::string& key, DigitalInputEntry& e) {
             e.filterTime = times.value(key);
             e.description = aliases.value(key);
         });
     }
     {
-        const CollectedGroup codes = collect(group::kDigitalOutputEquations);
-        const CollectedGroup defaults = collect(group::kDigitalOutputDefaults);
+        const ReadGroup codes = collect(group::kDigitalOutputEquations);
+        const ReadGroup defaults = collect(group::kDigitalOutputDefaults);
         for (int s = 0; s < kDigitalSlots; ++s)
             for (int o = 0; o < 12; ++o) {
                 const std::string key = digitalOutputKey(s, o);
@@ -222,29 +291,29 @@ void Reader::run(const ReadHooks& hooks) {
             }
     }
     {
-        const CollectedGroup g = collect(group::kAnalogInputs);
+        const ReadGroup g = collect(group::kAnalogInputs);
         doc_.analogOptions.nominalCurrent = g.value("Inom");
         doc_.analogOptions.ifIxLower = fromFile(g.value("IfIxInf"));
         doc_.analogOptions.ifIxUpper = fromFile(g.value("IfIxSup"));
         doc_.rebuildIfIxLabels();
     }
     {
-        const CollectedGroup aliases = collect(group::kKncAliases);
+        const ReadGroup aliases = collect(group::kKncAliases);
         for (int i = 0; i < 3; ++i) doc_.stores.analogInputAliases[i] = aliases.value(analogInputKey(i));
-        const CollectedGroup outputs = collect(group::kAnalogOutputs);
+        const ReadGroup outputs = collect(group::kAnalogOutputs);
         for (int s = 0; s < kAnalogSlots; ++s)
             for (int o = 0; o < 6; ++o) doc_.stores.kna[s].inputCodes[o] = outputs.value(analogOutputKey(s, o));
     }
     readRemote(hooks);
 
     equationsInto(doc_.warnings, collect(group::kWarningEquations), col::warning::text, col::warning::code, doc_.warnings.size());
-    valuesInto(doc_.warnings, collect(group::kWarningTexts), col::warning::display, doc_.warnings.size());
+    textsInto(doc_.warnings, collect(group::kWarningTexts), col::warning::display, doc_.warnings.size(), kWarningTextWidth);
     equationsInto(doc_.messages, collect(group::kMessageEquations), col::message::text, col::message::code, doc_.messages.size());
-    valuesInto(doc_.messages, collect(group::kMessageTexts), col::message::display, doc_.messages.size());
+    textsInto(doc_.messages, collect(group::kMessageTexts), col::message::display, doc_.messages.size(), kMessageTextWidth);
     readRecords();
 
     {
-        const CollectedGroup g = collect(group::kSupervision);
+        const ReadGroup g = collect(group::kSupervision);
         SupervisionParameters& p = doc_.supervision;
         p.n = g.value("N");
         p.ncc = g.value("Ncc");
@@ -255,7 +324,7 @@ void Reader::run(const ReadHooks& hooks) {
         p.umbDiscInf = fromFile(g.value("UmbDiscInf"));
         p.umbDiscSup = fromFile(g.value("UmbDiscSup"));
         p.tmDisc = g.value("TmDisc");
-        p.alias = g.value("Alias");
+        p.alias = g.text("Alias", kAliasWidth);
         doc_.rebuildSupervisionLabels();
     }
     readManoeuvre(group::kOpening, doc_.opening);
@@ -266,7 +335,7 @@ void Reader::run(const ReadHooks& hooks) {
     doc_.coilFilterTime = collect(group::kCoilOptions).value("Tiempo");
 
     {
-        const CollectedGroup g = collect(group::kOptions);
+        const ReadGroup g = collect(group::kOptions);
         readInteger(g, group::kOptions, "Contraste", doc_.display.contrast, 0, 100);
         doc_.display.light = g.value("Luz");
         doc_.display.buttonRepeat = g.value("Pulsadores");
@@ -275,8 +344,8 @@ void Reader::run(const ReadHooks& hooks) {
         doc_.display.menuTime = g.value("TiempoMenu");
     }
     {
-        valuesInto(doc_.users, collect(group::kUserKeys), col::user::password, doc_.users.size());
-        const CollectedGroup g = collect(group::kUserOptions);
+        textsInto(doc_.users, collect(group::kUserKeys), col::user::password, doc_.users.size(), kKeyWidth);
+        const ReadGroup g = collect(group::kUserOptions);
         for (int u = 0; u < 5; ++u) {
             int mask = doc_.userPermissions[u];
             readInteger(g, group::kUserOptions, "Usuario" + std::to_string(u + 1), mask);
@@ -284,15 +353,15 @@ void Reader::run(const ReadHooks& hooks) {
         }
     }
     {
-        const CollectedGroup g = collect(group::kResources);
+        const ReadGroup g = collect(group::kResources);
         for (BoardKind kind : kBoardKinds)
             for (int s = 0; s < slotCount(kind); ++s) doc_.boards.set(kind, s, g.value(resourceKey(kind, s)) == "SI");
         if (hooks.rebuildBoards) hooks.rebuildBoards(doc_);
     }
     {
-        const CollectedGroup g = collect(group::kRemoteAccess);
+        const ReadGroup g = collect(group::kRemoteAccess);
         doc_.remoteAccess.serialNumber = g.value("Nro Serie");
-        doc_.remoteAccess.password = g.value("Clave");
+        doc_.remoteAccess.password = g.text("Clave", kKeyWidth);
     }
     readRemoteLinks();
     if (hooks.rebuildRemotePickLists) hooks.rebuildRemotePickLists(doc_);

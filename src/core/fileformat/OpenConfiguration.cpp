@@ -18,7 +18,7 @@ ReadHooks readHooks(Workspace& workspace) {
 
 OpenedFile loadConfigurationFile(const Variant& variant, const std::string& path) {
     OpenedFile opened;
-    auto lines = loadTextLines(path);
+    auto lines = loadTextLines(path, kMaxConfigurationBytes, &opened.problem);
     if (!lines) return opened;
     opened.lines = std::move(*lines);
     opened.result = checkFileVersion(variant, opened.lines) ? OpenResult::Opened : OpenResult::VersionRefused;
@@ -43,10 +43,15 @@ OpenedFile openConfiguration(ConfigDocument& doc, const std::string& path, const
     return opened;
 }
 
-Message unreadableFileMessage(const std::string& path) {
-    return Message{"No se pudo leer el archivo\n" + path, kTitleFileRead, MessageIcon::Error};
+Message unreadableFileMessage(const std::string& path, const std::string& problem) {
+    return Message{"No se pudo leer el archivo\n" + path + (problem.empty() ? "" : "\n" + problem), kTitleFileRead,
+                   MessageIcon::Error};
 }
 
 Message unknownFormatMessage() { return Message{kMessageUnknownFormat, kTitleError, MessageIcon::Warning}; }
+
+Message notOpenedMessage(const OpenedFile& file, const std::string& path) {
+    return file.result == OpenResult::VersionRefused ? unknownFormatMessage() : unreadableFileMessage(path, file.problem);
+}
 
 } // namespace dorva

@@ -16,13 +16,15 @@ enum class OpenResult { Opened, Unreadable, VersionRefused };
 struct OpenedFile {
     OpenResult result = OpenResult::Unreadable;
     Lines lines;              // the file's lines, when it could be read
+    std::string problem;      // why it could not be read (a folder, too large, ...), when known
     bool hasSystemInformation = false;
 };
 
 // The workspace's rebuilds at the reader's fixed points, for readConfiguration and the steps below.
 ReadHooks readHooks(Workspace& workspace);
 
-// Loads the file and tests its version; no document is touched. hasSystemInformation is not yet known.
+// Loads the file (a regular file of at most kMaxConfigurationBytes) and tests its version; no
+// document is touched. hasSystemInformation is not yet known.
 OpenedFile loadConfigurationFile(const Variant& variant, const std::string& path);
 
 // Reads an accepted file into a document its caller has just reset: the system information, then
@@ -35,8 +37,10 @@ bool readOpenedFile(ConfigDocument& doc, const OpenedFile& file, const std::stri
 OpenedFile openConfiguration(ConfigDocument& doc, const std::string& path, const ReadFeedback& feedback,
                              const ReadHooks& hooks = {});
 
-// The message for a file that cannot be read at all, naming it.
-Message unreadableFileMessage(const std::string& path);
+// The message for a file that cannot be read at all, naming it and, when known, why.
+Message unreadableFileMessage(const std::string& path, const std::string& problem = {});
 Message unknownFormatMessage();
+// What a caller shows for a file that was not opened: the unreadable or the unknown-format message.
+Message notOpenedMessage(const OpenedFile& file, const std::string& path);
 
 } // namespace dorva

@@ -33,7 +33,7 @@ std::vector<std::size_t> RecordOrdering::sortBy(RecordColumn column, std::vector
     std::vector<std::size_t> order(rows.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const int result = compare(rows[a][field], rows[b][field]);
+        const int result = compare(rows[a].field(field), rows[b].field(field));
         return ascending_ ? result < 0 : result > 0;
     });
     std::vector<RecordRow> sorted;

@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -11,12 +13,25 @@ namespace dorva {
 enum class RecordField : std::size_t { Nro, Fecha, Hora, Descripcion, Tipo, Ir, Is, It, Tr, Ts, Tt, Tc, CR };
 inline constexpr std::size_t kRecordFieldCount = 13;
 
-struct RecordRow {
-    std::array<std::string, kRecordFieldCount> fields;   // as in the file; missing fields are empty
+// A unit's log holds hundreds of thousands of records: the fields are kept one after another in a
+// single text with their end offsets, not as thirteen strings each.
+class RecordRow {
+public:
+    RecordRow() = default;
+    // The given fields in order; the missing ones are empty.
+    RecordRow(std::initializer_list<std::string_view> fields);
 
-    const std::string& operator[](RecordField f) const { return fields[static_cast<std::size_t>(f)]; }
-    std::string& operator[](RecordField f) { return fields[static_cast<std::size_t>(f)]; }
+    // As in the file; missing fields are empty.
+    std::string_view field(RecordField f) const;
+    std::string operator[](RecordField f) const { return std::string(field(f)); }
     bool operator==(const RecordRow&) const = default;
+
+private:
+    friend RecordRow splitRecordLine(std::string_view line);
+    void append(std::string_view field, std::size_t index);
+
+    std::string text_;
+    std::array<std::uint32_t, kRecordFieldCount> ends_{};
 };
 
 // Every underscore is dropped, then the line is cut at commas into at most 13 fields. The last

@@ -21,6 +21,8 @@ using RecordsStatusPanels = std::array<std::string, 4>;
 RecordsStatusPanels initialRecordsStatusPanels();
 
 struct RecordsFileContent {
+    // The file could be read at all; a missing, unreadable or refused file is reported and not read.
+    bool readable = true;
     // The information group was found and ended: the panels are set and printing is enabled.
     bool valid = false;
     RecordsStatusPanels statusPanels;
@@ -31,7 +33,8 @@ struct RecordsFileContent {
 // Reads the lines of a records file whose full name is `fullName`, reporting each failure.
 RecordsFileContent readRecordsFile(const Lines& lines, const std::string& fullName, const MessageSink& sink);
 
-// Loads the file (Windows-1252) and reads it; a file that cannot be read is reported and is not valid.
+// Loads the file (Windows-1252; a regular file of at most kMaxRecordsBytes) and reads it; a file that
+// cannot be read or is refused is reported, with the reason, and is not valid.
 RecordsFileContent openRecordsFile(const std::string& path, const MessageSink& sink);
 
 } // namespace dorva

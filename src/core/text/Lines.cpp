@@ -6,8 +6,10 @@
 
 namespace dorva {
 
-Lines splitLines(std::string_view text) {
-    Lines lines;
+namespace {
+template <typename Container>
+Container split(std::string_view text) {
+    Container lines;
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -19,6 +21,11 @@ Lines splitLines(std::string_view text) {
     if (start < text.size()) lines.emplace_back(text.substr(start));
     return lines;
 }
+} // namespace
+
+Lines splitLines(std::string_view text) { return split<Lines>(text); }
+
+std::vector<std::string_view> splitLineViews(std::string_view text) { return split<std::vector<std::string_view>>(text); }
 
 std::string joinLinesCrLf(const Lines& lines) {
     std::size_t size = 0;
@@ -58,6 +65,18 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b) {
             return false;
     }
     return i == a.size() && j == b.size();
+}
+
+std::string foldCase(std::string_view text) {
+    std::string folded;
+    folded.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t start = i;
+        if (const auto c = readCodePoint(text, i)) appendUtf8(folded, lowerOf(*c));
+        else folded += text.substr(start, i - start);
+    }
+    return folded;
 }
 
 std::optional<std::size_t> findLine(const Lines& lines, std::string_view header, std::size_t from) {

@@ -12,6 +12,8 @@ using Lines = std::vector<std::string>;
 
 // Splits at CR LF, lone CR and lone LF. A final line end adds no empty line.
 Lines splitLines(std::string_view text);
+// The same lines as views into `text`, for large texts read once.
+std::vector<std::string_view> splitLineViews(std::string_view text);
 
 // Joins with CR LF after every line, the last one included.
 std::string joinLinesCrLf(const Lines& lines);
@@ -19,6 +21,9 @@ std::string joinLinesCrLf(const Lines& lines);
 // Letters compared without case (ASCII and the letters of Windows-1252, held as UTF-8); every
 // other character exactly.
 bool equalsIgnoreCase(std::string_view a, std::string_view b);
+// The text with those letters made small: two texts are equal ignoring case exactly when their
+// folded forms are equal, so the folded form can key a look-up table.
+std::string foldCase(std::string_view text);
 
 // The first line, from `from` on, equal to `header` with letter case ignored.
 std::optional<std::size_t> findLine(const Lines& lines, std::string_view header, std::size_t from = 0);

@@ -62,7 +62,7 @@ void DocumentCommands::open() {
     const OpenedFile file = loadConfigurationFile(session_.document().variant(), path);
     if (file.result != OpenResult::Opened) {
         session_.name.clear();
-        show(file.result == OpenResult::Unreadable ? unreadableFileMessage(path) : unknownFormatMessage());
+        show(notOpenedMessage(file, path));
         return;
     }
     view_.beginReading(static_cast<int>(file.lines.size()));

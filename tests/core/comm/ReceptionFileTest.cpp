@@ -1,9 +1,11 @@
 #include "core/comm/ReceptionFile.h"
+#include "core/fileformat/FileAccess.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace dorva {
 namespace {
@@ -44,17 +46,44 @@ TEST_F(ReceptionFileTest, ExtensionMustBeTheKindsOwn) {
     }
 }
 
-TEST_F(ReceptionFileTest, ChosenFileIsLeftExistingAndEmpty) {
+TEST_F(ReceptionFileTest, ChosenFileIsLeftAsItWasUntilTheReplyHasCome) {
     { std::ofstream(path("old.csv")) << "old records"; }
     EXPECT_FALSE(prepareReceptionFile(ReceptionKind::Records, path("old.csv")));
-    EXPECT_EQ(fs::file_size(path("old.csv")), 0u);
+    std::ifstream in(path("old.csv"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old records");
+    EXPECT_FALSE(prepareReceptionFile(ReceptionKind::Records, path("new.csv")));
+    EXPECT_FALSE(fs::exists(path("new.csv")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 1) << "no temporary file left";
 }
 
-TEST_F(ReceptionFileTest, FileThatCannotBeCreatedIsRefused) {
-    const auto refusal = prepareReceptionFile(ReceptionKind::State, path("missing/folder/s.txt"));
-    ASSERT_TRUE(refusal);
-    EXPECT_EQ(refusal->text, "No se puede abrir el archivo");
-    EXPECT_EQ(refusal->title, kTitleError);
+TEST_F(ReceptionFileTest, FileThatCannotBeReplacedIsRefusedWithTheReason) {
+    { std::ofstream(path("ro.txt")) << "KEEP"; }
+    fs::permissions(path("ro.txt"), fs::perms::owner_read);
+    ASSERT_EQ(::mkfifo(path("pipe.txt").c_str(), 0644), 0);
+    fs::create_directories(path("folder.txt"));
+    { std::ofstream(path("open.qxc")) << "[Version archivo]"; }
+    fs::create_symlink(path("open.qxc"), path("link.qxc"));
+    struct Case {
+        ReceptionKind kind;
+        std::string file;
+        std::string text;
+    };
+    const Case cases[] = {
+        {ReceptionKind::State, path("missing/folder/s.txt"), "No se puede abrir el archivo\nNo existe"},
+        {ReceptionKind::State, path("ro.txt"), "No se puede abrir el archivo\nEl archivo es de solo lectura"},
+        {ReceptionKind::State, path("pipe.txt"), std::string("No se puede abrir el archivo\n") + kProblemNotRegular},
+        {ReceptionKind::State, path("folder.txt"), std::string("No se puede abrir el archivo\n") + kProblemFolder},
+        {ReceptionKind::Configuration, path("link.qxc"), kMessageReceptionOverOpenFile},
+    };
+    for (const auto& c : cases) {
+        const auto refusal = prepareReceptionFile(c.kind, c.file, path("open.qxc"));
+        ASSERT_TRUE(refusal) << c.file;
+        EXPECT_EQ(refusal->text, c.text);
+        EXPECT_EQ(refusal->title, kTitleError);
+    }
+    EXPECT_FALSE(prepareReceptionFile(ReceptionKind::Configuration, path("other.qxc"), path("open.qxc")));
+    std::ifstream in(path("ro.txt"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "KEEP");
 }
 
 TEST(ReceptionChoice, KindsGiveTheirRequestsAndReplies) {

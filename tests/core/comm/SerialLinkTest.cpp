@@ -147,7 +147,8 @@ TEST_F(SerialLinkTest, PortThatDoesNotOpenLeavesTheLinkClosed) {
     EXPECT_FALSE(link->open(settings));
     EXPECT_EQ(link->state(), LinkState::Closed);
     ASSERT_EQ(view.messages.size(), 1u);
-    EXPECT_EQ(view.messages[0].text, "Error al abrir el puerto de comunicaciones");
+    // The program's own text, then the port and why it did not open.
+    EXPECT_EQ(view.messages[0].text, "Error al abrir el puerto de comunicaciones\n/nonexistent/tty: no existe el dispositivo");
     EXPECT_EQ(view.messages[0].icon, MessageIcon::Error);
 }
 

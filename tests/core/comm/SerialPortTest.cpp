@@ -107,5 +107,14 @@ TEST_F(SerialPortTest, MovesBytesBothWays) {
     EXPECT_EQ(std::vector<std::uint8_t>(buffer, buffer + 4), std::vector<std::uint8_t>(sent, sent + 4));
 }
 
+TEST_F(SerialPortTest, AsksTheDeviceToClearDtrAndRts) {
+    // A pseudo-terminal has no modem lines and refuses; what can be seen is that the request is made.
+    SerialPort port;
+    EXPECT_FALSE(port.modemLinesRequested());
+    ASSERT_TRUE(port.open(settings));
+    EXPECT_TRUE(port.modemLinesRequested());
+    EXPECT_TRUE(port.isOpen()) << "a refused request does not stop the opening";
+}
+
 } // namespace
 } // namespace dorva

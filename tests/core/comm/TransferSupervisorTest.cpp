@@ -4,6 +4,7 @@
 #include "core/document/KeyScrambling.h"
 
 #include <filesystem>
+#include <fstream>
 
 namespace dorva {
 namespace {
@@ -127,10 +128,65 @@ TEST_F(TransferSupervisorTest, StartsNothingWhileConnected) {
     std::filesystem::remove(file);
 }
 
+TEST_F(TransferSupervisorTest, LineThatStopsMovingEndsTheTransferAfterTheNoProgressLimit) {
+    TransferSettings quick{settings};
+    quick.noProgressLimit = std::chrono::milliseconds(1000); // five timer periods
+    supervisor->setSettings(quick);
+    { std::ofstream(file) << "KEEP"; }
+    ASSERT_TRUE(supervisor->startReception(ReceptionKind::State, file));
+    ASSERT_EQ(unitReceives(), ctl::STX);
+    unitSends({ctl::STX, ctl::SYN}); // answers, lets one byte of the request go, then falls silent
+    supervisor->tick();
+    ASSERT_EQ(unitReceives(), 'L');
+    for (int i = 0; i < 4; ++i) timerPeriod();
+    EXPECT_EQ(messagesWithText(kMessageNoAnswer), 0);
+    timerPeriod();
+    EXPECT_EQ(messagesWithText(kMessageNoAnswer), 1);
+    EXPECT_TRUE(traced(" Flag ETX puesto cuando la línea no avanza"));
+    ASSERT_TRUE(runUntilClosed());
+    ui.drain();
+    EXPECT_EQ(messagesWithText(kMessageNoAnswer), 1);
+    EXPECT_FALSE(supervisor->outcome().succeeded());
+    std::ifstream in(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "KEEP");
+    std::filesystem::remove(file);
+}
+
+TEST_F(TransferSupervisorTest, NoiseIsReportedOncePerTransfer) {
+    ASSERT_TRUE(supervisor->startTransmission({"[Opciones]", "A=1", ""}, RemoteAccess{}));
+    ASSERT_EQ(unitReceives(), ctl::STX);
+    for (int esc = 0; esc < 2; ++esc) {
+        unitSends({ctl::ESC});
+        ASSERT_TRUE(waitFor([&] { return link->lastControl.load() == last::Noise; }));
+        supervisor->tick();
+    }
+    ASSERT_TRUE(runUntilClosed());
+    EXPECT_EQ(messagesWithText("Comunicación interrumpida\nRuido en la línea"), 1);
+}
+
+TEST_F(TransferSupervisorTest, StxAfterAStopDoesNotHoldOffTheAnswerTimeout) {
+    ASSERT_TRUE(supervisor->startTransmission({"[Opciones]", "A=1", ""}, RemoteAccess{}));
+    ASSERT_EQ(unitReceives(), ctl::STX);
+    unitSends({ctl::STX});
+    ASSERT_TRUE(waitFor([&] { return link->lastControl.load() == last::Answered; }));
+    supervisor->tick();
+    supervisor->stop();
+    for (int i = 0; i < 20; ++i) {
+        unitSends({ctl::STX});
+        ASSERT_TRUE(waitFor([&] { return link->lastControl.load() == last::Answered; }));
+        timerPeriod();
+    }
+    supervisor->tick();
+    EXPECT_EQ(messagesWithText(kMessageNoAnswer), 1);
+    ASSERT_TRUE(runUntilClosed());
+}
+
 TEST(TransferSettings, MasterPasswordIsASettingWithADefault) {
     const TransferSettings settings;
     EXPECT_EQ(settings.masterPassword, kDefaultMasterPassword);
     EXPECT_EQ(std::string(kDefaultMasterPassword).size(), 4u);
+    EXPECT_EQ(settings.noProgressLimit, std::chrono::seconds(10));
+    EXPECT_EQ(settings.confirmationLimit, std::chrono::seconds(60));
 }
 
 } // namespace

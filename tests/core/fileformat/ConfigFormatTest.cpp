@@ -377,5 +377,70 @@ TEST(SystemInformation, ReadsACompleteGroupOnly) {
     EXPECT_EQ(log.messages.size(), 1u);
 }
 
+TEST(Reader, ControlCharactersBecomeBlanksAndOverlongDisplayTextsAreCut) {
+    const Lines clean = writeConfiguration(ConfigDocument(Variant::dorva2(), '.'), false);
+    const std::string warningKey = ConfigDocument(Variant::dorva2()).warnings.rows[0].key;
+    const std::string longDescription = "Descripción larga con acentos: áéíóú ñ ü, bien más de veinte caracteres";
+    struct Case {
+        const char* header;
+        std::string key;
+        std::string value;
+        std::string expected;   // as the document holds it
+        const char* message;    // the start of the one message, or nullptr for none
+    };
+    const Case cases[] = {
+        {group::kWarningTexts, warningKey, "AB\x03" "CD\x04", "AB CD ", "Carácter de control en la clave"},
+        {group::kMimicOptions, "Titulo", "Un título de más de veinte", "Un título de más de ", "Texto demasiado largo"},
+        {group::kMimicOptions, "Titulo", "Veinte caracteres ok", "Veinte caracteres ok", nullptr},
+        {group::kSupervision, "Alias", "ALIAS\x1b" "12345", "ALIAS 12", "Carácter de control en la clave"},
+        {group::kDigitalInputAliases, "IdSA01", longDescription, longDescription, nullptr},
+    };
+    for (const auto& c : cases) {
+        Lines lines = clean;
+        setValue(lines, c.header, c.key, c.value);
+        ASSERT_NE(lines, clean) << c.key;
+        const Read read = readText(Variant::dorva2(), lines);
+        std::string held;
+        if (c.header == group::kWarningTexts) held = read.doc->warnings.rows[0].field(col::warning::display);
+        else if (c.header == group::kSupervision) held = read.doc->supervision.alias;
+        else if (c.header == group::kDigitalInputAliases) held = writeConfiguration(*read.doc, false) == lines ? c.value : "";
+        else held = read.doc->mimicOptions.title;
+        EXPECT_EQ(held, c.expected) << c.key;
+        if (!c.message) {
+            EXPECT_TRUE(read.messages.empty()) << c.key;
+            continue;
+        }
+        ASSERT_FALSE(read.messages.empty()) << c.key;
+        EXPECT_EQ(read.messages[0].text.rfind(c.message, 0), 0u) << read.messages[0].text;
+        EXPECT_NE(read.messages[0].text.find("'" + c.key + "' del grupo '" + c.header + "'"), std::string::npos)
+            << read.messages[0].text;
+    }
+}
+
+TEST(Reader, HeadersStackedFirstReadInOnePassWithBoundedProgress) {
+    // Every header first, then every key line, then one empty line: each group runs over the whole
+    // rest of the text. The reading must still step no more often than the text has lines.
+    const Lines clean = writeConfiguration(ConfigDocument(Variant::dorva2(), '.'), false);
+    Lines stacked;
+    for (const auto& line : clean)
+        if (!line.empty() && line[0] == '[') stacked.push_back(line);
+    for (const auto& line : clean)
+        if (!line.empty() && line[0] != '[') stacked.push_back(line);
+    stacked.emplace_back();
+    ConfigDocument doc(Variant::dorva2(), '.');
+    std::size_t steps = 0;
+    // Keys that several groups share now take the first group's value, so codes may not decode:
+    // that is the file's fault and is reported as usual.
+    readConfiguration(doc, stacked, ReadFeedback{{}, [&] { ++steps; }});
+    EXPECT_EQ(steps, stacked.size());
+    // Keys unique to one group still reach it.
+    EXPECT_EQ(doc.supervision.alias, ConfigDocument(Variant::dorva2(), '.').supervision.alias);
+    std::size_t cleanSteps = 0;
+    ConfigDocument plain(Variant::dorva2(), '.');
+    readConfiguration(plain, clean, ReadFeedback{{}, [&] { ++cleanSteps; }});
+    EXPECT_LE(cleanSteps, clean.size());
+    EXPECT_EQ(writeConfiguration(plain, false), clean);
+}
+
 } // namespace
 } // namespace dorva

@@ -1,18 +1,19 @@
 #include "core/records/RecordsFile.h"
 
+#include "core/fileformat/FileAccess.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 namespace dorva {
 namespace {
 
 const std::string kFixture = std::string(DORVA_FIXTURES) + "/records/registros.csv";
 
-RecordRow row(std::initializer_list<std::string> fields) {
-    RecordRow r;
-    std::size_t i = 0;
-    for (const auto& f : fields) r.fields[i++] = f;
-    return r;
-}
+RecordRow row(std::initializer_list<std::string_view> fields) { return RecordRow(fields); }
 
 TEST(RecordLine, SplitsWithTheFileQuirks) {
     struct Case {
@@ -117,8 +118,37 @@ TEST(RecordsFile, AnUnreadableFileIsReportedAndNotValid) {
     MessageLog log;
     const auto content = openRecordsFile("/nonexistent-folder/r.csv", log.sink());
     EXPECT_FALSE(content.valid);
+    EXPECT_FALSE(content.readable);
     ASSERT_EQ(log.messages.size(), 1u);
     EXPECT_EQ(log.messages[0].title, "Error al leer el archivo");
+    EXPECT_TRUE(openRecordsFile(kFixture, {}).readable);
+}
+
+TEST(RecordsFile, WhatIsNoRegularFileOfAtMost64MiBIsRefusedWithTheReason) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("records-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "carpeta.csv");
+    // Sparse: the size is what counts, no disk is used.
+    const fs::path big = dir / "grande.csv";
+    { std::ofstream(big).put('x'); }
+    fs::resize_file(big, kMaxRecordsBytes + 1);
+    struct Case {
+        std::string path;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {(dir / "carpeta.csv").string(), kProblemFolder},
+        {big.string(), "El archivo supera el tamaño máximo de 64 MiB"},
+        {"/dev/zero", kProblemNotRegular},
+    };
+    for (const auto& c : cases) {
+        MessageLog log;
+        const auto content = openRecordsFile(c.path, log.sink());
+        EXPECT_FALSE(content.readable) << c.path;
+        ASSERT_EQ(log.messages.size(), 1u) << c.path;
+        EXPECT_EQ(log.messages[0].text, "No se pudo leer el archivo\n" + c.path + "\n" + c.reason);
+    }
+    fs::remove_all(dir);
 }
 
 } // namespace

@@ -1,0 +1,143 @@
+// dorva-cli against hostile paths and files: each case gives its clear message and exit code, and
+// a file a failing command was pointed at keeps every byte.
+
+#include "core/fileformat/FileAccess.h"
+#include "core/text/Lines.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace dorva::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CliHostileInputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("cli-hostile-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string path(const std::string& name) const { return (dir / name).string(); }
+    static std::string bytesOf(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    struct Run {
+        int exit = -1;
+        std::string err;
+    };
+    // The command line run with its stderr kept and its stdout dropped.
+    Run cli(std::vector<std::string> args) const {
+        const std::string errFile = path("stderr.txt");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        args.insert(args.begin(), DORVA_CLI_PATH);
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        pid_t pid = -1;
+        Run run;
+        if (posix_spawn(&pid, DORVA_CLI_PATH, &actions, nullptr, argv.data(), environ) == 0) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        run.err = bytesOf(errFile);
+        return run;
+    }
+
+    fs::path dir;
+};
+
+TEST_F(CliHostileInputTest, EveryHostilePathGivesItsMessageAndExitCodeAndKeepsTheTarget) {
+    ASSERT_EQ(cli({"new", "-o", path("good.qx2")}).exit, 0);
+    const std::string good = bytesOf(path("good.qx2"));
+    ASSERT_FALSE(good.empty());
+    fs::copy_file(path("good.qx2"), path("ro.qx2"));
+    fs::permissions(path("ro.qx2"), fs::perms::owner_read | fs::perms::group_read);
+    ASSERT_EQ(::mkfifo(path("pipe.qx2").c_str(), 0644), 0);
+    fs::create_directories(path("folder.qx2"));
+    fs::create_hard_link(path("good.qx2"), path("hard.qx2"));
+    fs::create_symlink(path("good.qx2"), path("soft.qx2"));
+    { std::ofstream(path("keep.csv")) << "KEEP"; }
+    for (const auto& [name, size] : {std::pair{"big.qx2", kMaxConfigurationBytes}, {"big.csv", kMaxRecordsBytes}}) {
+        { std::ofstream(path(name)).put('x'); }
+        fs::resize_file(path(name), size + 1); // sparse: only its size is real
+    }
+    {
+        // Every header first, then every key line: each group runs over the whole rest of the file.
+        const Lines lines = splitLines(good);
+        std::ofstream out(path("stacked.qx2"), std::ios::binary);
+        for (const auto& line : lines)
+            if (!line.empty() && line[0] == '[') out << line << "\r\n";
+        for (const auto& line : lines)
+            if (!line.empty() && line[0] != '[') out << line << "\r\n";
+        out << "\r\n";
+    }
+
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        int exit;
+        std::string says;   // part of stderr
+        std::string intact; // a file whose bytes must not change ("" none)
+    };
+    const std::string sameFile = "es el mismo archivo que la entrada";
+    const Case cases[] = {
+        {"device as input", {"check", "/dev/zero"}, 2, kProblemNotRegular, ""},
+        {"FIFO as input", {"check", path("pipe.qx2")}, 2, kProblemNotRegular, ""},
+        {"folder as input", {"check", path("folder.qx2")}, 2, kProblemFolder, ""},
+        {"over-size configuration", {"check", path("big.qx2")}, 2, "supera el tamaño máximo de 16 MiB", ""},
+        {"missing configuration", {"check", path("missing.qx2")}, 2, "No existe", ""},
+        {"folder as records", {"records", path("folder.qx2")}, 2, kProblemFolder, ""},
+        {"missing records", {"records", path("missing.csv")}, 2, "No existe", ""},
+        {"over-size records", {"records", path("big.csv")}, 2, "supera el tamaño máximo de 64 MiB", ""},
+        {"read-only target", {"normalize", path("good.qx2"), "-o", path("ro.qx2")}, 1, kProblemReadOnly, path("ro.qx2")},
+        {"FIFO as target", {"normalize", path("good.qx2"), "-o", path("pipe.qx2")}, 1, kProblemNotRegular, ""},
+        {"folder as target", {"new", "-o", path("folder.qx2")}, 1, kProblemFolder, ""},
+        {"report over its input", {"report", path("good.qx2"), "-o", path("good.qx2")}, 2, sameFile, path("good.qx2")},
+        {"report over a hard link", {"report", path("good.qx2"), "-o", path("hard.qx2")}, 2, sameFile, path("good.qx2")},
+        {"report from a symlink", {"report", path("soft.qx2"), "-o", path("good.qx2")}, 2, sameFile, path("good.qx2")},
+        {"reception on a missing port",
+         {"receive", "records", "--port", "/dev/ttyNOPE", "-o", path("keep.csv")},
+         1,
+         "Error al abrir el puerto de comunicaciones /dev/ttyNOPE: no existe el dispositivo",
+         path("keep.csv")},
+        {"headers stacked first", {"check", path("stacked.qx2")}, 1, "", ""},
+        {"normalize in place", {"normalize", path("good.qx2"), "-o", path("good.qx2")}, 0, "", path("good.qx2")},
+        {"normalize through a symlink", {"normalize", path("good.qx2"), "-o", path("soft.qx2")}, 0, "", path("good.qx2")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string before = c.intact.empty() ? "" : bytesOf(c.intact);
+        const Run run = cli(c.args);
+        EXPECT_EQ(run.exit, c.exit) << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        if (!c.intact.empty()) {
+            EXPECT_EQ(bytesOf(c.intact), before);
+        }
+    }
+    EXPECT_TRUE(fs::is_symlink(path("soft.qx2")));
+    EXPECT_EQ(bytesOf(path("good.qx2")), good);
+    EXPECT_EQ(fs::status(path("pipe.qx2")).type(), fs::file_type::fifo);
+}
+
+} // namespace
+} // namespace dorva::e2e
