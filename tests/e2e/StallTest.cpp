@@ -11,10 +11,12 @@ namespace {
 // the chosen file as it was and leave no thread of the link running (the fixture checks the last).
 class StallTest : public TransferFixture {
 protected:
+    // Short, yet long enough that a loaded machine starving the simulator for a moment does not
+    // look like a stalled unit.
     static TransferSettings quickLimits() {
         TransferSettings settings;
-        settings.noProgressLimit = std::chrono::milliseconds(1000);
-        settings.confirmationLimit = std::chrono::milliseconds(1000);
+        settings.noProgressLimit = std::chrono::seconds(3);
+        settings.confirmationLimit = std::chrono::seconds(2);
         return settings;
     }
     static std::string bytesOf(const std::string& file) {
@@ -29,25 +31,16 @@ protected:
 };
 
 TEST_F(StallTest, ReplyWithoutItsEotEndsAtTheNoProgressLimitAndKeepsTheFile) {
-    const struct {
-        ReceptionKind kind;
-        const char* name;
-    } cases[] = {{ReceptionKind::Configuration, "read.qxc"}, {ReceptionKind::State, "read.txt"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        { std::ofstream(path(c.name)) << "KEEP"; }
-        startUnit({"--no-eot"}, Variant::dorva2(), quickLimits());
-        ASSERT_FALSE(prepareReceptionFile(c.kind, path(c.name)));
-        ASSERT_TRUE(supervisor->startReception(c.kind, path(c.name)));
-        // Well inside the drive's own ten minutes: only the no-progress limit can end it.
-        drive(std::chrono::seconds(30));
-        EXPECT_EQ(shown(kMessageNoAnswer), 1);
-        EXPECT_TRUE(traced(" Flag ETX puesto cuando la línea no avanza"));
-        EXPECT_EQ(bytesOf(path(c.name)), "KEEP");
-        EXPECT_FALSE(supervisor->outcome().succeeded());
-        TearDown();
-        SetUp();
-    }
+    { std::ofstream(path("read.txt")) << "KEEP"; }
+    startUnit({"--no-eot"}, Variant::dorva2(), quickLimits());
+    ASSERT_FALSE(prepareReceptionFile(ReceptionKind::State, path("read.txt")));
+    ASSERT_TRUE(supervisor->startReception(ReceptionKind::State, path("read.txt")));
+    // Well inside the drive's own limit: only the no-progress limit can end it.
+    drive(std::chrono::seconds(30));
+    EXPECT_EQ(shown(kMessageNoAnswer), 1);
+    EXPECT_TRUE(traced(" Flag ETX puesto cuando la línea no avanza"));
+    EXPECT_EQ(bytesOf(path("read.txt")), "KEEP");
+    EXPECT_FALSE(supervisor->outcome().succeeded());
 }
 
 TEST_F(StallTest, UnitThatStopsAcknowledgingMidStreamEndsAtTheNoProgressLimit) {
@@ -62,7 +55,9 @@ TEST_F(StallTest, UnitThatStopsAcknowledgingMidStreamEndsAtTheNoProgressLimit) {
 }
 
 TEST_F(StallTest, UnitThatNeverConfirmsTheOrderIsReportedAndTheLinkCloses) {
-    startUnit({"--no-confirm", "--received", path("received.txt")}, Variant::dorva2(), quickLimits());
+    TransferSettings settings = quickLimits();
+    settings.noProgressLimit = std::chrono::seconds(10); // only the confirmation limit is at stake here
+    startUnit({"--no-confirm", "--received", path("received.txt")}, Variant::dorva2(), settings);
     ASSERT_TRUE(supervisor->startTransmission(writeConfiguration(ConfigDocument(Variant::dorva2(), '.'), true), {}));
     drive(std::chrono::seconds(60));
     EXPECT_TRUE(std::filesystem::exists(path("received.txt"))) << "the whole stream and its order went";

@@ -9,7 +9,7 @@ std::size_t keyHash(std::string_view key) { return std::hash<std::string>{}(fold
 
 GroupIndex::GroupIndex(const Lines& lines) : lines_(lines) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].empty()) emptyLines_.push_back(i);
+        if (lines[i].empty()) emptyLines_.push_back(static_cast<std::uint32_t>(i));
         // Every header is bracketed; only such lines can equal one.
         else if (lines[i].front() == '[') headers_.try_emplace(foldCase(lines[i]), i);
     }

@@ -48,7 +48,7 @@ private:
 
     const Lines& lines_;
     std::unordered_map<std::string, std::size_t> headers_; // folded header text -> first line
-    std::vector<std::size_t> emptyLines_;
+    std::vector<std::uint32_t> emptyLines_;
     mutable std::unordered_map<std::size_t, std::vector<KeyLine>> blocks_; // by the block's first line
 };
 

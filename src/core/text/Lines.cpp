@@ -9,7 +9,12 @@ namespace dorva {
 namespace {
 template <typename Container>
 Container split(std::string_view text) {
+    // Counted first, so a text of millions of short lines is not moved again and again as it grows.
+    std::size_t count = 1;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        count += text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
     Container lines;
+    lines.reserve(count);
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];

@@ -1,0 +1,158 @@
+// Reading large inputs: a configuration whose group headers all come first (every group then runs
+// over the whole rest of the text) and a records file of some tens of megabytes. Each benchmark
+// first checks that its input is what it claims.
+//
+// Memory: run one benchmark alone under /usr/bin/time -v and read "Maximum resident set size", e.g.
+//   /usr/bin/time -v bench_read --benchmark_filter=Records
+
+#include "core/fileformat/ConfigReader.h"
+#include "core/fileformat/ConfigWriter.h"
+#include "core/fileformat/OpenConfiguration.h"
+#include "core/records/RecordsFile.h"
+#include "core/text/Cp1252.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace {
+
+using namespace dorva;
+
+constexpr std::size_t kStackedBytes = 9u << 20;
+constexpr std::size_t kRecordsBytes = 60u << 20;
+// Just under the 16 MiB a configuration may have.
+constexpr std::size_t kLargeBytes = (16u << 20) - (64u << 10);
+
+// Every header of a default configuration first, then filler key lines up to the size, then its key
+// lines, then the one empty line that ends every group.
+Lines stackedConfiguration(const Variant& v, std::size_t& bytes) {
+    const Lines clean = writeConfiguration(ConfigDocument(v, '.'), false);
+    Lines lines;
+    bytes = 0;
+    auto add = [&](const std::string& line) {
+        lines.push_back(line);
+        bytes += line.size() + 2;
+    };
+    for (const auto& line : clean)
+        if (!line.empty() && line[0] == '[') add(line);
+    const std::size_t headers = lines.size();
+    // The filler comes before the real key lines, so a search from a group's header meets all of it.
+    for (int i = 0; bytes < kStackedBytes; ++i) add("Relleno" + std::to_string(i) + "=valor de relleno para crecer");
+    for (const auto& line : clean)
+        if (!line.empty() && line[0] != '[') add(line);
+    add("");
+    // What it claims: the size, the headers first, a version the program accepts.
+    if (bytes < kStackedBytes || headers < 40 || lines[headers - 1][0] != '[' || lines[headers][0] == '[' ||
+        !checkFileVersion(v, lines))
+        throw std::runtime_error("stacked configuration is not what it claims");
+    return lines;
+}
+
+void BM_ReadStackedHeaders(benchmark::State& state, const Variant* v) {
+    std::size_t bytes = 0;
+    const Lines lines = stackedConfiguration(*v, bytes);
+    for (auto _ : state) {
+        ConfigDocument doc(*v, '.');
+        readConfiguration(doc, lines, ReadFeedback{});
+        benchmark::DoNotOptimize(doc.location);
+    }
+    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+}
+BENCHMARK_CAPTURE(BM_ReadStackedHeaders, Dorva2, &Variant::dorva2())->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadStackedHeaders, Dorva1, &Variant::dorva1())->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Files just under the configuration limit, of shapes that strain the reader; each opened whole
+// (load, version test, reading) as the programs open it.
+enum class Shape { StackedHeaders, ShortKeyLines, EmptyLines };
+
+std::string largeConfigurationFile(Shape shape) {
+    const Variant& v = Variant::dorva2();
+    const Lines clean = writeConfiguration(ConfigDocument(v, '.'), false);
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("bench-large-" + std::to_string(::getpid()) + ".qx2")).string();
+    std::ofstream out(path, std::ios::binary);
+    std::size_t bytes = 0;
+    auto add = [&](const std::string& line) {
+        out << utf8ToCp1252(line) << "\r\n";
+        bytes += line.size() + 2;
+    };
+    const std::size_t limit = kLargeBytes;
+    if (shape == Shape::StackedHeaders) {
+        for (const auto& line : clean)
+            if (!line.empty() && line[0] == '[') add(line);
+        for (int i = 0; bytes < limit; ++i) add("Relleno" + std::to_string(i) + "=x");
+        for (const auto& line : clean)
+            if (!line.empty() && line[0] != '[') add(line);
+        add("");
+    } else {
+        // A whole file, then its last group (always read) grown with short key lines or empty lines.
+        for (const auto& line : clean) add(line);
+        const std::string filler = shape == Shape::ShortKeyLines ? "k=" : "";
+        while (bytes < limit) add(filler);
+    }
+    out.close();
+    ConfigDocument doc(v, '.');
+    if (std::filesystem::file_size(path) < limit || openConfiguration(doc, path, {}).result != OpenResult::Opened)
+        throw std::runtime_error("large configuration is not what it claims");
+    return path;
+}
+
+void BM_OpenLargeConfiguration(benchmark::State& state, Shape shape) {
+    const std::string path = largeConfigurationFile(shape);
+    for (auto _ : state) {
+        ConfigDocument doc(Variant::dorva2(), '.');
+        benchmark::DoNotOptimize(openConfiguration(doc, path, {}).result);
+    }
+    state.counters["MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
+    std::filesystem::remove(path);
+}
+BENCHMARK_CAPTURE(BM_OpenLargeConfiguration, StackedHeaders, Shape::StackedHeaders)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenLargeConfiguration, ShortKeyLines, Shape::ShortKeyLines)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenLargeConfiguration, EmptyLines, Shape::EmptyLines)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A records file written line by line, so its making holds no copy of it in memory.
+std::string recordsFile(std::size_t& records) {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("bench-records-" + std::to_string(::getpid()) + ".csv")).string();
+    std::ofstream out(path, std::ios::binary);
+    out << "[Informacion Sistema]\r\nNro Serie=4711\r\nFecha=14/03/2024\r\nHora=09:30:00\r\n\r\n"
+        << kRecordsHeaderLine << "\r\n";
+    std::size_t bytes = 0;
+    records = 0;
+    char line[160];
+    while (bytes < kRecordsBytes) {
+        const int n = std::snprintf(line, sizeof line,
+                                    "%zu,14/03/2024,08:%02zu:%02zu.%03zu,Apertura_interruptor_%zu,0,12.5,11.25,12.75,35,36,37,40,0\r\n",
+                                    records + 1, records / 60 % 60, records % 60, records % 1000, records % 97);
+        out.write(line, n);
+        bytes += static_cast<std::size_t>(n);
+        ++records;
+    }
+    out << "\r\n";
+    return path;
+}
+
+void BM_OpenRecordsFile(benchmark::State& state) {
+    std::size_t records = 0;
+    const std::string path = recordsFile(records);
+    // What it claims: the size, and every record read back without a message.
+    const bool asClaimed = [&] {
+        std::size_t messages = 0;
+        const auto check = openRecordsFile(path, [&](const Message&) { ++messages; });
+        return std::filesystem::file_size(path) >= kRecordsBytes && messages == 0 && check.records &&
+               check.records->size() == records;
+    }();
+    if (!asClaimed) throw std::runtime_error("records file is not what it claims");
+    for (auto _ : state) benchmark::DoNotOptimize(openRecordsFile(path, {}).records->size());
+    state.counters["MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
+    state.counters["records"] = static_cast<double>(records);
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_OpenRecordsFile)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
