@@ -57,7 +57,8 @@ TEST_P(NewThenClose, AsksToSaveANewDocument) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, NewThenClose,
                          ::testing::Values(CloseCase{MessageAnswer::Cancel, true},
-                                           CloseCase{MessageAnswer::No, false}));
+                                           CloseCase{MessageAnswer::No, false}),
+                         [](const auto& info) { return std::string(info.param.answer == MessageAnswer::No ? "No" : "Cancel"); });
 
 // A new configuration is checked at once: the five equal user keys are its only faults.
 TEST(DocumentCommands, NewDocumentIsCheckedAndNotErrorFree) {
@@ -127,7 +128,8 @@ TEST_P(CliFile, ErrorFreeFileOpensWithTheFlagSet) {
     EXPECT_TRUE(program.main().session().workspace().errorFree());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPrograms, CliFile, ::testing::Values(2, 1));
+INSTANTIATE_TEST_SUITE_P(BothPrograms, CliFile, ::testing::Values(2, 1),
+                         [](const auto& info) { return "Dorva" + std::to_string(info.param); });
 
 TEST(DocumentCommands, OpeningClosesTheCurrentDocumentFirst) {
     ProgramFixture program;

@@ -59,6 +59,7 @@ TEST(Help, F1OpensTheFocusedControlsTopic) {
     HelpContext context(program.help);
     qApp->installEventFilter(&context);
     auto* leds = program.main().findChild<QTreeView*>("ListViewEcuLeds");
+    EXPECT_FALSE(program.help.isVisible());
     QTest::keyClick(leds, Qt::Key_F1);
     qApp->removeEventFilter(&context);
     EXPECT_TRUE(program.help.isVisible());

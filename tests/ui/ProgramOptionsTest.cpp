@@ -47,7 +47,11 @@ TEST_P(ProgramOptions, ShowsAndStoresTheWorkingFolder) {
 INSTANTIATE_TEST_SUITE_P(Cases, ProgramOptions,
                          ::testing::Values(FolderCase{true, "ButtonAceptar", true},
                                            FolderCase{false, "ButtonAceptar", true},
-                                           FolderCase{true, "ButtonCerrar", false}));
+                                           FolderCase{true, "ButtonCerrar", false}),
+                         [](const auto& info) {
+                             return std::string(info.param.exists ? "Existing" : "Missing") + "Folder" +
+                                    std::string(info.param.button).substr(6);
+                         });
 
 TEST(NewDocument, LocationAsTypedAndKeptForTheNextNew) {
     ProgramFixture program;

@@ -87,7 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{&Variant::dorva2(), {{BoardKind::Knc25, 6}}, {BoardKind::Kna24, 6}, kMessageAnalogSlotUsed},
         RuleCase{&Variant::dorva2(), {{BoardKind::Knp23, 1}}, {BoardKind::Knp23, 3}, nullptr},
         RuleCase{&Variant::dorva1(), {{BoardKind::Knp23, 1}}, {BoardKind::Knp23, 3}, kMessageKnpElsewhere},
-        RuleCase{&Variant::dorva1(), {{BoardKind::Knt21, 0}}, {BoardKind::Knp23, 0}, kMessageDigitalSlotUsed}));
+        RuleCase{&Variant::dorva1(), {{BoardKind::Knt21, 0}}, {BoardKind::Knp23, 0}, kMessageDigitalSlotUsed}),
+    [](const auto& info) {
+        return std::string(info.param.variant->programName) + "Rule" + std::to_string(info.index);
+    });
 
 TEST(ResourcesDialog, SevenBoardsAtMost) {
     ProgramFixture program;

@@ -40,7 +40,8 @@ TEST_P(StartupTitle, ShowsProgramThenDocumentName) {
 INSTANTIATE_TEST_SUITE_P(BothPrograms, StartupTitle,
                          ::testing::Values(TitleCase{&Variant::dorva2(), "Dorva 2.1   ", "Dorva 2.1   Archivo Nuevo"},
                                            TitleCase{&Variant::dorva1(), "Dorva v1.71   ",
-                                                     "Dorva v1.71   Archivo Nuevo"}));
+                                                     "Dorva v1.71   Archivo Nuevo"}),
+                         [](const auto& info) { return std::string(info.param.variant->programName); });
 
 TEST(Startup, NoDocumentLookAndPanels) {
     ProgramFixture program;

@@ -135,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{&Variant::dorva2(), kAreaAnalogIo, "No se han definido recursos de\nentradas o salidas analógicas"},
         RefusalCase{&Variant::dorva1(), kAreaPowerOutputs, "Recurso KNP-23 no definido"},
         RefusalCase{&Variant::dorva1(), kAreaAnalogIo,
-                    "No se han definido recursos de\nentradas o salidas analógicas"}));
+                    "No se han definido recursos de\nentradas o salidas analógicas"}),
+    [](const auto& info) { return std::string(info.param.variant->programName) + "Area" + std::to_string(info.param.area); });
 
 TEST_F(TreeTest, AreasWithBoardsOpen) {
     for (int area : {kAreaPowerOutputs, kAreaDigitalIo, kAreaAnalogIo, kAreaRemoteIo}) {

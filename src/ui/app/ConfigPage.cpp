@@ -82,7 +82,9 @@ ReportListView* ConfigPage::addListView(QWidget* page, const QString& name, cons
 
 QLineEdit* ConfigPage::addField(QGridLayout* grid, const QString& name, const QString& label,
                                 std::function<std::string(const ConfigDocument&)> value, int width) {
-    const int row = grid->rowCount();
+    // An empty grid still counts one row: its first field goes there, so texts put in the field's row
+    // stand beside it.
+    const int row = grid->count() == 0 ? 0 : grid->rowCount();
     auto* caption = new QLabel(label);
     auto* edit = new QLineEdit;
     edit->setObjectName(name);

@@ -15,7 +15,11 @@ QListWidget* makeCheckList(const QString& name, const QStringList& items, QWidge
         item->setFlags(Qt::ItemIsEnabled);
         item->setCheckState(Qt::Unchecked);
     }
-    list->setMaximumHeight(list->sizeHintForRow(0) * static_cast<int>(items.size()) + 8);
+    // As large as its items, never scrolled, so no mark is cut.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int frame = 2 * list->frameWidth() + 4;
+    list->setFixedSize(list->sizeHintForColumn(0) + frame, list->sizeHintForRow(0) * list->count() + frame);
     list->setAttribute(Qt::WA_TransparentForMouseEvents);
     return list;
 }

@@ -4,8 +4,10 @@
 #include "ui/app/ReportListView.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
 
@@ -26,10 +28,16 @@ SignallingPage::SignallingPage(ConfigDocument& doc, QWidget* parent)
     addField(
         grid, "EditTituloMimico", QStringLiteral("Título del mímico :"),
         [](const ConfigDocument& d) { return d.mimicOptions.title; }, kMimicTitleWidth);
-    addField(
+    QLineEdit* warningTime = addField(
         grid, "EditTiempoAdv", QStringLiteral("Tiempo de Advertencias :"),
         [](const ConfigDocument& d) { return d.mimicOptions.warningTime; }, 3);
-    grid->addWidget(new QLabel(QStringLiteral("segundos")), grid->rowCount() - 1, 2);
+    // The unit stands right after its short field, not after the widest field of the column.
+    auto* timeRow = new QHBoxLayout;
+    grid->removeWidget(warningTime);
+    timeRow->addWidget(warningTime);
+    timeRow->addWidget(new QLabel(QStringLiteral("segundos")));
+    timeRow->addStretch(1);
+    grid->addLayout(timeRow, grid->rowCount() - 1, 1);
     auto* earthing = makeCheckList("CheckListBoxSeccionador", {"NO", "SI"}, options);
     auto* diagram = makeCheckList("CheckListBoxTirel", {"Mimico 1", "Mimico 2"}, options);
     grid->addWidget(new QLabel(QStringLiteral("Seccionador de puesta a tierra :")), grid->rowCount(), 0);

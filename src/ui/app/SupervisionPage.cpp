@@ -72,6 +72,7 @@ SupervisionPage::SupervisionPage(ConfigDocument& doc, QWidget* parent)
     auto* aliasGroup = new QGroupBox("Alias");
     auto* aliasGrid = new QGridLayout(aliasGroup);
     addField(aliasGrid, "EditAlias", "", supervision(&SupervisionParameters::alias), kAliasWidth);
+    aliasGrid->setColumnStretch(2, 1); // the field stands at the left of its box
     grid->addWidget(aliasGroup, grid->rowCount(), 0, 1, 3);
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(grid->rowCount(), 1);

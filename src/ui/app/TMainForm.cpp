@@ -25,6 +25,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -67,6 +68,8 @@ TMainForm::TMainForm(const Variant& variant, Services& services, QWidget* parent
     setCentralWidget(central);
     buildStatusBar();
     connectCommands();
+    // Small enough for a small screen; the pages scroll, the status panels stay whole.
+    setMinimumSize(800, 540);
 
     showDocumentLook(false);
     setPropertiesEnabled(false);
@@ -100,8 +103,15 @@ void TMainForm::buildPages() {
     pages_ = {signalling_,  new PowerOutputsPage(doc), new DigitalIoPage(doc),
               analog_,      new RemoteIoPage(doc),     new EventsPage(doc),
               supervision_, new OptionsPage(doc),      access_};
-    for (ConfigPage* page : pages_)
-        notebook_->addWidget(page);
+    // A page taller or wider than the window scrolls, so the window can be made as small as it allows.
+    for (ConfigPage* page : pages_) {
+        auto* scroller = new QScrollArea;
+        scroller->setObjectName(page->objectName() + "Scroll");
+        scroller->setWidgetResizable(true);
+        scroller->setFrameShape(QFrame::NoFrame);
+        scroller->setWidget(page);
+        notebook_->addWidget(scroller);
+    }
     notebook_->addWidget(new CoverPage);
     connect(notebook_, &QStackedWidget::currentChanged, this, &TMainForm::NotebookConfiguracionPageChanged);
     connect(tree_, &ConfigTree::placeSelected, this, &TMainForm::TreeView1Change);
@@ -121,7 +131,13 @@ void TMainForm::buildStatusBar() {
         label->setFixedWidth(panels[i].second);
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
-        bar->addWidget(label);
+        // The hints panel gives way in a narrow window.
+        const bool hints = i + 1 == panels.size();
+        if (hints) {
+            label->setMinimumWidth(panels[i].second / 4);
+            label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        }
+        bar->addWidget(label, hints ? 1 : 0);
         panels_[i] = label;
     }
     panels_[1]->setText("Desconectado ");

@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace dorva::ui {
 
 DialogButtons addDialogButtons(QDialog* dialog, QBoxLayout* layout, const QString& cancelCaption) {
@@ -23,6 +25,9 @@ DialogButtons addDialogButtons(QDialog* dialog, QBoxLayout* layout, const QStrin
         QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     }
     layout->addLayout(row);
+    // The title bar shows the whole title beside the window's own buttons.
+    const int titleWidth = dialog->fontMetrics().horizontalAdvance(dialog->windowTitle()) + 120;
+    dialog->setMinimumWidth(std::max(dialog->minimumWidth(), titleWidth));
     return {accept, cancel};
 }
 

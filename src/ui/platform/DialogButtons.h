@@ -13,7 +13,8 @@ struct DialogButtons {
     QPushButton* cancel; // null when the dialog has none
 };
 
-// Adds the row to `layout`; `cancelCaption` empty: no cancel button.
+// Adds the row to `layout`; `cancelCaption` empty: no cancel button. The dialog, whose title is set
+// by then, becomes at least wide enough for it.
 DialogButtons addDialogButtons(QDialog* dialog, QBoxLayout* layout, const QString& cancelCaption);
 
 } // namespace dorva::ui
