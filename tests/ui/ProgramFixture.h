@@ -33,6 +33,9 @@ public:
     void newDocument(FittedBoards boards = {});
     // Save options accepted (no serial number, no password).
     static void acceptSaveOptions();
+    // Writes a configuration of this program without faults (the five users with distinct keys)
+    // and opens it through "Abrir".
+    QString openErrorFreeFile(const QString& name);
 
     QTemporaryDir dir;
     RecordingMessageService messages;
@@ -41,6 +44,9 @@ public:
     HelpWindow help;
     Services services{messages, files, settings, help};
     std::unique_ptr<ProgramWindows> windows;
+
+private:
+    const Variant& variant_;
 };
 
 } // namespace dorva::ui::test
