@@ -15,6 +15,14 @@ constexpr int kTicks = 5;
 
 QString number(double value) { return QString::number(value, 'g', 4); }
 
+// The smallest of 1, 2 or 5 times a power of ten that is at least `value`, so the ticks read well.
+double roundUp(double value) {
+    const double power = std::pow(10.0, std::floor(std::log10(value)));
+    for (const double step : {1.0, 2.0, 5.0, 10.0})
+        if (step * power >= value) return step * power;
+    return 10 * power;
+}
+
 } // namespace
 
 RecordsPlot::RecordsPlot(const QString& title, const QString& unit, QWidget* parent)
@@ -49,8 +57,9 @@ void RecordsPlot::paintEvent(QPaintEvent*) {
             maxY = std::max(maxY, point.value);
             any = true;
         }
+    // Title and unit above; tick labels, axis title and legend below.
     const QRect plot(metrics.horizontalAdvance("00000") + 12, 2 * line + 8,
-                     width() - metrics.horizontalAdvance("00000") - 24, height() - 5 * line - 8);
+                     width() - metrics.horizontalAdvance("00000") - 24, height() - 5 * line - 32);
     if (plot.width() < 20 || plot.height() < 20) return;
     painter.setPen(palette().color(QPalette::Text));
     painter.drawRect(plot);
@@ -58,20 +67,23 @@ void RecordsPlot::paintEvent(QPaintEvent*) {
         painter.drawText(plot, Qt::AlignCenter, "Sin mediciones");
         return;
     }
-    minX -= 1;
-    maxX += 1;
-    maxY = maxY <= 0 ? 1 : maxY * 1.1;
+    minX = std::floor(minX) - 1;
+    maxX = std::ceil(maxX) + 1;
+    maxY = roundUp(maxY <= 0 ? 1 : maxY * 1.05);
     auto at = [&](double x, double y) {
         return QPointF(plot.left() + (x - minX) / (maxX - minX) * plot.width(), plot.bottom() - y / maxY * plot.height());
     };
     for (int t = 0; t <= kTicks; ++t) {
         const double y = maxY * t / kTicks;
-        const double x = minX + (maxX - minX) * t / kTicks;
         const QPointF left = at(minX, y);
-        const QPointF bottom = at(x, 0);
         painter.drawLine(left, left - QPointF(4, 0));
         painter.drawText(QRectF(0, left.y() - line / 2.0, plot.left() - 6, line), Qt::AlignRight | Qt::AlignVCenter,
                          number(y));
+    }
+    // Record numbers are whole: ticks on whole numbers only.
+    const double step = std::max(1.0, std::ceil((maxX - minX) / kTicks));
+    for (double x = minX; x <= maxX; x += step) {
+        const QPointF bottom = at(x, 0);
         painter.drawLine(bottom, bottom + QPointF(0, 4));
         painter.drawText(QRectF(bottom.x() - 30, plot.bottom() + 5, 60, line), Qt::AlignHCenter,
                          QString::number(std::lround(x)));
@@ -91,7 +103,7 @@ void RecordsPlot::paintEvent(QPaintEvent*) {
         }
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
-        const int legendY = plot.bottom() + 2 * line + 10;
+        const int legendY = plot.bottom() + 2 * line + 14;
         painter.drawLine(legendX, legendY + line / 2, legendX + 16, legendY + line / 2);
         painter.setPen(palette().color(QPalette::Text));
         painter.drawText(legendX + 20, legendY, 80, line, Qt::AlignLeft, kPhases[phase]);
