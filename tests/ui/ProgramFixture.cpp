@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QTimer>
@@ -64,6 +65,19 @@ QString ProgramFixture::openErrorFreeFile(const QString& name) {
     files.answers.push_back(FileChoice{file, 1});
     main().actions().abrir->trigger();
     return file;
+}
+
+} // namespace dorva::ui::test
+
+namespace dorva::ui::test {
+
+int pdfPageCount(const QString& path) {
+    QProcess info;
+    info.start("pdfinfo", {path});
+    if (!info.waitForFinished(20000)) return -1;
+    for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split('\n'))
+        if (line.startsWith("Pages:")) return line.section(':', 1).trimmed().toInt();
+    return -1;
 }
 
 } // namespace dorva::ui::test

@@ -19,6 +19,9 @@
 
 namespace dorva::ui::test {
 
+// The pages of a PDF file as pdfinfo counts them; -1 when it cannot tell.
+int pdfPageCount(const QString& path);
+
 class ProgramFixture {
 public:
     explicit ProgramFixture(const Variant& variant = Variant::dorva2());

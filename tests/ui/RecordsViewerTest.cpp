@@ -12,7 +12,6 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPrinter>
-#include <QProcess>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -130,15 +129,6 @@ TEST_F(RecordsViewer, FaultyFilesAreReportedAndChangeNothing) {
     }
 }
 
-int pdfPages(const QString& path) {
-    QProcess info;
-    info.start("pdfinfo", {path});
-    if (!info.waitForFinished(20000)) return -1;
-    for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split('\n'))
-        if (line.startsWith("Pages:")) return line.section(':', 1).trimmed().toInt();
-    return -1;
-}
-
 // Printed to PDF: as many pages as the layout gives for the records, each with its footer.
 TEST_F(RecordsViewer, PrintsToPdfWithTheExpectedPageCount) {
     QByteArray file = kInformation;
@@ -157,14 +147,14 @@ TEST_F(RecordsViewer, PrintsToPdfWithTheExpectedPageCount) {
     const int expected = pagesToPrint(std::nullopt, printPageMaximum(150, metrics.rowsPerPage)).count();
     ASSERT_GE(expected, 2) << "the test needs more than one page";
     EXPECT_EQ(viewer().printTo(printer), expected);
-    EXPECT_EQ(pdfPages(pdf), expected);
+    EXPECT_EQ(pdfPageCount(pdf), expected);
 
     // Pages 2 to 2 only.
     QPrinter one(QPrinter::HighResolution);
     one.setOutputFormat(QPrinter::PdfFormat);
     one.setOutputFileName(program.path("pagina2.pdf"));
     EXPECT_EQ(viewer().printTo(one, std::pair{2, 2}), 1);
-    EXPECT_EQ(pdfPages(program.path("pagina2.pdf")), 1);
+    EXPECT_EQ(pdfPageCount(program.path("pagina2.pdf")), 1);
 }
 
 TEST_F(RecordsViewer, IsShownFromTheViewMenuAndHiddenBySalir) {

@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QFile>
-#include <QProcess>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -43,15 +42,6 @@ TEST(ReportWindow, ShowsTheErrorReportOfTheLatestCheck) {
     program.main().actions().errores->trigger();
     EXPECT_TRUE(window(program).isVisible());
     EXPECT_EQ(shownText(program).trimmed(), "Reporte de Errores");
-}
-
-int pdfPages(const QString& path) {
-    QProcess info;
-    info.start("pdfinfo", {path});
-    if (!info.waitForFinished(20000)) return -1;
-    for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split('\n'))
-        if (line.startsWith("Pages:")) return line.section(':', 1).trimmed().toInt();
-    return -1;
 }
 
 QString rtfText(const QString& path) {
@@ -98,7 +88,7 @@ TEST(ReportWindow, GeneralReportIsSavedAsRtfAndExportedAsPdf) {
     const QString pdf = program.path("bahia.pdf");
     program.files.answers = {FileChoice{pdf, 1}};
     window(program).MenuItemExportarPdf->trigger();
-    EXPECT_GE(pdfPages(pdf), 1);
+    EXPECT_GE(pdfPageCount(pdf), 1);
 
     // Any check turns the window into the error report, which cannot be saved but exports.
     program.main().actions().errores->trigger();
@@ -106,7 +96,7 @@ TEST(ReportWindow, GeneralReportIsSavedAsRtfAndExportedAsPdf) {
     EXPECT_FALSE(window(program).MenuItemGuardar->isEnabled());
     program.files.answers = {FileChoice{program.path("errores.pdf"), 1}};
     window(program).MenuItemExportarPdf->trigger();
-    EXPECT_EQ(pdfPages(program.path("errores.pdf")), 1);
+    EXPECT_EQ(pdfPageCount(program.path("errores.pdf")), 1);
 }
 
 // A word selected in the report gets its description as the tooltip; other words get none.

@@ -6,6 +6,7 @@
 #include "ui/document/DocumentCommands.h"
 #include "ui/platform/FileDialogService.h"
 #include "ui/platform/HelpTopics.h"
+#include "ui/platform/MenuItems.h"
 #include "ui/platform/MessageService.h"
 #include "ui/platform/QtText.h"
 #include "ui/records/RecordsChart.h"
@@ -34,20 +35,8 @@
 namespace dorva::ui {
 namespace {
 
-QAction* addItem(QMenu* menu, const char* name, const QString& caption, int topic, const QKeySequence& shortcut = {}) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    action->setShortcut(shortcut);
-    setHelpTopic(action, topic);
-    return action;
-}
-
 QAction* addTool(QToolBar* bar, const char* name, QStyle::StandardPixmap icon, const QString& hint, QAction* item) {
-    const auto parts = hint.split('|');
-    QAction* action = bar->addAction(QApplication::style()->standardIcon(icon), parts.front());
-    action->setObjectName(name);
-    action->setToolTip(parts.front());
-    action->setStatusTip(parts.value(1));
+    QAction* action = addToolButton(bar, name, icon, hint);
     QObject::connect(action, &QAction::triggered, item, &QAction::trigger);
     return action;
 }
@@ -78,11 +67,11 @@ TFormViewRegistros::TFormViewRegistros(const Variant& variant, DocumentCommands&
     QMenu* archivo = menuBar()->addMenu("&Archivo");
     archivo->setObjectName("Archivo1");
     setHelpTopic(archivo->menuAction(), 15200);
-    Abrir1 = addItem(archivo, "Abrir1", "&Abrir", 15300, QKeySequence("Ctrl+A"));
-    Imprimir1 = addItem(archivo, "Imprimir1", "&Imprimir", 15400);
-    ConfigurarImpresora1 = addItem(archivo, "ConfigurarImpresora1", "&Configurar Impresora", 15500);
+    Abrir1 = addMenuItem(archivo, "Abrir1", "&Abrir", 15300, QKeySequence("Ctrl+A"));
+    Imprimir1 = addMenuItem(archivo, "Imprimir1", "&Imprimir", 15400);
+    ConfigurarImpresora1 = addMenuItem(archivo, "ConfigurarImpresora1", "&Configurar Impresora", 15500);
     archivo->addSeparator();
-    Salir1 = addItem(archivo, "Salir1", "&Salir", 15600, QKeySequence("F3"));
+    Salir1 = addMenuItem(archivo, "Salir1", "&Salir", 15600, QKeySequence("F3"));
     QToolBar* bar = addToolBar("ToolBar1");
     bar->setObjectName("ToolBar1");
     bar->setMovable(false);
