@@ -237,6 +237,26 @@ TEST(DocumentCommands, SaveAsRefusesAnotherExtensionAndAsksAgain) {
     EXPECT_FALSE(program.main().session().isModified());
 }
 
+// Save As asks before creating a new file and before writing over one; a "No" shows the dialog again.
+TEST(DocumentCommands, SaveAsAsksBeforeCreatingAndBeforeOverwriting) {
+    ProgramFixture program;
+    program.newDocument();
+    const QString existing = program.path("existe.qx2");
+    QFile(existing).open(QIODevice::WriteOnly);
+    const QString fresh = program.path("nueva.qx2");
+    program.files.answers = {FileChoice{fresh, 1}, FileChoice{existing, 1}};
+    program.files.confirmations = {false, true};
+    ProgramFixture::acceptSaveOptions();
+    program.main().actions().guardarComo->trigger();
+    ASSERT_EQ(program.files.questions.size(), 2u);
+    EXPECT_EQ(program.files.questions[0].text, "nueva.qx2\nEl archivo no existe.\n¿Desea crearlo?");
+    EXPECT_EQ(program.files.questions[1].text, "existe.qx2 ya existe.\n¿Desea reemplazarlo?");
+    EXPECT_EQ(program.files.questions[1].buttons, MessageButtons::YesNo);
+    EXPECT_FALSE(QFile::exists(fresh));
+    EXPECT_EQ(program.main().session().name, existing.toStdString());
+    EXPECT_GT(QFile(existing).size(), 0);
+}
+
 TEST(DocumentCommands, WriteFailureAsksAgainAndCancelLeavesSaveNotDone) {
     ProgramFixture program;
     program.newDocument();

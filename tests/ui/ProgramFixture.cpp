@@ -1,16 +1,21 @@
 #include "ProgramFixture.h"
 
+#include "core/document/KeyScrambling.h"
+#include "core/fileformat/ConfigFile.h"
+#include "core/fileformat/ConfigWriter.h"
+#include "core/logic/Workspace.h"
 #include "ui/editing/TFormRecursos.h"
 
 #include <QApplication>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QTimer>
 
 namespace dorva::ui::test {
 
-ProgramFixture::ProgramFixture(const Variant& variant) {
+ProgramFixture::ProgramFixture(const Variant& variant) : variant_(variant) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
     windows = std::make_unique<ProgramWindows>(variant, services);
 }
@@ -45,6 +50,34 @@ void ProgramFixture::newDocument(FittedBoards boards) {
 
 void ProgramFixture::acceptSaveOptions() {
     whenModal([](QDialog* options) { options->findChild<QPushButton*>("ButtonAceptar")->click(); });
+}
+
+} // namespace dorva::ui::test
+
+namespace dorva::ui::test {
+
+QString ProgramFixture::openErrorFreeFile(const QString& name) {
+    Workspace prepared(variant_, ',');
+    for (std::size_t u = 0; u < prepared.document().users.size(); ++u)
+        prepared.document().users.rows[u].field(col::user::password) = scramble(std::to_string(1000 + u));
+    const QString file = path(name);
+    saveTextLines(file.toStdString(), writeConfiguration(prepared.document(), false));
+    files.answers.push_back(FileChoice{file, 1});
+    main().actions().abrir->trigger();
+    return file;
+}
+
+} // namespace dorva::ui::test
+
+namespace dorva::ui::test {
+
+int pdfPageCount(const QString& path) {
+    QProcess info;
+    info.start("pdfinfo", {path});
+    if (!info.waitForFinished(20000)) return -1;
+    for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split('\n'))
+        if (line.startsWith("Pages:")) return line.section(':', 1).trimmed().toInt();
+    return -1;
 }
 
 } // namespace dorva::ui::test

@@ -19,6 +19,9 @@
 
 namespace dorva::ui::test {
 
+// The pages of a PDF file as pdfinfo counts them; -1 when it cannot tell.
+int pdfPageCount(const QString& path);
+
 class ProgramFixture {
 public:
     explicit ProgramFixture(const Variant& variant = Variant::dorva2());
@@ -33,6 +36,9 @@ public:
     void newDocument(FittedBoards boards = {});
     // Save options accepted (no serial number, no password).
     static void acceptSaveOptions();
+    // Writes a configuration of this program without faults (the five users with distinct keys)
+    // and opens it through "Abrir".
+    QString openErrorFreeFile(const QString& name);
 
     QTemporaryDir dir;
     RecordingMessageService messages;
@@ -41,6 +47,9 @@ public:
     HelpWindow help;
     Services services{messages, files, settings, help};
     std::unique_ptr<ProgramWindows> windows;
+
+private:
+    const Variant& variant_;
 };
 
 } // namespace dorva::ui::test

@@ -76,16 +76,6 @@ TEST(Startup, StoredWorkingFolderIsUsed) {
     EXPECT_EQ(store.loadWorkingFolder(), settingsDir.path());
 }
 
-TEST(Startup, Timer1CountsTheCountersDownToZero) {
-    ProgramFixture program;
-    program.main().progressTicks = 2;
-    program.main().answerTimeoutTicks = 0;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return program.main().progressTicks == 0; }, 5000));
-    QTest::qWait(250);
-    EXPECT_EQ(program.main().progressTicks, 0);
-    EXPECT_EQ(program.main().answerTimeoutTicks, 0);
-}
-
 TEST(Startup, ToolbarHintGoesToStatusPanel) {
     ProgramFixture program;
     program.main().actions().toolAbrir->showStatusText(&program.main());

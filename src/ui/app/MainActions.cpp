@@ -1,6 +1,7 @@
 #include "ui/app/MainActions.h"
 
 #include "ui/platform/HelpTopics.h"
+#include "ui/platform/MenuItems.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,21 +25,11 @@ QMenu* addMenu(QMainWindow& window, const char* name, const QString& caption, in
 }
 
 QAction* addItem(QMenu* menu, const char* name, const QString& caption, int topic, const QKeySequence& shortcut = {}) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    action->setShortcut(shortcut);
-    setHelpTopic(action, topic);
-    return action;
+    return addMenuItem(menu, name, caption, topic, shortcut);
 }
 
-// A hint "short|long": the tooltip shows the short part, status panel 2 the long one.
 QAction* addTool(QToolBar* bar, const char* name, QStyle::StandardPixmap icon, const QString& hint) {
-    const auto parts = hint.split('|');
-    QAction* action = bar->addAction(QApplication::style()->standardIcon(icon), parts.front());
-    action->setObjectName(name);
-    action->setToolTip(parts.front());
-    action->setStatusTip(parts.size() > 1 ? parts[1] : QString());
-    return action;
+    return addToolButton(bar, name, icon, hint);
 }
 
 } // namespace

@@ -4,7 +4,12 @@
 
 namespace dorva::ui {
 
+class CommLink;
 class TDialogAcercaDe;
+class TFormDialogoComunicacion;
+class TFormParametrosSerie;
+class TFormViewRegistros;
+class TFormVistaReporte;
 class TFormLocation;
 class TFormOpcionesDePrograma;
 class TFormPropiedades;
@@ -18,6 +23,11 @@ struct ProgramDialogs {
     TDialogAcercaDe* acercaDe = nullptr;
     TFormOpcionesDePrograma* opciones = nullptr;
     TFormLocation* location = nullptr;
+    CommLink* link = nullptr; // the serial link, carried with its settings dialog
+    TFormParametrosSerie* parametrosSerie = nullptr;
+    TFormDialogoComunicacion* comunicacion = nullptr;
+    TFormViewRegistros* registros = nullptr;
+    TFormVistaReporte* reporte = nullptr;
 };
 
 } // namespace dorva::ui

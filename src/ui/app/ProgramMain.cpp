@@ -3,7 +3,9 @@
 #include "ui/app/ProgramApplication.h"
 #include "ui/app/ProgramWindows.h"
 #include "ui/app/TMainForm.h"
+#include "ui/comm/TFormDialogoComunicacion.h"
 #include "ui/editing/TFormRecursos.h"
+#include "ui/records/TFormViewRegistros.h"
 #include "ui/platform/HelpContext.h"
 #include "ui/platform/HelpWindow.h"
 #include "ui/platform/ProgramSettings.h"
@@ -17,6 +19,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QTableWidget>
+#include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -42,6 +46,24 @@ void takeScreenshots(TMainForm& main, const QString& folder) {
     });
     FittedBoards boards = main.session().document().boards;
     main.findChild<TFormRecursos*>()->ask(boards);
+}
+
+// The communication dialog and, given a records file, the records viewer on it.
+void takeWindowScreenshots(const ProgramDialogs& dialogs, const QString& folder, const QString& records) {
+    dialogs.comunicacion->show();
+    QApplication::processEvents();
+    dialogs.comunicacion->grab().save(QDir(folder).filePath("comunicacion.png"));
+    dialogs.comunicacion->hide();
+    if (records.isEmpty()) return;
+    dialogs.registros->resize(1280, 800);
+    dialogs.registros->show();
+    dialogs.registros->openFile(records);
+    dialogs.registros->ListViewRegistros->selectRow(0);
+    QApplication::processEvents();
+    dialogs.registros->grab().save(QDir(folder).filePath("registros.png"));
+    dialogs.registros->tabs->setCurrentIndex(1);
+    QApplication::processEvents();
+    dialogs.registros->grab().save(QDir(folder).filePath("registros-graficos.png"));
 }
 
 } // namespace
@@ -75,6 +97,7 @@ int runProgram(const Variant& variant, int argc, char** argv) {
             main.resize(1100, 700);
             main.show();
             takeScreenshots(main, args[screenshot + 1]);
+            takeWindowScreenshots(windows.dialogs(), args[screenshot + 1], args.value(screenshot + 3));
             for (const Message& m : recordedMessages.shown)
                 std::fprintf(stderr, "%s: %s\n", m.title.c_str(), m.text.c_str());
             return 0;

@@ -2,12 +2,17 @@
 
 #include "ui/app/TDialogAcercaDe.h"
 #include "ui/app/TMainForm.h"
+#include "ui/comm/CommLink.h"
+#include "ui/comm/TFormDialogoComunicacion.h"
+#include "ui/comm/TFormParametrosSerie.h"
 #include "ui/document/TDialogoSeleccionDirectorio.h"
 #include "ui/document/TFormLocation.h"
 #include "ui/document/TFormOpcionesDePrograma.h"
 #include "ui/document/TFormPropiedades.h"
 #include "ui/document/TFormSaveOptions.h"
 #include "ui/editing/TFormRecursos.h"
+#include "ui/records/TFormViewRegistros.h"
+#include "ui/reports/TFormVistaReporte.h"
 
 namespace dorva::ui {
 
@@ -21,6 +26,12 @@ ProgramWindows::ProgramWindows(const Variant& variant, Services& services)
     auto* folder = new TDialogoSeleccionDirectorio(owner);
     dialogs_.opciones = new TFormOpcionesDePrograma(*folder, owner);
     dialogs_.location = new TFormLocation(owner);
+    dialogs_.link = new CommLink(variant, services.messages, main_->session().document().decimalSeparator(), owner);
+    dialogs_.parametrosSerie = new TFormParametrosSerie(*dialogs_.link, services.messages, owner);
+    dialogs_.comunicacion =
+        new TFormDialogoComunicacion(*dialogs_.link, main_->session(), main_->commands(), services, owner);
+    dialogs_.registros = new TFormViewRegistros(variant, main_->commands(), services, owner);
+    dialogs_.reporte = new TFormVistaReporte(main_->session(), main_->commands(), services, owner);
     main_->attachDialogs(dialogs_);
 }
 

@@ -12,12 +12,17 @@
 #include "ui/app/SignallingPage.h"
 #include "ui/app/SupervisionPage.h"
 #include "ui/app/TDialogAcercaDe.h"
+#include "ui/comm/CommLink.h"
+#include "ui/comm/TFormDialogoComunicacion.h"
+#include "ui/comm/TFormParametrosSerie.h"
 #include "ui/editing/TFormRecursos.h"
 #include "ui/platform/HelpTopics.h"
 #include "ui/platform/HelpWindow.h"
 #include "ui/platform/MessageService.h"
 #include "ui/platform/ProgramSettings.h"
 #include "ui/platform/QtText.h"
+#include "ui/records/TFormViewRegistros.h"
+#include "ui/reports/TFormVistaReporte.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -75,7 +80,7 @@ TMainForm::TMainForm(const Variant& variant, Services& services, QWidget* parent
     setPropertiesEnabled(false);
     documentChanged();
 
-    // Timer1 counts down the transfer logic's counters; the refresh keeps title and toolbar current.
+    // Timer1 counts down the transfers' 200 ms counters; the refresh keeps title and toolbar current.
     timer1_->setObjectName("Timer1");
     connect(timer1_, &QTimer::timeout, this, &TMainForm::Timer1Timer);
     timer1_->start(200);
@@ -89,7 +94,36 @@ TMainForm::~TMainForm() = default;
 void TMainForm::attachDialogs(const ProgramDialogs& dialogs) {
     dialogs_ = dialogs;
     commands_.setDialogs(dialogs);
+    connectWindows();
 }
+
+void TMainForm::connectWindows() {
+    MainActions& a = *actions_;
+    CommLink* link = dialogs_.link;
+    dialogs_.parametrosSerie->onCommunicationEnabled = [this](bool on) { actions_->comunicacion->setEnabled(on); };
+    connect(a.configurar, &QAction::triggered, dialogs_.parametrosSerie, &TFormParametrosSerie::showSettings);
+    connect(a.comunicacion, &QAction::triggered, dialogs_.comunicacion, &QDialog::exec);
+    connect(link, &CommLink::statusChanged, panels_[1], &QLabel::setText);
+    connect(link, &CommLink::progressChanged, this, [this](bool shown, int value, int maximum) {
+        if (!shown) {
+            progress_->hide();
+            return;
+        }
+        progress_->setGeometry(panels_[0]->width() - 125, (panels_[0]->height() - progress_->sizeHint().height()) / 2, 120,
+                               progress_->sizeHint().height());
+        progress_->setRange(0, maximum);
+        progress_->setValue(value);
+        progress_->show();
+    });
+    connect(a.registros, &QAction::triggered, dialogs_.registros, &TFormViewRegistros::showViewer);
+    TFormVistaReporte* report = dialogs_.reporte;
+    session_.onErrorReport = [report](const ErrorReport& errors) { report->errorReportBuilt(errors); };
+    connect(a.reporte, &QAction::triggered, report, &TFormVistaReporte::MenuItemReporteClick);
+    connect(a.general, &QAction::triggered, report, &TFormVistaReporte::MenuItemReporteGeneralClick);
+    connect(a.errores, &QAction::triggered, report, &TFormVistaReporte::MenuItemReporteErroresClick);
+}
+
+bool TMainForm::linkConnected() const { return dialogs_.link && dialogs_.link->connected(); }
 
 QString TMainForm::panelText(int panel) const { return panels_.at(static_cast<std::size_t>(panel))->text(); }
 
@@ -180,6 +214,8 @@ void TMainForm::showDocumentLook(bool open) {
     if (!open) {
         a.propiedades->setEnabled(false);
         a.comunicacion->setEnabled(false);
+        // Closing the file ends a transfer under way, as Parar does.
+        if (dialogs_.link) dialogs_.link->fileClosed();
     }
     tree_->collapseAreas();
     static_cast<QStackedWidget*>(centralWidget())->setCurrentIndex(open ? 1 : 0);
@@ -250,8 +286,7 @@ void TMainForm::NotebookConfiguracionPageChanged(int page) {
 }
 
 void TMainForm::Timer1Timer() {
-    if (progressTicks != 0) --progressTicks;
-    if (answerTimeoutTicks != 0) --answerTimeoutTicks;
+    if (dialogs_.link) dialogs_.link->timerTick();
 }
 
 void TMainForm::MenuItemDefinirClick() {

@@ -47,13 +47,9 @@ public:
     QStackedWidget& notebook() { return *notebook_; }
     QString panelText(int panel) const;
 
-    // The counters of 200 ms ticks the transfer logic sets; Timer1 counts them down.
-    int progressTicks = 0;
-    int answerTimeoutTicks = 0;
-
     // The title and the toolbar follow the document and the menus.
     void periodicRefresh();
-    bool linkConnected() const override { return false; }
+    bool linkConnected() const override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -77,6 +73,8 @@ private:
     void buildStatusBar();
     void buildPages();
     void connectCommands();
+    // The serial link, records and report windows, once they exist.
+    void connectWindows();
     void setMenuEnabled(QMenu* menu, bool enabled);
 
     Services& services_;

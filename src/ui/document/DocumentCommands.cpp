@@ -107,6 +107,12 @@ void DocumentCommands::save() {
     }
 }
 
+bool DocumentCommands::saveFirst() {
+    saveDone_ = true;
+    save();
+    return saveDone_;
+}
+
 void DocumentCommands::saveAs() {
     if (askSaveOptions()) saveAsProcedure();
 }
@@ -117,10 +123,11 @@ void DocumentCommands::saveAsProcedure() {
                               .filters = {toQ(kFilterConfiguration)},
                               .suffixes = {"qx2"},
                               .proposedName = "conf1.qx2",
-                              .confirmOverwrite = true};
+                              .confirmOverwrite = true,
+                              .confirmCreate = true};
     saveDone_ = true;
     for (;;) {
-        const auto choice = services_.files.saveFile(request);
+        const auto choice = services_.files.chooseSaveFile(request);
         if (!choice) {
             saveDone_ = false;
             return;

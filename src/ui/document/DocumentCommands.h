@@ -23,6 +23,9 @@ public:
     void open();
     void save();
     void saveAs();
+    // Save before a command that needs the file as written (a transmission, a report); true when
+    // the configuration was saved.
+    bool saveFirst();
     // Closes the document unless the user cancels or the save fails; true when none is open after.
     bool close();
     // Whether the program may end now (Exit and closing the main window): never while the link is

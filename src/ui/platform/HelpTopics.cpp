@@ -17,7 +17,7 @@ struct TopicRange {
 };
 
 // One page per area of the program; topic numbers of an area lie in one range.
-constexpr std::array<TopicRange, 14> kPages{{
+constexpr std::array<TopicRange, 17> kPages{{
     {6, 6, "supervision"},
     {100, 200, "ventana"},
     {400, 1600, "senalizacion"},
@@ -30,7 +30,10 @@ constexpr std::array<TopicRange, 14> kPages{{
     {9500, 9500, "opciones"},
     {9600, 9900, "acceso"},
     {10200, 10200, "recursos"},
+    {11400, 11400, "comunicacion"},
     {12800, 15000, "menus"},
+    {15100, 15900, "registros"},
+    {16000, 16000, "reportes"},
     {16100, 16100, "archivo"},
 }};
 

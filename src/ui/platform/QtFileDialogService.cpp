@@ -1,5 +1,7 @@
 #include "ui/platform/QtFileDialogService.h"
 
+#include "ui/platform/QtMessageService.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -12,7 +14,8 @@ std::optional<FileChoice> runDialog(const FileRequest& request, QFileDialog::Acc
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilters(request.filters);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    // The overwrite and create questions are asked by chooseSaveFile, for every kind of dialog alike.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (!request.suffixes.isEmpty()) dialog.setDefaultSuffix(request.suffixes.front());
     if (!request.proposedName.isEmpty()) dialog.selectFile(request.proposedName);
     // Picking another file type switches the extension added to a bare name.
@@ -34,6 +37,15 @@ std::optional<FileChoice> QtFileDialogService::openFile(const FileRequest& reque
 
 std::optional<FileChoice> QtFileDialogService::saveFile(const FileRequest& request) {
     return runDialog(request, QFileDialog::AcceptSave);
+}
+
+} // namespace dorva::ui
+
+namespace dorva::ui {
+
+bool QtFileDialogService::confirm(const Message& question) {
+    QtMessageService boxes;
+    return boxes.show(question) == MessageAnswer::Yes;
 }
 
 } // namespace dorva::ui

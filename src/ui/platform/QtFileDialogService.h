@@ -9,6 +9,7 @@ class QtFileDialogService : public FileDialogService {
 public:
     std::optional<FileChoice> openFile(const FileRequest& request) override;
     std::optional<FileChoice> saveFile(const FileRequest& request) override;
+    bool confirm(const Message& question) override;
 };
 
 } // namespace dorva::ui

@@ -12,9 +12,18 @@ class ScriptedFileDialogService : public FileDialogService {
 public:
     std::optional<FileChoice> openFile(const FileRequest& request) override { return next(request); }
     std::optional<FileChoice> saveFile(const FileRequest& request) override { return next(request); }
+    bool confirm(const Message& question) override {
+        questions.push_back(question);
+        if (confirmations.empty()) return true;
+        const bool answer = confirmations.front();
+        confirmations.pop_front();
+        return answer;
+    }
 
     std::deque<std::optional<FileChoice>> answers; // taken in order; when empty: cancelled
     std::vector<FileRequest> requests;
+    std::deque<bool> confirmations; // answers to the save questions; when empty: "Sí"
+    std::vector<Message> questions;
 
 private:
     std::optional<FileChoice> next(const FileRequest& request) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <pty.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -106,6 +107,24 @@ TEST_F(PortDetection, ListsAtMostTwentyScannedDevicesButEveryExtraPort) {
     ASSERT_EQ(ports.size(), kMaxScannedPorts + 1);
     EXPECT_EQ(ports[19], (folder_ / "ttyS19").string());
     EXPECT_EQ(ports.back(), extra.path());
+}
+
+// A port the user may not open is not offered; the advice names the group that owns the device.
+TEST_F(PortDetection, PortsRefusedForPermissionAreNamedWithTheirGroup) {
+    EXPECT_EQ(permissionAdvice({}), "");
+    const std::string advice = permissionAdvice({"/dev/null"});
+    EXPECT_NE(advice.find("(/dev/null)"), std::string::npos) << advice;
+    EXPECT_NE(advice.find("grupo \"root\""), std::string::npos) << advice;
+    EXPECT_NE(advice.find("volver a iniciar la sesión"), std::string::npos) << advice;
+
+    PortSources sources;
+    sources.deviceFolder = folder_.string();
+    sources.extraEnvironment = pty_.path();
+    EXPECT_TRUE(permissionDeniedPorts(sources).empty()) << "an open port is not refused";
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser opens every device";
+    ASSERT_EQ(::chmod(pty_.path().c_str(), 0), 0);
+    EXPECT_TRUE(detectPorts(sources).empty());
+    EXPECT_EQ(permissionDeniedPorts(sources), std::vector<std::string>{pty_.path()});
 }
 
 TEST(PortNames, SplitsTheColonListAndCompletesBareNames) {

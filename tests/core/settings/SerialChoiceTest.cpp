@@ -35,11 +35,36 @@ TEST(SerialChoice, StartsFromTheRememberedChoiceOrTheDefaults) {
     for (const auto& c : cases) EXPECT_EQ(initialChoice(kPorts, c.store), c.expected) << c.what;
 }
 
+// With nothing stored the port list keeps its current text while that port is still present;
+// a stored port wins over it.
+TEST(SerialChoice, NothingStoredKeepsTheCurrentPort) {
+    struct Case {
+        const char* what;
+        MemorySettingsStore store;
+        std::string current;
+        std::string expectedPort;
+    };
+    const Case cases[] = {
+        {"current present", {}, "/dev/ttyUSB0", "/dev/ttyUSB0"},
+        {"current gone", {}, "/dev/ttyACM9", "/dev/ttyS0"},
+        {"no current text", {}, "", "/dev/ttyS0"},
+        {"stored port wins", storeWith({{kKeyPort, "/dev/ttyS0"}}), "/dev/ttyUSB0", "/dev/ttyS0"},
+    };
+    for (const auto& c : cases) {
+        const auto choice = initialChoice(kPorts, c.store, c.current);
+        ASSERT_TRUE(choice) << c.what;
+        EXPECT_EQ(choice->port, c.expectedPort) << c.what;
+        EXPECT_EQ(choice->baud, "57600") << c.what;
+    }
+}
+
 TEST(SerialChoice, NoPortMeansNoDialog) {
     EXPECT_FALSE(initialChoice({}, MemorySettingsStore{}));
     EXPECT_EQ(noPortsMessage(),
               (Message{"No existen puertos series disponibles\npara ser utilizados", "Advertencia", MessageIcon::Information}));
     EXPECT_EQ(connectedPortMessage("/dev/ttyUSB0").text, "Comunicación establecida en /dev/ttyUSB0");
+    // Ports refused for lack of permission: the same message says how to get it.
+    EXPECT_EQ(noPortsMessage("Consejo").text, "No existen puertos series disponibles\npara ser utilizados\n\nConsejo");
 }
 
 TEST(SerialChoice, RefusesLeavingAListWithAnUnlistedText) {

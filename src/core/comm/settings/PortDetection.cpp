@@ -3,7 +3,9 @@
 #include "core/comm/settings/SerialLists.h"
 #include "core/text/Lines.h"
 
+#include <cerrno>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -83,6 +85,32 @@ bool portOpens(const std::string& path) {
     const bool terminal = ::isatty(fd) == 1;
     ::close(fd);
     return terminal;
+}
+
+std::vector<std::string> permissionDeniedPorts(const PortSources& sources) {
+    std::vector<std::string> denied;
+    auto probe = [&denied](const std::string& path) {
+        struct stat info {};
+        if (::stat(path.c_str(), &info) != 0 || !S_ISCHR(info.st_mode)) return;
+        if (std::find(denied.begin(), denied.end(), path) != denied.end()) return;
+        if (::access(path.c_str(), R_OK | W_OK) != 0 && (errno == EACCES || errno == EPERM)) denied.push_back(path);
+    };
+    for (const auto& path : scannedDevices(sources.deviceFolder)) probe(path);
+    for (const auto* list : {&sources.extraSetting, &sources.extraEnvironment})
+        for (const auto& path : extraPortNames(*list, sources.deviceFolder)) probe(path);
+    return denied;
+}
+
+std::string permissionAdvice(const std::vector<std::string>& deniedPorts) {
+    if (deniedPorts.empty()) return {};
+    const std::string& device = deniedPorts.front();
+    std::string groupName = "dialout";
+    struct stat info {};
+    if (::stat(device.c_str(), &info) == 0)
+        if (const struct group* owner = ::getgrgid(info.st_gid); owner && owner->gr_name && *owner->gr_name)
+            groupName = owner->gr_name;
+    return "Hay puertos serie sin permiso de uso (" + device + ").\nPara usarlos, su usuario debe pertenecer al grupo \"" +
+           groupName + "\" (sudo usermod -aG " + groupName + " $USER)\ny volver a iniciar la sesión.";
 }
 
 std::vector<std::string> detectPorts(const PortSources& sources) {

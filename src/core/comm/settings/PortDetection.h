@@ -31,6 +31,14 @@ std::vector<std::string> extraPortNames(const std::string& list, const std::stri
 // opened without becoming the controlling terminal and without waiting for a carrier, then closed.
 bool portOpens(const std::string& path);
 
+// The serial devices of the folder and the extra ports that exist but refused to open for lack of
+// permission.
+std::vector<std::string> permissionDeniedPorts(const PortSources& sources);
+
+// How to get the permission those ports refused: belong to the group that owns the device, then log
+// in again. Empty when none was refused.
+std::string permissionAdvice(const std::vector<std::string>& deniedPorts);
+
 // The folder's serial devices in natural order (ttyS2 before ttyS10), then the extra ports, without
 // repeats; only the ports that open.
 std::vector<std::string> detectPorts(const PortSources& sources);

@@ -50,13 +50,15 @@ const char* kChooseFromLists = "Elija parámetros que figuren\nen las listas";
 
 } // namespace
 
-std::optional<SerialChoice> initialChoice(const std::vector<std::string>& ports, const SettingsStore& store) {
+std::optional<SerialChoice> initialChoice(const std::vector<std::string>& ports, const SettingsStore& store,
+                                          const std::string& currentPort) {
     if (ports.empty()) return std::nullopt;
     SerialChoice choice{ports.front(), std::string(kBaudEntries[kDefaultBaudPosition]),
                         std::string(kParityEntries[kDefaultParityPosition]),
                         std::string(kDataBitsEntries[kDefaultDataBitsPosition])};
+    const std::string remembered = store.exists() ? store.value(kKeyPort).value_or(currentPort) : currentPort;
+    if (isEntry(ports, remembered)) choice.port = remembered;
     if (!store.exists()) return choice;
-    if (const auto port = store.value(kKeyPort); port && isEntry(ports, *port)) choice.port = *port;
     choice.baud = rememberedEntry(store, kKeyBaud, kBaudEntries, kDefaultBaudPosition);
     choice.parity = rememberedEntry(store, kKeyParity, kParityEntries, kDefaultParityPosition);
     choice.dataBits = rememberedEntry(store, kKeyDataBits, kDataBitsEntries, kDefaultDataBitsPosition);
@@ -112,8 +114,10 @@ Confirmation confirmChoice(const std::vector<std::string>& ports, const SerialCh
     return result;
 }
 
-Message noPortsMessage() {
-    return {"No existen puertos series disponibles\npara ser utilizados", kTitleWarning, MessageIcon::Information};
+Message noPortsMessage(const std::string& advice) {
+    std::string text = "No existen puertos series disponibles\npara ser utilizados";
+    if (!advice.empty()) text += "\n\n" + advice;
+    return {text, kTitleWarning, MessageIcon::Information};
 }
 
 Message connectedPortMessage(const std::string& port) {

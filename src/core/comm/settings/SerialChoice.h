@@ -23,10 +23,12 @@ struct SerialChoice {
 };
 
 // What the dialog shows when it opens on the detected ports: the remembered choice where the
-// store has one, else 57600, E, 8; the remembered port when it is still present, else the first.
+// store has one, else 57600, E, 8. The port is the stored one, or with nothing stored the port
+// list's current text, when it is still present; otherwise the first port.
 // A remembered position that is missing or outside its list falls back to the default.
 // Nothing when no port was detected (the dialog is not shown, noPortsMessage() is).
-std::optional<SerialChoice> initialChoice(const std::vector<std::string>& ports, const SettingsStore& store);
+std::optional<SerialChoice> initialChoice(const std::vector<std::string>& ports, const SettingsStore& store,
+                                          const std::string& currentPort = {});
 
 // Leaving a list whose text is not one of its entries.
 std::optional<Message> leaveListRefusal(SerialList list, const std::vector<std::string>& ports,
@@ -51,7 +53,8 @@ struct Confirmation {
 // enabled, the settings built and the choice remembered (port text and list positions).
 Confirmation confirmChoice(const std::vector<std::string>& ports, const SerialChoice& choice, SettingsStore& store);
 
-Message noPortsMessage();
+// `advice` (when any) follows the text: how to get the permission the ports refused.
+Message noPortsMessage(const std::string& advice = {});
 // Shown instead of detecting when the link already runs on `port`.
 Message connectedPortMessage(const std::string& port);
 

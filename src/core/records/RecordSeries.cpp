@@ -1,0 +1,49 @@
+#include "core/records/RecordSeries.h"
+
+#include "core/logic/fields/DecimalText.h"
+#include "core/text/Lines.h"
+
+namespace dorva {
+namespace {
+
+constexpr long long kTimeNotAvailable = 255;
+constexpr int kOpening = 0;
+constexpr int kClosing = 1;
+
+constexpr std::array<RecordField, 3> kCurrents{RecordField::Ir, RecordField::Is, RecordField::It};
+constexpr std::array<RecordField, 3> kTimes{RecordField::Tr, RecordField::Ts, RecordField::Tt};
+
+std::optional<double> current(const RecordRow& row, RecordField field) {
+    const auto value = parseDecimal(trimBlanks(row[field]), '.');
+    if (!value || *value < 0) return std::nullopt;
+    return *value;
+}
+
+std::optional<double> time(const RecordRow& row, RecordField field) {
+    const auto value = parseInteger(trimBlanks(row[field]));
+    if (!value || *value < 0 || *value == kTimeNotAvailable) return std::nullopt;
+    return static_cast<double>(*value);
+}
+
+} // namespace
+
+RecordCharts recordCharts(std::span<const RecordRow> rows) {
+    RecordCharts charts;
+    for (std::size_t place = 0; place < rows.size(); ++place) {
+        const RecordRow& row = rows[place];
+        const auto kind = parseInteger(trimBlanks(row[RecordField::Tipo]));
+        if (!kind || (*kind != kOpening && *kind != kClosing)) continue;
+        OperationSeries& series = *kind == kOpening ? charts.opening : charts.closing;
+        const auto number = parseInteger(trimBlanks(row[RecordField::Nro]));
+        const double x = number ? static_cast<double>(*number) : static_cast<double>(place + 1);
+        for (std::size_t phase = 0; phase < 3; ++phase) {
+            if (const auto value = current(row, kCurrents[phase])) series.currents[phase].push_back({x, *value});
+            else ++charts.skipped;
+            if (const auto value = time(row, kTimes[phase])) series.times[phase].push_back({x, *value});
+            else ++charts.skipped;
+        }
+    }
+    return charts;
+}
+
+} // namespace dorva

@@ -1,0 +1,84 @@
+#include "ui/comm/CommLink.h"
+
+#include "ui/platform/MessageService.h"
+#include "ui/platform/QtText.h"
+
+Q_LOGGING_CATEGORY(dorvaComm, "dorva.comm", QtInfoMsg)
+
+namespace dorva::ui {
+namespace {
+
+TransferSettings transferSettings(char decimalSeparator) {
+    TransferSettings settings;
+    settings.decimalSeparator = decimalSeparator;
+    return settings;
+}
+
+} // namespace
+
+CommLink::CommLink(const Variant& variant, MessageService& messages, char decimalSeparator, QObject* parent)
+    : QObject(parent), messages_(messages), ui_(*this),
+      link_(ui_, *this, [](const std::string& line) { qCDebug(dorvaComm).noquote() << toQ(line); }),
+      supervisor_(link_, variant, transferSettings(decimalSeparator)) {
+    ticker_.setObjectName("WorkThread");
+    ticker_.setTimerType(Qt::PreciseTimer);
+    ticker_.setInterval(1);
+    connect(&ticker_, &QTimer::timeout, this, &CommLink::tick);
+}
+
+CommLink::~CommLink() = default;
+
+void CommLink::setPortSettings(const PortSettings& port) {
+    TransferSettings settings = supervisor_.settings();
+    settings.port = port;
+    supervisor_.setSettings(std::move(settings));
+}
+
+bool CommLink::startReception(ReceptionKind kind, const std::string& fileName) {
+    const bool started = supervisor_.startReception(kind, fileName);
+    startTicking(started);
+    return started;
+}
+
+bool CommLink::startTransmission(const Lines& deviceSubset, const RemoteAccess& access) {
+    const bool started = supervisor_.startTransmission(deviceSubset, access);
+    startTicking(started);
+    return started;
+}
+
+void CommLink::stop() { supervisor_.stop(); }
+
+void CommLink::fileClosed() { supervisor_.fileClosed(); }
+
+void CommLink::timerTick() {
+    supervisor_.timerTick();
+    if (closed()) return;
+    const bool sending = link_.outgoingAlive.load() && !link_.incomingAlive.load();
+    const auto sent = static_cast<int>(link_.sentCount.load());
+    const auto total = sent + static_cast<int>(link_.sendTotal.load());
+    emit progressChanged(true, sending ? sent : 0, sending ? total : 0);
+}
+
+void CommLink::startTicking(bool started) {
+    if (started) ticker_.start();
+}
+
+void CommLink::tick() {
+    supervisor_.tick();
+    // One more tick after the port closed clears the closing request, so the next open starts clean.
+    if (!closed() || link_.disconnectRequested.load()) return;
+    ticker_.stop();
+    emit progressChanged(false, 0, 0);
+}
+
+void CommLink::showMessage(const Message& message) { messages_.show(message); }
+
+void CommLink::beep() { messages_.beep(); }
+
+void CommLink::setStatus(const std::string& text) { emit statusChanged(toQ(text)); }
+
+void CommLink::setPanel(CommPanel panel, const std::string& text) { emit panelChanged(panel, toQ(text)); }
+
+bool CommLink::panelsVisible() const { return panelsShown && panelsShown(); }
+
+} // namespace dorva::ui

@@ -1,0 +1,74 @@
+#pragma once
+// The one serial link of the program and its transfers: the link's state shared with its threads,
+// the supervisor, and the periodic events that drive them on the user-interface thread (the tick
+// about every millisecond while the port is open, the 200 ms timer). What the link shows goes to
+// the message service, the main window's status panel and the communication dialog's panels.
+
+#include "core/comm/SerialLink.h"
+#include "core/comm/TransferSupervisor.h"
+#include "ui/comm/QtUiDispatcher.h"
+
+#include <QLoggingCategory>
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+Q_DECLARE_LOGGING_CATEGORY(dorvaComm)
+
+namespace dorva::ui {
+
+class MessageService;
+
+class CommLink : public QObject, private CommView {
+    Q_OBJECT
+public:
+    CommLink(const Variant& variant, MessageService& messages, char decimalSeparator, QObject* parent = nullptr);
+    ~CommLink() override;
+
+    SerialLink& link() { return link_; }
+    TransferSupervisor& supervisor() { return supervisor_; }
+    bool connected() const { return link_.connected.load(); }
+    bool closed() const { return link_.state() == LinkState::Closed; }
+
+    // The port settings the next open applies (the serial settings dialog's confirmed choice).
+    void setPortSettings(const PortSettings& port);
+    const PortSettings& portSettings() const { return supervisor_.settings().port; }
+
+    // "Conectar": false when the port did not open (its message was shown).
+    bool startReception(ReceptionKind kind, const std::string& fileName);
+    bool startTransmission(const Lines& deviceSubset, const RemoteAccess& access);
+    // "Parar", "Cancelar" and closing the configuration file while connected.
+    void stop();
+    void fileClosed();
+
+    // The main window's 200 ms timer.
+    void timerTick();
+    // Whether the dialog's panels are on screen; they are refreshed only then.
+    std::function<bool()> panelsShown;
+
+signals:
+    void statusChanged(const QString& text);
+    void panelChanged(dorva::CommPanel panel, const QString& text);
+    // The main window's progress bar: shown while the port is open; a maximum of 0 means busy.
+    void progressChanged(bool shown, int value, int maximum);
+
+private:
+    void showMessage(const Message& message) override;
+    void beep() override;
+    void setStatus(const std::string& text) override;
+    void setPanel(CommPanel panel, const std::string& text) override;
+    bool panelsVisible() const override;
+
+    // Runs the supervisor while the port is open or closing, then stops.
+    void startTicking(bool started);
+    void tick();
+
+    MessageService& messages_;
+    QtUiDispatcher ui_;
+    SerialLink link_;
+    TransferSupervisor supervisor_;
+    QTimer ticker_;
+};
+
+} // namespace dorva::ui

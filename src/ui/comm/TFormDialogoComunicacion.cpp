@@ -1,0 +1,186 @@
+#include "ui/comm/TFormDialogoComunicacion.h"
+
+#include "core/fileformat/ConfigWriter.h"
+#include "ui/app/Services.h"
+#include "ui/comm/CommLink.h"
+#include "ui/document/DocumentCommands.h"
+#include "ui/document/DocumentSession.h"
+#include "ui/platform/FileDialogService.h"
+#include "ui/platform/MessageService.h"
+#include "ui/platform/QtText.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace dorva::ui {
+namespace {
+
+QPushButton* makeButton(const char* name, const QString& caption, const QString& hint) {
+    auto* button = new QPushButton(caption);
+    button->setObjectName(name);
+    const auto parts = hint.split('|');
+    button->setToolTip(parts.front());
+    button->setStatusTip(parts.value(1));
+    return button;
+}
+
+QLabel* makePanel(const char* name) {
+    auto* panel = new QLabel;
+    panel->setObjectName(name);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Sunken);
+    panel->setMinimumWidth(300);
+    return panel;
+}
+
+} // namespace
+
+TFormDialogoComunicacion::TFormDialogoComunicacion(CommLink& link, DocumentSession& session,
+                                                   DocumentCommands& commands, Services& services, QWidget* parent)
+    : QDialog(parent), link_(link), session_(session), commands_(commands), services_(services),
+      idle_(new QTimer(this)) {
+    setObjectName("TFormDialogoComunicacion");
+    setWindowTitle(QStringLiteral("Opciones de comunicación"));
+    GroupBoxComunicacion = new QGroupBox(QStringLiteral("Tipo de comunicación"));
+    GroupBoxComunicacion->setObjectName("GroupBoxComunicacion");
+    auto* group = new QVBoxLayout(GroupBoxComunicacion);
+    const std::array<std::pair<const char*, const char*>, 4> choices{{
+        {"RadioButtonRecibirConfiguracion", "Recibir Configuración"},
+        {"RadioButtonRecibirRegistros", "Recibir Registros"},
+        {"RadioButtonRecibirEstado", "Recibir Estado"},
+        {"RadioButtonTransmitir", "Transmitir Configuración"},
+    }};
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        radioButtons[i] = new QRadioButton(QString::fromUtf8(choices[i].second));
+        radioButtons[i]->setObjectName(choices[i].first);
+        group->addWidget(radioButtons[i]);
+    }
+    RadioButtonTransmitir = radioButtons[3];
+
+    PanelTiempo = makePanel("PanelTiempo");
+    PanelVelocidad = makePanel("PanelVelocidad");
+    PanelCaracteres = makePanel("PanelCaracteres");
+    PanelRestan = makePanel("PanelRestan");
+    PanelEstado = makePanel("PanelEstado");
+    auto* panels = new QVBoxLayout;
+    for (QLabel* panel : {PanelTiempo, PanelVelocidad, PanelCaracteres, PanelRestan, PanelEstado})
+        panels->addWidget(panel);
+    panels->addStretch();
+
+    ButtonConectar = makeButton("ButtonConectar", "&Conectar",
+                                QStringLiteral("Inicia Comunicación|Abre puerto serie y transmite o recibe según se "
+                                               "halla seleccionado"));
+    ButtonConectar->setDefault(true);
+    ButtonParar = makeButton("ButtonParar", "&Parar", "Desconecta|Detiene la comunicación y cierra el puerto serie");
+    ButtonCancelar = makeButton("ButtonCancelar", "Cance&lar",
+                                QStringLiteral("Cierra la ventana|Detiene la comunicación y cierra la ventana"));
+    connect(ButtonConectar, &QPushButton::clicked, this, &TFormDialogoComunicacion::ButtonConectarClick);
+    connect(ButtonParar, &QPushButton::clicked, this, &TFormDialogoComunicacion::ButtonPararClick);
+    // Cancelar stops as Parar does, then closes; a transfer under way ends in the background.
+    connect(ButtonCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* button : {ButtonConectar, ButtonParar, ButtonCancelar})
+        buttons->addWidget(button);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(GroupBoxComunicacion);
+    top->addLayout(panels, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(buttons);
+
+    connect(&link_, &CommLink::panelChanged, this, &TFormDialogoComunicacion::setPanel);
+    link_.panelsShown = [this] { return isVisible(); };
+    idle_->setInterval(50);
+    connect(idle_, &QTimer::timeout, this, &TFormDialogoComunicacion::refreshEnabling);
+    connect(this, &QDialog::rejected, this, &TFormDialogoComunicacion::ButtonPararClick);
+}
+
+void TFormDialogoComunicacion::showEvent(QShowEvent* event) {
+    radioButtons[0]->setChecked(true);
+    PanelTiempo->setText("Tiempo : ");
+    PanelVelocidad->setText("Velocidad : ");
+    PanelCaracteres->setText("Cantidad de caracteres : ");
+    PanelRestan->setText("");
+    PanelEstado->setText("Estado : ");
+    refreshEnabling();
+    idle_->start();
+    ButtonConectar->setFocus();
+    QDialog::showEvent(event);
+}
+
+void TFormDialogoComunicacion::hideEvent(QHideEvent* event) {
+    idle_->stop();
+    QDialog::hideEvent(event);
+}
+
+void TFormDialogoComunicacion::refreshEnabling() {
+    const bool connected = link_.connected();
+    ButtonConectar->setEnabled(!connected);
+    ButtonParar->setEnabled(connected);
+    GroupBoxComunicacion->setEnabled(!connected);
+    // A configuration with errors is never sent.
+    RadioButtonTransmitir->setEnabled(!connected && session_.workspace().errorFree());
+    if (!RadioButtonTransmitir->isEnabled() && RadioButtonTransmitir->isChecked()) radioButtons[0]->setChecked(true);
+}
+
+void TFormDialogoComunicacion::setPanel(CommPanel panel, const QString& text) {
+    QLabel* labels[] = {PanelTiempo, PanelVelocidad, PanelCaracteres, PanelRestan, PanelEstado};
+    labels[static_cast<int>(panel)]->setText(text.trimmed());
+}
+
+void TFormDialogoComunicacion::ButtonConectarClick() {
+    for (int kind = 0; kind < 3; ++kind) {
+        if (!radioButtons[static_cast<std::size_t>(kind)]->isChecked()) continue;
+        const auto reception = static_cast<ReceptionKind>(kind);
+        if (const auto file = prepareReception(reception)) link_.startReception(reception, *file);
+        return;
+    }
+    if (RadioButtonTransmitir->isChecked() && RadioButtonTransmitir->isEnabled()) startTransmission();
+}
+
+std::optional<std::string> TFormDialogoComunicacion::prepareReception(ReceptionKind kind) {
+    const ReceptionChoice& choice = receptionChoice(kind);
+    const QString filter = toQ(choice.filter).section('|', 0, 0);
+    const FileRequest request{.title = toQ(choice.title),
+                              .folder = commands_.workingFolder(),
+                              .filters = {filter},
+                              .suffixes = {toQ(choice.extension)},
+                              .proposedName = {},
+                              .confirmOverwrite = true,
+                              .confirmCreate = true};
+    for (;;) {
+        if (link_.link().incomingAlive.load()) {
+            services_.messages.show(receptionBusyMessage());
+            return std::nullopt;
+        }
+        const auto file = services_.files.chooseSaveFile(request);
+        if (!file) return std::nullopt;
+        const std::string path = toStd(file->path);
+        if (const auto refusal = prepareReceptionFile(kind, path)) {
+            services_.messages.show(*refusal);
+            continue;
+        }
+        return path;
+    }
+}
+
+void TFormDialogoComunicacion::startTransmission() {
+    if (session_.isModified()) {
+        const Message ask{kSaveBeforeTransmit, kTitleWarning, MessageIcon::Question, MessageButtons::YesNo};
+        if (services_.messages.show(ask) != MessageAnswer::Yes) return;
+        if (!commands_.saveFirst()) return;
+    }
+    const ConfigDocument& doc = session_.document();
+    link_.startTransmission(writeConfiguration(doc, true), doc.remoteAccess);
+}
+
+void TFormDialogoComunicacion::ButtonPararClick() { link_.stop(); }
+
+} // namespace dorva::ui

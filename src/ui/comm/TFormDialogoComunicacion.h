@@ -1,0 +1,64 @@
+#pragma once
+// "Opciones de comunicación": choose a transfer, start it with Conectar, stop it with Parar, and
+// watch its progress panels while the supervisor runs it.
+
+#include "core/comm/CommView.h"
+#include "core/comm/ReceptionFile.h"
+
+#include <QDialog>
+
+#include <array>
+#include <optional>
+#include <string>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+namespace dorva::ui {
+
+class CommLink;
+class DocumentCommands;
+class DocumentSession;
+struct Services;
+
+inline constexpr const char* kSaveBeforeTransmit =
+    "Debe guardar el archivo\nantes de poder transmitir.\nElija si para guardar y continuar";
+
+class TFormDialogoComunicacion : public QDialog {
+    Q_OBJECT
+public:
+    TFormDialogoComunicacion(CommLink& link, DocumentSession& session, DocumentCommands& commands,
+                             Services& services, QWidget* parent = nullptr);
+
+    void ButtonConectarClick();
+    void ButtonPararClick();
+    // What the idle handler keeps current while the dialog is shown.
+    void refreshEnabling();
+
+    QGroupBox* GroupBoxComunicacion;
+    std::array<QRadioButton*, 4> radioButtons{}; // the three receptions, then RadioButtonTransmitir
+    QRadioButton* RadioButtonTransmitir;
+    QLabel *PanelTiempo, *PanelVelocidad, *PanelCaracteres, *PanelRestan, *PanelEstado;
+    QPushButton *ButtonConectar, *ButtonParar, *ButtonCancelar;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    // Asks for the file the reply is stored in, ready and empty; nothing when the user gives none.
+    std::optional<std::string> prepareReception(ReceptionKind kind);
+    void startTransmission();
+    void setPanel(CommPanel panel, const QString& text);
+
+    CommLink& link_;
+    DocumentSession& session_;
+    DocumentCommands& commands_;
+    Services& services_;
+    QTimer* idle_;
+};
+
+} // namespace dorva::ui

@@ -1,0 +1,23 @@
+#pragma once
+// Draws the records list on a printer (or a PDF) page by page as the core lays it out.
+
+#include "core/records/RecordPrintLayout.h"
+
+#include <QFont>
+
+#include <optional>
+#include <utility>
+
+class QPrinter;
+
+namespace dorva::ui {
+
+// The metrics for the list font on this printer.
+PrintMetrics printerMetrics(QPrinter& printer, const QFont& font);
+
+// Prints the chosen pages (from 1; every page when none); the number of pages printed.
+int printRecords(QPrinter& printer, const QFont& font, std::span<const RecordRow> records,
+                 const RecordsStatusPanels& panels, char decimalSeparator,
+                 std::optional<std::pair<int, int>> chosenPages = std::nullopt);
+
+} // namespace dorva::ui

@@ -1,0 +1,248 @@
+#include "ui/records/TFormViewRegistros.h"
+
+#include "core/records/RecordDetail.h"
+#include "core/records/RecordPrintLayout.h"
+#include "ui/app/Services.h"
+#include "ui/document/DocumentCommands.h"
+#include "ui/platform/FileDialogService.h"
+#include "ui/platform/HelpTopics.h"
+#include "ui/platform/MenuItems.h"
+#include "ui/platform/MessageService.h"
+#include "ui/platform/QtText.h"
+#include "ui/records/RecordsChart.h"
+#include "ui/records/RecordsPrinter.h"
+
+#include <QApplication>
+#include <QCollator>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace dorva::ui {
+namespace {
+
+QAction* addTool(QToolBar* bar, const char* name, QStyle::StandardPixmap icon, const QString& hint, QAction* item) {
+    QAction* action = addToolButton(bar, name, icon, hint);
+    QObject::connect(action, &QAction::triggered, item, &QAction::trigger);
+    return action;
+}
+
+CalendarNames localCalendarNames() {
+    const QLocale locale;
+    CalendarNames names;
+    for (int day = 0; day < 7; ++day)
+        names.weekdays[static_cast<std::size_t>(day)] = toStd(locale.dayName(day == 0 ? 7 : day, QLocale::LongFormat));
+    for (int month = 0; month < 12; ++month)
+        names.months[static_cast<std::size_t>(month)] = toStd(locale.monthName(month + 1, QLocale::LongFormat));
+    return names;
+}
+
+} // namespace
+
+TextComparison spanishCollation() {
+    auto collator = std::make_shared<QCollator>(QLocale(QLocale::Spanish, QLocale::Spain));
+    return [collator](std::string_view a, std::string_view b) { return collator->compare(toQ(a), toQ(b)); };
+}
+
+TFormViewRegistros::TFormViewRegistros(const Variant& variant, DocumentCommands& commands, Services& services,
+                                       QWidget* parent)
+    : QMainWindow(parent, Qt::Window), variant_(variant), commands_(commands), services_(services), panels_(initialRecordsStatusPanels()) {
+    setObjectName("TFormViewRegistros");
+    setWindowTitle("Registros");
+    setHelpTopic(this, 15100);
+    QMenu* archivo = menuBar()->addMenu("&Archivo");
+    archivo->setObjectName("Archivo1");
+    setHelpTopic(archivo->menuAction(), 15200);
+    Abrir1 = addMenuItem(archivo, "Abrir1", "&Abrir", 15300, QKeySequence("Ctrl+A"));
+    Imprimir1 = addMenuItem(archivo, "Imprimir1", "&Imprimir", 15400);
+    ConfigurarImpresora1 = addMenuItem(archivo, "ConfigurarImpresora1", "&Configurar Impresora", 15500);
+    archivo->addSeparator();
+    Salir1 = addMenuItem(archivo, "Salir1", "&Salir", 15600, QKeySequence("F3"));
+    QToolBar* bar = addToolBar("ToolBar1");
+    bar->setObjectName("ToolBar1");
+    bar->setMovable(false);
+    ToolButtonAbrir = addTool(bar, "ToolButtonAbrir", QStyle::SP_DialogOpenButton,
+                              "Abrir|Permite Abrir un archivo de Registros", Abrir1);
+    ToolButtonImprimir = addTool(bar, "ToolButtonImprimir", QStyle::SP_FileDialogDetailedView,
+                                 "Imprimir|Imprime la lista de registros", Imprimir1);
+    ToolButtonSalir = addTool(bar, "ToolButtonSalir", QStyle::SP_DialogCloseButton, "Salir|Cierra la ventana", Salir1);
+    connect(Abrir1, &QAction::triggered, this, &TFormViewRegistros::ToolButtonAbrirClick);
+    connect(Imprimir1, &QAction::triggered, this, &TFormViewRegistros::Imprimir1Click);
+    connect(ConfigurarImpresora1, &QAction::triggered, this, &TFormViewRegistros::ConfigurarImpresora1Click);
+    connect(Salir1, &QAction::triggered, this, &QWidget::hide);
+    for (QAction* item : {Imprimir1, ConfigurarImpresora1, ToolButtonImprimir}) item->setEnabled(false);
+
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    ListViewRegistros = new QTableWidget(0, 4);
+    ListViewRegistros->setObjectName("ListViewRegistros");
+    ListViewRegistros->setFont(fixed);
+    ListViewRegistros->setShowGrid(true);
+    ListViewRegistros->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListViewRegistros->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListViewRegistros->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListViewRegistros->verticalHeader()->hide();
+    ListViewRegistros->horizontalHeader()->setSectionsClickable(true);
+    ListViewRegistros->horizontalHeader()->setStretchLastSection(true);
+    setHelpTopic(ListViewRegistros, 15700);
+    connect(ListViewRegistros->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TFormViewRegistros::ListViewRegistrosColumnClick);
+    connect(ListViewRegistros, &QTableWidget::itemSelectionChanged, this, &TFormViewRegistros::ListViewRegistrosChange);
+
+    auto* detail = new QGroupBox("Detalle del Registro");
+    detail->setObjectName("PanelDetalle");
+    setHelpTopic(detail, 15800);
+    ListViewDetalles = new QListWidget;
+    ListViewDetalles->setObjectName("ListViewDetalles");
+    ListViewDetalles->setFont(fixed);
+    (new QVBoxLayout(detail))->addWidget(ListViewDetalles);
+
+    auto* split = new QSplitter;
+    split->addWidget(ListViewRegistros);
+    split->addWidget(detail);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 1);
+    chart = new RecordsChart;
+    tabs = new QTabWidget;
+    tabs->setObjectName("PageControlRegistros");
+    tabs->addTab(split, "Lista");
+    tabs->addTab(chart, QStringLiteral("Gráficos"));
+    setCentralWidget(tabs);
+
+    statusBar()->setObjectName("StatusBar1");
+    setHelpTopic(statusBar(), 15900);
+    const std::array<int, 4> widths{200, 95, 85, 85};
+    for (std::size_t i = 0; i < statusPanels_.size(); ++i) {
+        statusPanels_[i] = new QLabel(toQ(panels_[i]));
+        statusPanels_[i]->setObjectName(QString("StatusPanel%1").arg(i));
+        statusPanels_[i]->setMinimumWidth(widths[i]);
+        statusPanels_[i]->setFrameShape(QFrame::Panel);
+        statusPanels_[i]->setFrameShadow(QFrame::Sunken);
+        statusBar()->addWidget(statusPanels_[i], i == 0 ? 1 : 0);
+    }
+    fillList();
+}
+
+TFormViewRegistros::~TFormViewRegistros() = default;
+
+char TFormViewRegistros::decimalSeparator() const { return QLocale().decimalPoint() == "," ? ',' : '.'; }
+
+QString TFormViewRegistros::statusText(int panel) const {
+    return statusPanels_.at(static_cast<std::size_t>(panel))->text();
+}
+
+void TFormViewRegistros::showViewer() {
+    showMaximized();
+    raise();
+    activateWindow();
+}
+
+void TFormViewRegistros::ToolButtonAbrirClick() {
+    const FileRequest request{.title = {},
+                              .folder = commands_.workingFolder(),
+                              .filters = {"Datos separados por coma(*.csv)"},
+                              .suffixes = {"csv"},
+                              .proposedName = {}};
+    if (const auto choice = services_.files.openFile(request)) openFile(choice->path);
+}
+
+void TFormViewRegistros::openFile(const QString& path) {
+    const RecordsFileContent content = openRecordsFile(toStd(path), services_.messages.sink());
+    if (!content.valid) return;
+    panels_ = content.statusPanels;
+    for (std::size_t i = 0; i < statusPanels_.size(); ++i) statusPanels_[i]->setText(toQ(panels_[i]));
+    for (QAction* item : {Imprimir1, ConfigurarImpresora1, ToolButtonImprimir}) item->setEnabled(true);
+    if (!content.records) return;
+    rows_ = *content.records;
+    ordering_.clearSortedColumn();
+    fillList();
+}
+
+void TFormViewRegistros::fillList() {
+    const char separator = decimalSeparator();
+    ListViewRegistros->clearContents();
+    ListViewRegistros->setRowCount(static_cast<int>(rows_.size()));
+    for (std::size_t r = 0; r < rows_.size(); ++r)
+        for (int c = 0; c < 4; ++c)
+            ListViewRegistros->setItem(static_cast<int>(r), c,
+                                       new QTableWidgetItem(toQ(shownField(rows_[r], static_cast<RecordField>(c), separator))));
+    const auto captions = ordering_.captions();
+    QStringList headers;
+    for (const auto& caption : captions) headers << toQ(caption);
+    ListViewRegistros->setHorizontalHeaderLabels(headers);
+    ListViewRegistros->resizeColumnsToContents();
+    detailShown_ = -1;
+    ListViewDetalles->clear();
+    chart->showRecords(rows_);
+}
+
+void TFormViewRegistros::ListViewRegistrosChange() {
+    const auto selected = ListViewRegistros->selectionModel()->selectedRows();
+    if (selected.isEmpty()) return;
+    const int row = selected.front().row();
+    if (row == detailShown_ || row < 0 || static_cast<std::size_t>(row) >= rows_.size()) return;
+    detailShown_ = row;
+    ListViewDetalles->clear();
+    for (const auto& line : recordDetailLines(rows_[static_cast<std::size_t>(row)], decimalSeparator(), localCalendarNames()))
+        ListViewDetalles->addItem(toQ(line));
+}
+
+void TFormViewRegistros::ListViewRegistrosColumnClick(int column) {
+    if (column < 0 || column > 3) return;
+    const auto selected = ListViewRegistros->selectionModel()->selectedRows();
+    const int previous = selected.isEmpty() ? -1 : selected.front().row();
+    const auto order = ordering_.sortBy(static_cast<RecordColumn>(column), rows_, spanishCollation());
+    const QSignalBlocker quiet(ListViewRegistros);
+    fillList();
+    // The selected record stays selected in its new place, scrolled into view.
+    for (std::size_t place = 0; place < order.size(); ++place)
+        if (static_cast<int>(order[place]) == previous) {
+            ListViewRegistros->selectRow(static_cast<int>(place));
+            ListViewRegistros->scrollToItem(ListViewRegistros->item(static_cast<int>(place), 0));
+            detailShown_ = -1;
+        }
+}
+
+QPrinter& TFormViewRegistros::printer() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+int TFormViewRegistros::printTo(QPrinter& target, std::optional<std::pair<int, int>> chosenPages) {
+    target.setDocName(toQ(printJobTitle(variant_, panels_[0])));
+    return printRecords(target, ListViewRegistros->font(), rows_, panels_, decimalSeparator(), chosenPages);
+}
+
+void TFormViewRegistros::Imprimir1Click() {
+    QPrinter& target = printer();
+    target.setPageOrientation(QPageLayout::Portrait);
+    const PrintMetrics metrics = printerMetrics(target, ListViewRegistros->font());
+    QPrintDialog dialog(&target, this);
+    dialog.setOptions(QAbstractPrintDialog::PrintPageRange);
+    dialog.setMinMax(1, printPageMaximum(rows_.size(), metrics.rowsPerPage));
+    dialog.setFromTo(1, 1);
+    if (dialog.exec() != QDialog::Accepted) return;
+    std::optional<std::pair<int, int>> pages;
+    if (target.printRange() == QPrinter::PageRange) pages = std::pair{target.fromPage(), target.toPage()};
+    printTo(target, pages);
+}
+
+void TFormViewRegistros::ConfigurarImpresora1Click() {
+    QPageSetupDialog dialog(&printer(), this);
+    dialog.exec();
+}
+
+} // namespace dorva::ui

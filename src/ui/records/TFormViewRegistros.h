@@ -1,0 +1,76 @@
+#pragma once
+// "Registros": the records a unit's log was stored in, listed, sorted by column, one record's
+// detail in plain language, charts of the measurements, and the list printed (or to PDF).
+
+#include "core/records/RecordOrdering.h"
+#include "core/records/RecordsFile.h"
+#include "core/variant/Variant.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QPrinter;
+class QTableWidget;
+class QTabWidget;
+
+namespace dorva::ui {
+
+class DocumentCommands;
+class RecordsChart;
+struct Services;
+
+// Spanish collation for the records' texts, whatever locales the system has generated.
+TextComparison spanishCollation();
+
+class TFormViewRegistros : public QMainWindow {
+    Q_OBJECT
+public:
+    TFormViewRegistros(const Variant& variant, DocumentCommands& commands, Services& services,
+                       QWidget* parent = nullptr);
+    ~TFormViewRegistros() override;
+
+    // "&Ver" -> "&Registros": shown maximized, not modal.
+    void showViewer();
+    void ToolButtonAbrirClick();
+    // Reads the file as "&Abrir" does once it is chosen.
+    void openFile(const QString& path);
+    void ListViewRegistrosColumnClick(int column);
+    void Imprimir1Click();
+    void ConfigurarImpresora1Click();
+    // Prints the chosen pages (from 1; all when none) on `printer`; the number of pages printed.
+    int printTo(QPrinter& printer, std::optional<std::pair<int, int>> chosenPages = std::nullopt);
+
+    const std::vector<RecordRow>& records() const { return rows_; }
+    QString statusText(int panel) const;
+
+    QTabWidget* tabs;
+    QTableWidget* ListViewRegistros;
+    QListWidget* ListViewDetalles;
+    RecordsChart* chart;
+    QAction *Abrir1, *Imprimir1, *ConfigurarImpresora1, *Salir1;
+    QAction *ToolButtonAbrir, *ToolButtonImprimir, *ToolButtonSalir;
+
+private:
+    void fillList();
+    void ListViewRegistrosChange();
+    QPrinter& printer();
+    char decimalSeparator() const;
+
+    const Variant& variant_;
+    DocumentCommands& commands_;
+    Services& services_;
+    std::vector<RecordRow> rows_;
+    RecordOrdering ordering_;
+    RecordsStatusPanels panels_;
+    std::array<QLabel*, 4> statusPanels_{};
+    std::unique_ptr<QPrinter> printer_;
+    int detailShown_ = -1;
+};
+
+} // namespace dorva::ui

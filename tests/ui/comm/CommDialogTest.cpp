@@ -1,0 +1,189 @@
+// The serial settings and communication dialogs of both programs against qx4100-sim on a
+// pseudo-terminal: transmit, the three receptions, Parar, a silent unit and a refused password.
+// After each transfer nothing of the link runs and the port is closed.
+
+#include "ProgramFixture.h"
+#include "qx4100-sim/SimProcess.h"
+
+#include "core/document/KeyScrambling.h"
+#include "core/fileformat/ConfigFile.h"
+#include "core/fileformat/ConfigWriter.h"
+#include "core/records/RecordsFile.h"
+#include "ui/comm/CommLink.h"
+#include "ui/comm/TFormDialogoComunicacion.h"
+#include "ui/comm/TFormParametrosSerie.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace dorva::ui::test {
+namespace {
+
+enum Choice { ReceiveConfiguration, ReceiveRecords, ReceiveState, Transmit };
+
+class CommDialog : public ::testing::TestWithParam<int> {
+protected:
+    const Variant& variant() const { return *Variant::byNumber(GetParam()); }
+    TFormDialogoComunicacion& dialog() { return *program->windows->dialogs().comunicacion; }
+    CommLink& link() { return *program->windows->dialogs().link; }
+
+    // The unit on its port, the error-free configuration open and the port chosen in the settings.
+    void start(std::vector<std::string> unitOptions) {
+        unitOptions.insert(unitOptions.end(), {"--variant", std::to_string(GetParam())});
+        program = std::make_unique<ProgramFixture>(variant());
+        unitOptions.insert(unitOptions.end(), {"--received", program->path("tomada.txt").toStdString()});
+        sim = std::make_unique<qxsim::SimProcess>(QX4100_SIM_PATH, unitOptions);
+        ASSERT_FALSE(sim->port().empty()) << "qx4100-sim did not start";
+        ::setenv("DORVA_EXTRA_PORTS", sim->port().c_str(), 1);
+        program->openErrorFreeFile("bahia.qx2");
+        ASSERT_TRUE(program->main().session().workspace().errorFree());
+        EXPECT_FALSE(program->main().actions().comunicacion->isEnabled());
+        const QString port = QString::fromStdString(sim->port());
+        ProgramFixture::whenModal([port](QDialog* settings) {
+            auto* ports = settings->findChild<QComboBox*>("ComboBoxPuerto");
+            EXPECT_GE(ports->findText(port), 0) << "the simulator's port is listed";
+            ports->setCurrentIndex(ports->findText(port));
+            settings->findChild<QPushButton*>("ButtonAceptar")->click();
+        });
+        program->main().actions().configurar->trigger();
+        ASSERT_TRUE(program->main().actions().comunicacion->isEnabled());
+        dialog().show();
+    }
+
+    // Conectar with a choice; the transfer runs until the port is closed again.
+    void connectAndWait(Choice choice, const std::function<void()>& meanwhile = {}) {
+        dialog().radioButtons[choice]->click();
+        ASSERT_TRUE(dialog().radioButtons[choice]->isChecked());
+        dialog().ButtonConectar->click();
+        if (meanwhile) meanwhile();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return link().closed() && !link().connected(); }, 60000));
+        // Posted calls of the ending threads.
+        QTest::qWait(700);
+    }
+
+    void TearDown() override {
+        if (program) {
+            SerialLink& serial = link().link();
+            EXPECT_EQ(serial.state(), LinkState::Closed);
+            EXPECT_FALSE(serial.readerAlive.load() || serial.writerAlive.load() || serial.outgoingAlive.load() ||
+                         serial.incomingAlive.load());
+            EXPECT_FALSE(serial.port().isOpen());
+            EXPECT_EQ(program->main().panelText(1), "Desconectado ");
+        }
+        ::unsetenv("DORVA_EXTRA_PORTS");
+        program.reset();
+        sim.reset();
+    }
+
+    std::vector<std::string> messageTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& m : program->messages.shown) texts.push_back(m.text);
+        return texts;
+    }
+    bool unitTookConfiguration() const { return std::filesystem::exists(program->path("tomada.txt").toStdString()); }
+
+    std::unique_ptr<ProgramFixture> program;
+    std::unique_ptr<qxsim::SimProcess> sim;
+};
+
+TEST_P(CommDialog, TransmitsTheOpenConfiguration) {
+    start({});
+    ASSERT_TRUE(dialog().RadioButtonTransmitir->isEnabled());
+    bool sawProgress = false;
+    connectAndWait(Transmit, [&] {
+        sawProgress = QTest::qWaitFor([&] { return dialog().PanelEstado->text().startsWith("Estado : Transmit"); }, 20000);
+    });
+    EXPECT_TRUE(sawProgress) << dialog().PanelEstado->text().toStdString();
+    EXPECT_TRUE(messageTexts().empty());
+    const auto taken = loadTextLines(program->path("tomada.txt").toStdString());
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(*taken, writeConfiguration(program->doc(), true));
+    EXPECT_TRUE(dialog().PanelCaracteres->text().startsWith("Cantidad de caracteres : "));
+}
+
+TEST_P(CommDialog, ReceivesConfigurationRecordsAndStateIntoChosenFiles) {
+    start({"--records", DORVA_FIXTURES "/records/registros.csv"});
+    struct Case {
+        Choice choice;
+        const char* file;
+        const char* expectedLine;
+    };
+    const Case cases[] = {
+        {ReceiveConfiguration, "leida.qxc", "[Version archivo]"},
+        {ReceiveRecords, "registros.csv", "[Informacion Sistema]"},
+        {ReceiveState, "estado.txt", "Estado=Normal"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = program->path(c.file);
+        // A wrong extension first: refused, and the dialog is shown again.
+        program->files.answers = {FileChoice{program->path("mal.doc"), 1}, FileChoice{path, 1}};
+        const auto questionsBefore = program->files.questions.size();
+        connectAndWait(c.choice);
+        ASSERT_EQ(program->messages.shown.size(), 1u);
+        EXPECT_EQ(program->messages.shown[0].text, "Extensión de archivo no válida");
+        program->messages.shown.clear();
+        // The file did not exist: the dialog asked before creating it.
+        EXPECT_EQ(program->files.questions.size(), questionsBefore + 2);
+        const auto lines = loadTextLines(path.toStdString());
+        ASSERT_TRUE(lines);
+        EXPECT_NE(std::find(lines->begin(), lines->end(), c.expectedLine), lines->end())
+            << lines->size() << " lines; " << dialog().PanelEstado->text().toStdString() << "; "
+            << dialog().PanelCaracteres->text().toStdString();
+    }
+    MessageLog log;
+    const auto records = openRecordsFile(program->path("registros.csv").toStdString(), log.sink());
+    EXPECT_TRUE(records.valid);
+    ASSERT_TRUE(records.records);
+    EXPECT_EQ(records.records->size(), 6u);
+    EXPECT_TRUE(log.messages.empty());
+}
+
+TEST_P(CommDialog, PararStopsATransferUnderWay) {
+    // A slow line keeps the configuration stream going long enough to stop it.
+    start({"--baud", "1200"});
+    connectAndWait(Transmit, [&] {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return link().link().outgoingAlive.load() && link().link().sentCount.load() > 20; },
+                                    20000));
+        EXPECT_FALSE(dialog().ButtonConectar->isEnabled());
+        EXPECT_TRUE(dialog().ButtonParar->isEnabled());
+        EXPECT_FALSE(dialog().GroupBoxComunicacion->isEnabled());
+        dialog().ButtonParar->click();
+    });
+    EXPECT_FALSE(unitTookConfiguration());
+    EXPECT_TRUE(dialog().ButtonConectar->isEnabled());
+    EXPECT_FALSE(dialog().ButtonParar->isEnabled());
+}
+
+TEST_P(CommDialog, SilentUnitIsReportedOnce) {
+    start({"--silent"});
+    program->files.answers = {FileChoice{program->path("estado.txt"), 1}};
+    connectAndWait(ReceiveState);
+    // Once, followed by the cut reception's message.
+    const auto texts = messageTexts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "QX4100 no responde"), 1);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front(), "QX4100 no responde");
+}
+
+TEST_P(CommDialog, RefusedPasswordSendsNothing) {
+    start({"--password", scramble("wxyz")});
+    connectAndWait(Transmit);
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{"No tiene acceso a la \nunidad QX4100 conectada"});
+    EXPECT_FALSE(unitTookConfiguration());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, CommDialog, ::testing::Values(2, 1),
+                         [](const auto& info) { return "Dorva" + std::to_string(info.param); });
+
+} // namespace
+} // namespace dorva::ui::test
