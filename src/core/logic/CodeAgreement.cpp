@@ -24,11 +24,6 @@ bool groupsAgree(std::string_view code, int endKind, const std::vector<NumberGro
 // Whether `code` holds at `pos` the decimal digits of a non-negative number and then `closing`;
 // `pos` moves past them when it does.
 bool written(std::string_view code, std::size_t& pos, int value, char closing) {
-    if (value < 10) { // nearly every field: one digit
-        if (code.size() < pos + 2 || code[pos] != '0' + value || code[pos + 1] != closing) return false;
-        pos += 2;
-        return true;
-    }
     char digits[12];
     std::size_t n = 0;
     do {
@@ -50,6 +45,14 @@ bool writtenAsTokens(std::string_view code, std::span<const Token> tokens) {
         if (t.kind == kTokenEnd) break;
         if (isBlank(t)) continue;
         if (t.kind < 0 || t.slot < 0 || t.index < 0) return false;
+        if (t.kind < 10 && t.slot < 10 && t.index < 10 && pos + 6 <= code.size()) { // nearly every token
+            const char* c = code.data() + pos;
+            if (c[0] != '0' + t.kind || c[1] != ',' || c[2] != '0' + t.slot || c[3] != ',' || c[4] != '0' + t.index ||
+                c[5] != ';')
+                return false;
+            pos += 6;
+            continue;
+        }
         if (!written(code, pos, t.kind, ',') || !written(code, pos, t.slot, ',') || !written(code, pos, t.index, ';'))
             return false;
     }

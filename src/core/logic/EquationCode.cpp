@@ -2,6 +2,7 @@
 
 #include "core/document/Identifiers.h"
 #include "core/logic/CodeReader.h"
+#include "core/logic/TokenTable.h"
 
 #include <array>
 
@@ -49,10 +50,15 @@ std::vector<Token> readEquationCode(std::string_view code, const MessageSink& si
 std::string decodeEquation(const Variant& variant, std::string_view code, const MessageSink& sink) {
     // Every triple is shown: a code longer than the unit holds is reported by compiling, and its
     // text is refused as too long wherever it is read again.
+    const TokenTable& table = TokenTable::of(variant);
     std::string text;
     for (const auto& [kind, slot, index] : readNumberGroups<3>(code, kAllGroups, kTokenEnd, sink)) {
         if (kind == kTokenEnd) break;
-        text += tokenText(variant, Token{kind, slot, index});
+        const Token token{kind, slot, index};
+        if (const std::string* known = table.textOf(token))
+            text += *known;
+        else
+            text += tokenText(variant, token);
     }
     return text;
 }

@@ -13,7 +13,7 @@ namespace {
 // predefined inputs of the board group, one per remote input.
 int inputGroups(std::span<const Token> tokens, const Variant& variant) {
     std::vector<long long> groups;
-    groups.reserve(tokens.size());
+    groups.reserve(std::min<std::size_t>(tokens.size(), 16));
     for (const Token& t : tokens) {
         long long id = -1;
         switch (t.kind) {
@@ -76,12 +76,19 @@ int Interprete::compile(std::string_view code, int equation, const MessageSink& 
 int Interprete::compileTokens(std::span<const Token> all, int equation) {
     release(equation);
     if (equation < 0) return kCompileSyntaxError;
-    std::vector<Token> tokens;
-    tokens.reserve(all.size());
-    for (const Token& t : all) {
-        if (t.kind == kTokenEnd) break;
-        if (t.kind == kTokenSeparator && t.index == kSeparatorBlank) continue;
-        tokens.push_back(t);
+    // Tokens as read hold neither blanks nor the end as a rule: then they are used as they are.
+    const auto skipped = [](const Token& t) {
+        return t.kind == kTokenEnd || (t.kind == kTokenSeparator && t.index == kSeparatorBlank);
+    };
+    std::vector<Token> kept;
+    std::span<const Token> tokens = all;
+    if (std::any_of(all.begin(), all.end(), skipped)) {
+        kept.reserve(all.size());
+        for (const Token& t : all) {
+            if (t.kind == kTokenEnd) break;
+            if (!skipped(t)) kept.push_back(t);
+        }
+        tokens = kept;
     }
     if (tokens.empty()) return kCompileEmpty;
     if (!followsSyntax(tokens)) return kCompileSyntaxError;

@@ -1,6 +1,8 @@
 #include "core/logic/TokenTable.h"
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace dorva {
 namespace {
@@ -19,14 +21,23 @@ std::uint64_t keyOf(std::string_view word) {
     return key;
 }
 
+// Kind, slot and index in one number; none for values a code may hold but no token of the table has.
+std::optional<std::uint64_t> tokenKey(const Token& t) {
+    if (t.kind < 0 || t.kind > 0xff || t.slot < 0 || t.slot > 0xffff || t.index < 0) return std::nullopt;
+    return (static_cast<std::uint64_t>(t.kind) << 56) | (static_cast<std::uint64_t>(t.slot) << 40) |
+           static_cast<std::uint64_t>(t.index);
+}
+
 std::size_t slotOf(std::uint64_t key, int bits) {
     return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> (64 - bits));
 }
 
 // The word at `pos`: up to and including the first blank, or nothing when no blank follows.
 std::string_view wordAt(std::string_view text, std::size_t pos) {
-    const auto blank = text.substr(0, pos + kMaxWord).find(' ', pos);
-    return blank == std::string_view::npos ? std::string_view{} : text.substr(pos, blank - pos + 1);
+    const std::size_t end = std::min(text.size(), pos + kMaxWord);
+    for (std::size_t at = pos; at < end; ++at)
+        if (text[at] == ' ') return text.substr(pos, at - pos + 1);
+    return {};
 }
 
 } // namespace
@@ -53,6 +64,7 @@ TokenTable::TokenTable(const Variant& v) {
     wordKeys_.assign(std::size_t{1} << kSlotBits, 0);
     wordEntries_.assign(wordKeys_.size(), -1);
     for (std::size_t e = 0; e < entries_.size(); ++e) {
+        byToken_.emplace(*tokenKey(entries_[e].token), static_cast<int>(e));
         const std::string_view text = entries_[e].text;
         if (isWord(text)) {
             const std::uint64_t key = keyOf(text);
@@ -76,7 +88,6 @@ const TokenTable& TokenTable::of(const Variant& variant) {
 }
 
 const TokenTable::Entry* TokenTable::irregularAt(std::string_view text, std::size_t pos) const {
-    if (!irregularFirst_[static_cast<unsigned char>(text[pos])]) return nullptr;
     for (int e : irregular_) {
         const Entry& entry = entries_[static_cast<std::size_t>(e)];
         if (text.compare(pos, entry.text.size(), entry.text) == 0) return &entry;
@@ -94,10 +105,18 @@ const TokenTable::Entry* TokenTable::wordEntry(std::string_view word) const {
 
 const TokenTable::Entry* TokenTable::matchAt(std::string_view text, std::size_t pos) const {
     if (pos >= text.size()) return nullptr;
-    const Entry* irregular = irregularAt(text, pos);
+    const Entry* irregular =
+        irregularFirst_[static_cast<unsigned char>(text[pos])] ? irregularAt(text, pos) : nullptr;
     const Entry* regular = wordEntry(wordAt(text, pos));
     if (regular == nullptr) return irregular;
     return irregular != nullptr && irregular < regular ? irregular : regular;
+}
+
+const std::string* TokenTable::textOf(const Token& token) const {
+    const auto key = tokenKey(token);
+    if (!key) return nullptr;
+    const auto found = byToken_.find(*key);
+    return found == byToken_.end() ? nullptr : &entries_[static_cast<std::size_t>(found->second)].text;
 }
 
 const TokenTable::Entry* TokenTable::operandNamed(std::string_view name) const {

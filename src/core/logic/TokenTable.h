@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace dorva {
@@ -27,6 +28,8 @@ public:
     const Entry* matchAt(std::string_view text, std::size_t pos) const;
     // The operand (kinds 0 .. 3) whose text without its closing blank is exactly `name`, or nullptr.
     const Entry* operandNamed(std::string_view name) const;
+    // The text of a token of the table, or nullptr for one outside it (tokenText gives that one).
+    const std::string* textOf(const Token& token) const;
 
     const std::vector<Entry>& entries() const { return entries_; }
 
@@ -45,6 +48,7 @@ private:
     std::vector<std::uint64_t> wordKeys_; // a word's bytes, 0 for a free slot
     std::vector<int> wordEntries_;        // the first entry of each word text
     std::vector<int> irregular_;          // entry numbers in try order
+    std::unordered_map<std::uint64_t, int> byToken_; // the first entry of each token
     std::array<bool, 256> irregularFirst_{};           // the first characters of the irregular texts
 };
 
