@@ -5,10 +5,13 @@
 
 #include "core/comm/settings/SerialLists.h"
 #include "ui/comm/CommLink.h"
+#include "ui/comm/TFormDialogoComunicacion.h"
 #include "ui/comm/TFormParametrosSerie.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -105,6 +108,29 @@ TEST(SerialSettings, ListsRefuseUnlistedTexts) {
     });
     dialog.showSettings();
     EXPECT_FALSE(program.main().actions().comunicacion->isEnabled());
+}
+
+// "Transmitir Configuración" can be chosen only while the configuration has no errors.
+TEST(CommunicationDialog, TransmitNeedsAnErrorFreeConfiguration) {
+    ProgramFixture program;
+    TFormDialogoComunicacion& dialog = *program.windows->dialogs().comunicacion;
+    program.newDocument();
+    dialog.show();
+    EXPECT_TRUE(dialog.radioButtons[0]->isChecked());
+    EXPECT_EQ(dialog.PanelTiempo->text(), "Tiempo : ");
+    EXPECT_FALSE(dialog.RadioButtonTransmitir->isEnabled());
+    EXPECT_TRUE(dialog.ButtonConectar->isEnabled());
+    EXPECT_FALSE(dialog.ButtonParar->isEnabled());
+    dialog.hide();
+    program.messages.answers.push_back(MessageAnswer::No);
+    program.openErrorFreeFile("limpia.qx2");
+    dialog.show();
+    EXPECT_TRUE(dialog.RadioButtonTransmitir->isEnabled());
+    // A reception whose file dialog is cancelled opens nothing.
+    dialog.ButtonConectarClick();
+    EXPECT_FALSE(program.windows->dialogs().link->connected());
+    EXPECT_EQ(program.files.requests.back().title, QStringLiteral("Guardar Configuración Leída"));
+    dialog.hide();
 }
 
 } // namespace

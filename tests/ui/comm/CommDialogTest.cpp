@@ -78,6 +78,7 @@ protected:
                          serial.incomingAlive.load());
             EXPECT_FALSE(serial.port().isOpen());
             EXPECT_EQ(program->main().panelText(1), "Desconectado ");
+            EXPECT_FALSE(program->main().linkConnected());
         }
         ::unsetenv("DORVA_EXTRA_PORTS");
         program.reset();
@@ -157,6 +158,11 @@ TEST_P(CommDialog, PararStopsATransferUnderWay) {
         EXPECT_FALSE(dialog().ButtonConectar->isEnabled());
         EXPECT_TRUE(dialog().ButtonParar->isEnabled());
         EXPECT_FALSE(dialog().GroupBoxComunicacion->isEnabled());
+        // The program does not end while connected.
+        EXPECT_TRUE(program->main().linkConnected());
+        EXPECT_FALSE(program->main().commands().mayEnd());
+        EXPECT_EQ(program->messages.shown.back().text, "Comunicación con QX4100 en curso\nno se puede finalizar la aplicación");
+        EXPECT_TRUE(program->main().session().isOpen());
         dialog().ButtonParar->click();
     });
     EXPECT_FALSE(unitTookConfiguration());
