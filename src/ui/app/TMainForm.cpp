@@ -5,6 +5,7 @@
 #include "ui/app/CoverPage.h"
 #include "ui/app/DigitalIoPage.h"
 #include "ui/app/EventsPage.h"
+#include "ui/app/FileMenuExtras.h"
 #include "ui/app/MainActions.h"
 #include "ui/app/OptionsPage.h"
 #include "ui/app/PowerOutputsPage.h"
@@ -67,6 +68,7 @@ TMainForm::TMainForm(const Variant& variant, Services& services, QWidget* parent
     setCentralWidget(central);
     buildStatusBar();
     connectCommands();
+    fileMenuExtras_ = new FileMenuExtras(*actions_, commands_, session_, services, *this);
 
     showDocumentLook(false);
     setPropertiesEnabled(false);

@@ -7,6 +7,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <string>
+
 namespace dorva::ui {
 
 class DocumentView;
@@ -21,6 +24,8 @@ public:
 
     void newDocument();
     void open();
+    // Open without the dialog (start-up, the recent files): the document is closed first.
+    void openPath(const std::string& path, DocumentKind kind);
     void save();
     void saveAs();
     // Closes the document unless the user cancels or the save fails; true when none is open after.
@@ -34,6 +39,8 @@ public:
     const QString& workingFolder() const { return workingFolder_; }
     void setWorkingFolder(const QString& folder) { workingFolder_ = folder; }
     bool saveDone() const { return saveDone_; }
+    // Told the path of every file opened or written.
+    void setFileUsedHandler(std::function<void(const std::string&)> handler) { fileUsed_ = std::move(handler); }
 
 private:
     bool askSaveOptions();
@@ -48,6 +55,7 @@ private:
     ProgramDialogs dialogs_;
     QString workingFolder_;
     bool saveDone_ = false;
+    std::function<void(const std::string&)> fileUsed_;
 };
 
 } // namespace dorva::ui
