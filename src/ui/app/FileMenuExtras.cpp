@@ -66,12 +66,8 @@ FileMenuExtras::FileMenuExtras(MainActions& actions, DocumentCommands& commands,
 
 void FileMenuExtras::compareWithFile() {
     if (!session_.isOpen()) return;
-    const FileRequest request{.title = "Comparar con archivo",
-                              .folder = commands_.workingFolder(),
-                              .filters = {toQ(kFilterConfiguration), toQ(kFilterReadBack)},
-                              .suffixes = {"qx2", "qxc"},
-                              .proposedName = {},
-                              .confirmOverwrite = false};
+    FileRequest request = commands_.openRequest();
+    request.title = "Comparar con archivo";
     const auto choice = services_.files.openFile(request);
     if (!choice) return;
     const std::string path = toStd(choice->path);

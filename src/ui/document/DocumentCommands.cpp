@@ -49,15 +49,18 @@ void DocumentCommands::newDocument() {
     view_.documentChanged();
 }
 
+FileRequest DocumentCommands::openRequest() const {
+    return FileRequest{.title = {},
+                       .folder = workingFolder_,
+                       .filters = {toQ(kFilterConfiguration), toQ(kFilterReadBack)},
+                       .suffixes = {"qx2", "qxc"},
+                       .proposedName = {},
+                       .confirmOverwrite = false};
+}
+
 void DocumentCommands::open() {
     if (session_.isOpen() && !close()) return;
-    const FileRequest request{.title = {},
-                              .folder = workingFolder_,
-                              .filters = {toQ(kFilterConfiguration), toQ(kFilterReadBack)},
-                              .suffixes = {"qx2", "qxc"},
-                              .proposedName = {},
-                              .confirmOverwrite = false};
-    const auto choice = services_.files.openFile(request);
+    const auto choice = services_.files.openFile(openRequest());
     if (!choice) return;
     openPath(toStd(choice->path), choice->filterIndex == 2 ? DocumentKind::ReadBack : DocumentKind::Configuration);
 }

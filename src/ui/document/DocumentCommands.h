@@ -4,6 +4,7 @@
 #include "ui/app/ProgramDialogs.h"
 #include "ui/app/Services.h"
 #include "ui/document/DocumentSession.h"
+#include "ui/platform/FileDialogService.h"
 
 #include <QString>
 
@@ -24,6 +25,8 @@ public:
 
     void newDocument();
     void open();
+    // The Open dialog's request: both file types, the working folder.
+    FileRequest openRequest() const;
     // Open without the dialog (start-up, the recent files): the document is closed first.
     void openPath(const std::string& path, DocumentKind kind);
     void save();
