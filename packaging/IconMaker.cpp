@@ -38,7 +38,8 @@ QString svgOf(const Icon& icon) {
         out << "  <line x1=\"" << l.x1 << "\" y1=\"" << l.y1 << "\" x2=\"" << l.x2 << "\" y2=\"" << l.y2
             << "\" stroke=\"#ffffff\" stroke-width=\"" << kStroke << "\" stroke-linecap=\"round\"/>\n";
     out << "  <circle cx=\"32\" cy=\"26\" r=\"" << kPivot << "\" fill=\"#ffffff\"/>\n";
-    for (int d = 0; d < icon.dots; ++d) out << "  <circle cx=\"" << 13 + 8 * d << "\" cy=\"51\" r=\"3\" fill=\"#ffffff\"/>\n";
+    for (int d = 0; d < icon.dots; ++d)
+        out << "  <circle cx=\"" << 13 + 8 * d << "\" cy=\"51\" r=\"3\" fill=\"#ffffff\"/>\n";
     out << "</svg>\n";
     return svg;
 }
@@ -53,11 +54,13 @@ QImage pngOf(const Icon& icon, int size) {
     p.setBrush(icon.tile);
     p.drawRoundedRect(QRectF(4, 4, 56, 56), 10, 10);
     p.setPen(QPen(Qt::white, kStroke, Qt::SolidLine, Qt::RoundCap));
-    for (const Line& l : kStrokes) p.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
+    for (const Line& l : kStrokes)
+        p.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawEllipse(QPointF(32, 26), kPivot, kPivot);
-    for (int d = 0; d < icon.dots; ++d) p.drawEllipse(QPointF(13 + 8 * d, 51), 3, 3);
+    for (int d = 0; d < icon.dots; ++d)
+        p.drawEllipse(QPointF(13 + 8 * d, 51), 3, 3);
     return image;
 }
 

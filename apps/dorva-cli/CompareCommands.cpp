@@ -20,7 +20,8 @@ int diffCommand(const Arguments& args) {
         printMessage(*comparison.refusal);
         return 2;
     }
-    for (const ValueDifference& d : comparison.differences) std::cout << differenceLine(d) << '\n';
+    for (const ValueDifference& d : comparison.differences)
+        std::cout << differenceLine(d) << '\n';
     return comparison.differences.empty() ? 0 : 1;
 }
 

@@ -32,7 +32,8 @@ int start(const char* program, const std::string& file) {
     const fs::path self = fs::read_symlink("/proc/self/exe", error);
     std::vector<std::string> args{program, file};
     std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
+    for (auto& a : args)
+        argv.push_back(a.data());
     argv.push_back(nullptr);
     if (!error) {
         const fs::path sibling = self.parent_path() / program;
@@ -53,8 +54,9 @@ int main(int argc, char** argv) {
     }
     const bool which = args.size() == 2 && args[0] == "--which";
     if (args.size() != 1 + (which ? 1 : 0) || (!which && args[0].starts_with("-"))) {
-        std::fprintf(stderr, "uso: dorva-open [--which] ARCHIVO\n"
-                             "  inicia dorva1 o dorva2 según la versión que guarda el archivo; --which solo la nombra\n");
+        std::fprintf(stderr,
+                     "uso: dorva-open [--which] ARCHIVO\n"
+                     "  inicia dorva1 o dorva2 según la versión que guarda el archivo; --which solo la nombra\n");
         return 2;
     }
     // A full path never reads as an option to the program.

@@ -35,7 +35,8 @@ CliRun runCli(const std::vector<std::string>& args, const fs::path& outFile) {
     std::vector<std::string> all{DORVA_CLI_PATH};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
-    for (auto& a : all) argv.push_back(a.data());
+    for (auto& a : all)
+        argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid = -1;
     CliRun run;
@@ -71,10 +72,16 @@ TEST_F(VerifyTest, ReadBackComparesWhatTheUnitHoldsInBothPrograms) {
     };
     const Case cases[] = {
         {"Dorva2 verified", &Variant::dorva2(), {}, VerificationStatus::Verified, {}},
-        {"Dorva2 altered value", &Variant::dorva2(), {"--alter", "[Opciones]Luz=61"}, VerificationStatus::Different,
+        {"Dorva2 altered value",
+         &Variant::dorva2(),
+         {"--alter", "[Opciones]Luz=61"},
+         VerificationStatus::Different,
          {"[Opciones] Luz: 60 -> 61"}},
-        {"Dorva1 altered key", &Variant::dorva1(), {"--alter", "[Claves Usuarios]Usuario3=zzzz"},
-         VerificationStatus::Different, {"[Claves Usuarios] Usuario3: clave distinta"}},
+        {"Dorva1 altered key",
+         &Variant::dorva1(),
+         {"--alter", "[Claves Usuarios]Usuario3=zzzz"},
+         VerificationStatus::Different,
+         {"[Claves Usuarios] Usuario3: clave distinta"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,7 +91,8 @@ TEST_F(VerifyTest, ReadBackComparesWhatTheUnitHoldsInBothPrograms) {
             verifyTransmission(*c.variant, *supervisor, ui, subset, RemoteAccess{}, path("lectura.qxc"));
         EXPECT_EQ(outcome.status, c.status);
         std::vector<std::string> lines;
-        for (const auto& d : outcome.differences) lines.push_back(differenceLine(d));
+        for (const auto& d : outcome.differences)
+            lines.push_back(differenceLine(d));
         EXPECT_EQ(lines, c.differences);
         EXPECT_EQ(outcome.message.has_value(), c.status == VerificationStatus::Verified);
         EXPECT_TRUE(messageTexts().empty());
@@ -134,7 +142,9 @@ TEST_F(VerifyTest, CommandLineExitStatusOfTransmitVerify) {
     };
     const Case cases[] = {
         {"verified", {}, 0, ""},
-        {"altered", {"--alter", "[Ecuaciones Leds]L02=0,0,1;7,0,0;"}, 1,
+        {"altered",
+         {"--alter", "[Ecuaciones Leds]L02=0,0,1;7,0,0;"},
+         1,
          "[Ecuaciones Leds] L02: 7,0,0; -> 0,0,1;7,0,0; (IdA02)\n"},
     };
     const auto foldersBefore = verificationFolders();

@@ -27,7 +27,8 @@ Finished run(const QString& program, const QStringList& args) {
     QProcess p;
     p.start(program, args);
     if (!p.waitForFinished(120000)) return {};
-    return Finished{p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput())};
+    return Finished{p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                    QString::fromUtf8(p.readAllStandardOutput())};
 }
 
 // A key's value in a desktop entry, read as the desktop reads it (";" is no comment there).
@@ -122,7 +123,8 @@ TEST_F(InstallTest, LauncherChoosesTheProgramOfTheFilesGeneration) {
     QTemporaryDir files;
     auto write = [&](const QString& name, const dorva::Variant& variant) {
         const QString path = files.filePath(name);
-        EXPECT_TRUE(dorva::saveTextLines(path.toStdString(), dorva::writeConfiguration(dorva::ConfigDocument(variant, '.'), false)));
+        EXPECT_TRUE(dorva::saveTextLines(path.toStdString(),
+                                         dorva::writeConfiguration(dorva::ConfigDocument(variant, '.'), false)));
         return path;
     };
     QFile junk(files.filePath("otro.qx2"));

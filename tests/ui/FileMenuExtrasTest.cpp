@@ -8,16 +8,17 @@
 #include "core/fileformat/ConfigWriter.h"
 #include "core/fileformat/OpenConfiguration.h"
 #include "ui/app/FileMenuExtras.h"
+#include "ui/document/ComparisonWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTableWidget>
 
@@ -57,7 +58,8 @@ Shown compareWith(ProgramFixture& program, const QString& file, bool allGroups =
         auto* table = window->findChild<QTableWidget*>("TableDiferencias");
         for (int r = 0; r < table->rowCount(); ++r) {
             QStringList cells;
-            for (int c = 0; c < table->columnCount(); ++c) cells << table->item(r, c)->text();
+            for (int c = 0; c < table->columnCount(); ++c)
+                cells << table->item(r, c)->text();
             shown.rows << cells.join(" | ");
         }
         shown.noneShown = window->findChild<QLabel*>("LabelSinDiferencias")->isVisibleTo(window);
@@ -83,8 +85,8 @@ TEST(CompareWithFile, ShowsTheDifferencesWithTheOpenDocument) {
     EXPECT_TRUE(equal.noneShown);
 
     const Shown different = compareWith(program, other);
-    EXPECT_EQ(different.rows, (QStringList{"[Ecuaciones Leds] | L02 | 7,0,0; | 0,0,1;7,0,0; (IdA02)",
-                                           "[Opciones] | Luz | 60 | 75"}));
+    EXPECT_EQ(different.rows,
+              (QStringList{"[Ecuaciones Leds] | L02 | 7,0,0; | 0,0,1;7,0,0; (IdA02)", "[Opciones] | Luz | 60 | 75"}));
     EXPECT_FALSE(different.noneShown);
     // The aliases are the file's alone: compared only when every group is asked for.
     const Shown every = compareWith(program, other, true);
@@ -108,6 +110,26 @@ TEST(CompareWithFile, RefusesTheOtherProgramsFileAsOpenDoes) {
     EXPECT_FALSE(program.main().fileMenuExtras().comparar()->isEnabled());
 }
 
+// What a verified transmission found: differences handed over, no choice of groups offered.
+TEST(CompareWithFile, WindowShowsDifferencesFoundElsewhere) {
+    ComparisonWindow window(Variant::dorva2());
+    const ValueDifference value{.group = "[Opciones]", .key = "Luz", .first = "60", .second = "61"};
+    const ValueDifference key{
+        .group = "[Claves Usuarios]", .key = "Usuario1", .first = "k", .second = "m", .secret = true};
+    window.showDifferences({value, key}, "Enviado", "En la unidad", "Verificación");
+    auto* table = window.findChild<QTableWidget*>("TableDiferencias");
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->horizontalHeaderItem(2)->text(), "Enviado");
+    EXPECT_EQ(table->item(0, 3)->text(), "61");
+    EXPECT_EQ(table->item(1, 2)->text(), "clave distinta");
+    EXPECT_EQ(table->item(1, 3)->text(), "clave distinta");
+    EXPECT_FALSE(window.findChild<QCheckBox*>("CheckBoxTodosLosGrupos")->isVisibleTo(&window));
+    EXPECT_FALSE(window.findChild<QLabel*>("LabelSinDiferencias")->isVisibleTo(&window));
+    window.showDifferences({}, "Enviado", "En la unidad", "Verificación");
+    EXPECT_EQ(table->rowCount(), 0);
+    EXPECT_TRUE(window.findChild<QLabel*>("LabelSinDiferencias")->isVisibleTo(&window));
+}
+
 QStringList recentCaptions(ProgramFixture& program) {
     QStringList captions;
     for (QAction* item : program.main().fileMenuExtras().recentItems())
@@ -128,8 +150,9 @@ TEST(RecentFiles, ListsOpenedAndSavedFilesAndForgetsMissingOnes) {
     program.files.answers.push_back(FileChoice{c, 1});
     program.main().actions().guardarComo->trigger();
     ASSERT_EQ(program.main().session().name, c.toStdString());
-    EXPECT_EQ(recentCaptions(program), (QStringList{"&1 " + QDir::toNativeSeparators(program.path("c&&d.qx2")),
-                                                    "&2 " + QDir::toNativeSeparators(b), "&3 " + QDir::toNativeSeparators(a)}));
+    EXPECT_EQ(recentCaptions(program),
+              (QStringList{"&1 " + QDir::toNativeSeparators(program.path("c&&d.qx2")),
+                           "&2 " + QDir::toNativeSeparators(b), "&3 " + QDir::toNativeSeparators(a)}));
     EXPECT_EQ(QSettings(kSettingsOrganisation, kSettingsApplication).value(kRecentFilesKey).toStringList(),
               (QStringList{c, b, a}));
 
@@ -167,7 +190,8 @@ TEST(Backups, SaveKeepsThePreviousContentUnlessTurnedOff) {
     program.main().actions().guardar->trigger();
     const QStringList copies = copiesBeside(file);
     ASSERT_EQ(copies.size(), 1);
-    EXPECT_TRUE(QRegularExpression("^equipo-\\d{8}-\\d{6}\\.qx2$").match(copies[0]).hasMatch()) << copies[0].toStdString();
+    EXPECT_TRUE(QRegularExpression("^equipo-\\d{8}-\\d{6}\\.qx2$").match(copies[0]).hasMatch())
+        << copies[0].toStdString();
     EXPECT_EQ(loadTextLines(program.path("Copias/" + copies[0]).toStdString()), before);
     EXPECT_TRUE(program.messages.shown.empty());
 

@@ -21,7 +21,9 @@ bool ReadBackVerification::start(TransferSupervisor& supervisor, const RemoteAcc
         // A folder only this user can enter, so nobody else sees or swaps the unit's reply.
         std::string pattern = (std::filesystem::temp_directory_path() / "dorva-verificacion-XXXXXX").string();
         if (!mkdtemp(pattern.data())) {
-            outcome_ = {VerificationStatus::NotStarted, {}, Message{"No se puede abrir el archivo", kTitleError, MessageIcon::Error}};
+            outcome_ = {VerificationStatus::NotStarted,
+                        {},
+                        Message{"No se puede abrir el archivo", kTitleError, MessageIcon::Error}};
             return false;
         }
         temporaryFolder_ = pattern;
@@ -63,14 +65,17 @@ void ReadBackVerification::compareReadBack(bool received) {
         return;
     }
     outcome_.differences = compareConfigurations(variant_, subset_, file.lines);
-    if (outcome_.differences.empty()) outcome_.message = Message{kMessageVerified, kTitleVerification, MessageIcon::Information};
+    if (outcome_.differences.empty())
+        outcome_.message = Message{kMessageVerified, kTitleVerification, MessageIcon::Information};
     finish(outcome_.differences.empty() ? VerificationStatus::Verified : VerificationStatus::Different);
 }
 
 void ReadBackVerification::abandon(TransferSupervisor& supervisor) {
     if (outcome_.status != VerificationStatus::Pending) return;
-    if (readingBack_ || supervisor.outcome().succeeded()) readBackFailed();
-    else finish(VerificationStatus::TransmissionFailed);
+    if (readingBack_ || supervisor.outcome().succeeded())
+        readBackFailed();
+    else
+        finish(VerificationStatus::TransmissionFailed);
 }
 
 void ReadBackVerification::readBackFailed() {
@@ -81,9 +86,9 @@ void ReadBackVerification::readBackFailed() {
 void ReadBackVerification::finish(VerificationStatus status) { outcome_.status = status; }
 
 VerificationOutcome verifyTransmission(const Variant& variant, TransferSupervisor& supervisor, QueuedUiDispatcher& ui,
-                                       const Lines& deviceSubset,
-                                       const RemoteAccess& access, const std::string& readBackPath,
-                                       const DriveLimits& limits, const std::function<bool()>& stopWanted) {
+                                       const Lines& deviceSubset, const RemoteAccess& access,
+                                       const std::string& readBackPath, const DriveLimits& limits,
+                                       const std::function<bool()>& stopWanted) {
     ReadBackVerification verification(variant, deviceSubset, readBackPath);
     if (!verification.start(supervisor, access)) return verification.outcome();
     for (bool more = true; more;) {

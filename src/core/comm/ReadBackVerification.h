@@ -71,8 +71,8 @@ private:
 
 // Transmits, reads back and compares in one call, driving the link as driveTransfer does.
 VerificationOutcome verifyTransmission(const Variant& variant, TransferSupervisor& supervisor, QueuedUiDispatcher& ui,
-                                       const Lines& deviceSubset,
-                                       const RemoteAccess& access, const std::string& readBackPath = {},
-                                       const DriveLimits& limits = {}, const std::function<bool()>& stopWanted = {});
+                                       const Lines& deviceSubset, const RemoteAccess& access,
+                                       const std::string& readBackPath = {}, const DriveLimits& limits = {},
+                                       const std::function<bool()>& stopWanted = {});
 
 } // namespace dorva

@@ -35,7 +35,8 @@ std::optional<std::pair<std::string, long>> stampOf(const std::string& name, con
         return std::nullopt;
     if (middle.size() == 15) return std::pair{middle, 1L};
     const std::string counter = middle.substr(16);
-    if (middle[15] != '-' || counter.empty() || counter.size() > 6 || !digits(counter, counter.size())) return std::nullopt;
+    if (middle[15] != '-' || counter.empty() || counter.size() > 6 || !digits(counter, counter.size()))
+        return std::nullopt;
     return std::pair{middle.substr(0, 15), std::stol(counter)};
 }
 
@@ -48,7 +49,8 @@ void prune(const fs::path& folder, const std::string& stem, const std::string& e
             copies.emplace_back(std::move(*stamp), entry.path());
     }
     std::sort(copies.begin(), copies.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (std::size_t i = static_cast<std::size_t>(keep); i < copies.size(); ++i) fs::remove(copies[i].second, error);
+    for (std::size_t i = static_cast<std::size_t>(keep); i < copies.size(); ++i)
+        fs::remove(copies[i].second, error);
 }
 
 } // namespace
@@ -68,7 +70,8 @@ BackupResult keepBackupCopy(const std::string& path, const Lines& lines, int kee
     const std::string stem = file.stem().string(), extension = file.extension().string();
     fs::path copy = folder / (stem + "-" + stamp + extension);
     // Two saves within one second keep both earlier contents.
-    for (int n = 2; fs::exists(copy, error); ++n) copy = folder / (stem + "-" + stamp + "-" + std::to_string(n) + extension);
+    for (int n = 2; fs::exists(copy, error); ++n)
+        copy = folder / (stem + "-" + stamp + "-" + std::to_string(n) + extension);
 
     std::ifstream in(file, std::ios::binary);
     std::ostringstream bytes;

@@ -16,8 +16,8 @@ inline constexpr const char* kBackupFolder = "Copias";
 inline constexpr int kDefaultBackupCount = 10;
 
 struct BackupResult {
-    std::optional<std::string> copy;   // the copy written
-    std::optional<Message> failure;    // why no copy could be written; the save goes on
+    std::optional<std::string> copy; // the copy written
+    std::optional<Message> failure;  // why no copy could be written; the save goes on
 };
 
 // Before `path` is written with `lines`: keeps its present content as a copy stamped with the

@@ -43,7 +43,8 @@ const FormatGroups& formatGroups(const Variant& variant) {
 }
 
 bool containsHeader(const Lines& headers, std::string_view header) {
-    return std::any_of(headers.begin(), headers.end(), [&](const std::string& h) { return equalsIgnoreCase(h, header); });
+    return std::any_of(headers.begin(), headers.end(),
+                       [&](const std::string& h) { return equalsIgnoreCase(h, header); });
 }
 
 // The groups to compare, in order.
@@ -72,7 +73,8 @@ std::vector<KeyValue> keyValues(const CollectedGroup& group) {
         if (line.empty()) continue;
         const auto eq = line.find('=');
         KeyValue kv{line.substr(0, eq), eq == std::string::npos ? std::string() : line.substr(eq + 1)};
-        const bool seen = std::any_of(out.begin(), out.end(), [&](const KeyValue& o) { return equalsIgnoreCase(o.key, kv.key); });
+        const bool seen =
+            std::any_of(out.begin(), out.end(), [&](const KeyValue& o) { return equalsIgnoreCase(o.key, kv.key); });
         if (!seen) out.push_back(std::move(kv));
     }
     return out;
@@ -133,8 +135,10 @@ std::string decoded(const Variant& variant, std::string_view value) {
         if (endsWith(value, kEmptyEquationCode)) text = decodeEquation(variant, value, quiet);
         break;
     case 2:
-        if (endsWith(value, kEmptyInputCode)) text = decodeInputCode(variant, value, quiet);
-        else if (endsWith(value, variant.emptyCommandCode())) text = decodeCommandCode(variant, value, quiet);
+        if (endsWith(value, kEmptyInputCode))
+            text = decodeInputCode(variant, value, quiet);
+        else if (endsWith(value, variant.emptyCommandCode()))
+            text = decodeCommandCode(variant, value, quiet);
         break;
     default:
         break;
@@ -173,7 +177,8 @@ std::vector<ValueDifference> compareConfigurations(const Variant& variant, const
             }
             differences.push_back(std::move(d));
         };
-        for (const KeyValue& kv : aValues) compareKey(kv.key);
+        for (const KeyValue& kv : aValues)
+            compareKey(kv.key);
         for (const KeyValue& kv : bValues)
             if (!find(aValues, kv.key)) compareKey(kv.key);
     }
@@ -187,7 +192,8 @@ FileComparison compareConfigurationFiles(const Variant& variant, const std::stri
     const OpenedFile b = loadConfigurationFile(variant, secondPath);
     for (const auto& [file, path] : {std::pair{&a, &firstPath}, std::pair{&b, &secondPath}}) {
         if (file->result == OpenResult::Opened) continue;
-        comparison.refusal = file->result == OpenResult::Unreadable ? unreadableFileMessage(*path) : unknownFormatMessage();
+        comparison.refusal =
+            file->result == OpenResult::Unreadable ? unreadableFileMessage(*path) : unknownFormatMessage();
         return comparison;
     }
     comparison.differences = compareConfigurations(variant, a.lines, b.lines, options);

@@ -19,13 +19,13 @@ struct CompareOptions {
 };
 
 struct ValueDifference {
-    std::string group;                  // the header, as the format writes it
-    std::string key;                    // empty when the group itself is missing on one side
-    std::optional<std::string> first;   // nothing: the key (or group) is absent from the first text
+    std::string group;                // the header, as the format writes it
+    std::string key;                  // empty when the group itself is missing on one side
+    std::optional<std::string> first; // nothing: the key (or group) is absent from the first text
     std::optional<std::string> second;
-    std::string firstDecoded;           // the text of an equation, input or command code, else empty
+    std::string firstDecoded; // the text of an equation, input or command code, else empty
     std::string secondDecoded;
-    bool secret = false;                // a key or password: its values are never shown
+    bool secret = false; // a key or password: its values are never shown
 
     bool wholeGroup() const { return key.empty(); }
     bool operator==(const ValueDifference&) const = default;

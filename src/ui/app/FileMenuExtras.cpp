@@ -20,13 +20,15 @@ namespace {
 
 std::vector<std::string> toList(const QStringList& files) {
     std::vector<std::string> list;
-    for (const QString& f : files) list.push_back(toStd(f));
+    for (const QString& f : files)
+        list.push_back(toStd(f));
     return list;
 }
 
 QStringList fromList(const std::vector<std::string>& list) {
     QStringList files;
-    for (const auto& f : list) files << toQ(f);
+    for (const auto& f : list)
+        files << toQ(f);
     return files;
 }
 
@@ -77,8 +79,8 @@ void FileMenuExtras::compareWithFile() {
                                                                        : unknownFormatMessage());
         return;
     }
-    window_->compareTexts(writeConfiguration(session_.document(), false), other.lines, "Este documento",
-                          "Otro archivo", "Comparar con " + QFileInfo(choice->path).fileName());
+    window_->compareTexts(writeConfiguration(session_.document(), false), other.lines, "Este documento", "Otro archivo",
+                          "Comparar con " + QFileInfo(choice->path).fileName());
     window_->exec();
 }
 
@@ -89,9 +91,9 @@ void FileMenuExtras::openRecent(std::size_t index) {
         files_ = fromList(withoutRecentFile(toList(files_), toStd(path)));
         services_.settings.storeRecentFiles(files_);
         refreshRecent();
-        services_.messages.show(Message{"No se encontró el archivo\n" + toStd(QDir::toNativeSeparators(path)) +
-                                            "\nSe quita de la lista.",
-                                        kTitleWarning, MessageIcon::Warning});
+        services_.messages.show(
+            Message{"No se encontró el archivo\n" + toStd(QDir::toNativeSeparators(path)) + "\nSe quita de la lista.",
+                    kTitleWarning, MessageIcon::Warning});
         return;
     }
     const bool readBack = QFileInfo(path).suffix().compare("qxc", Qt::CaseInsensitive) == 0;

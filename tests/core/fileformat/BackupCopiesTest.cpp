@@ -39,7 +39,8 @@ protected:
     std::set<std::string> copies() const {
         std::set<std::string> names;
         if (fs::exists(dir / "Copias"))
-            for (const auto& e : fs::directory_iterator(dir / "Copias")) names.insert(e.path().filename().string());
+            for (const auto& e : fs::directory_iterator(dir / "Copias"))
+                names.insert(e.path().filename().string());
         return names;
     }
     // Saves `lines` as the program does: a copy of what was there, then the file.
@@ -83,12 +84,13 @@ TEST_F(BackupCopiesTest, KeepsTheNewestCopiesOfThisFileOnly) {
     fs::create_directories(dir / "Copias");
     for (const char* other : {"otro-20200101-000000.qx2", "conf1-notas.txt", "conf1-20200101-000000.qxc"})
         std::ofstream(dir / "Copias" / other) << "x";
-    for (int i = 0; i < 6; ++i) save({"[A]", "x=" + std::to_string(i), ""}, localTime(11, 0, i), 3);
+    for (int i = 0; i < 6; ++i)
+        save({"[A]", "x=" + std::to_string(i), ""}, localTime(11, 0, i), 3);
     // Two saves within the same second keep both earlier contents.
     save({"[A]", "x=6", ""}, localTime(11, 0, 5), 3);
-    const std::set<std::string> expected{"conf1-20261213-110004.qx2", "conf1-20261213-110005.qx2",
-                                         "conf1-20261213-110005-2.qx2", "otro-20200101-000000.qx2",
-                                         "conf1-notas.txt", "conf1-20200101-000000.qxc"};
+    const std::set<std::string> expected{
+        "conf1-20261213-110004.qx2", "conf1-20261213-110005.qx2", "conf1-20261213-110005-2.qx2",
+        "otro-20200101-000000.qx2",  "conf1-notas.txt",           "conf1-20200101-000000.qxc"};
     EXPECT_EQ(copies(), expected);
     EXPECT_EQ(loadTextLines((dir / "Copias" / "conf1-20261213-110005-2.qx2").string()), (Lines{"[A]", "x=5", ""}));
 }
@@ -106,7 +108,8 @@ TEST_F(BackupCopiesTest, ACopyThatCannotBeWrittenIsReported) {
 
 TEST(RecentFilesTest, NewestFirstEachOnceAtMostEight) {
     std::vector<std::string> list;
-    for (int i = 0; i < 10; ++i) list = withRecentFile(list, "/c/" + std::to_string(i) + ".qx2");
+    for (int i = 0; i < 10; ++i)
+        list = withRecentFile(list, "/c/" + std::to_string(i) + ".qx2");
     list = withRecentFile(list, "/c/5.qx2");
     EXPECT_EQ(list, (std::vector<std::string>{"/c/5.qx2", "/c/9.qx2", "/c/8.qx2", "/c/7.qx2", "/c/6.qx2", "/c/4.qx2",
                                               "/c/3.qx2", "/c/2.qx2"}));

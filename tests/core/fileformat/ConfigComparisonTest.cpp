@@ -1,7 +1,7 @@
+#include "core/fileformat/ConfigComparison.h"
 #include "core/comm/ReplyStorage.h"
 #include "core/document/ConfigDocument.h"
 #include "core/document/KeyScrambling.h"
-#include "core/fileformat/ConfigComparison.h"
 #include "core/fileformat/ConfigFile.h"
 #include "core/fileformat/ConfigWriter.h"
 #include "core/text/Cp1252.h"
@@ -30,14 +30,15 @@ Lines readBack(const Variant& v, const std::function<void(ConfigDocument&)>& edi
     Lines reply = writeConfiguration(doc, true);
     reply.insert(reply.end(), {"[Informacion Sistema]", "Nro Serie=123456", "Fecha=01/12/2026", "Hora=10:00:00",
                                "Location String=QX4100", "Versión Software=3.05", "Fecha Software=01/03/2026", ""});
-    return splitLines(cp1252ToUtf8(replyFileBytes(ReplyKind::Configuration, utf8ToCp1252(joinLinesCrLf(reply)),
-                                                  v.versionText)));
+    return splitLines(
+        cp1252ToUtf8(replyFileBytes(ReplyKind::Configuration, utf8ToCp1252(joinLinesCrLf(reply)), v.versionText)));
 }
 
 Lines without(Lines lines, const std::string& header) {
     const auto start = std::find(lines.begin(), lines.end(), header);
     auto end = start;
-    while (end != lines.end() && !end->empty()) ++end;
+    while (end != lines.end() && !end->empty())
+        ++end;
     if (end != lines.end()) ++end;
     lines.erase(start, end);
     return lines;
@@ -53,8 +54,10 @@ Lines shuffled(const Lines& lines) {
     std::vector<Lines> groups;
     for (const auto& line : lines) {
         if (line.empty()) continue;
-        if (line.front() == '[') groups.push_back({line});
-        else groups.back().push_back(line);
+        if (line.front() == '[')
+            groups.push_back({line});
+        else
+            groups.back().push_back(line);
     }
     Lines out;
     for (auto g = groups.rbegin(); g != groups.rend(); ++g) {
@@ -75,7 +78,8 @@ struct Case {
 
 std::vector<std::string> lines(const std::vector<ValueDifference>& differences) {
     std::vector<std::string> out;
-    for (const auto& d : differences) out.push_back(differenceLine(d));
+    for (const auto& d : differences)
+        out.push_back(differenceLine(d));
     return out;
 }
 
@@ -88,34 +92,70 @@ TEST(ConfigComparisonTest, DifferencesAsTheyAreListed) {
         {"equal", &v2, plain2, plain2, {}, {}},
         {"equal first generation", &v1, plain1, plain1, {}, {}},
         {"other group and key order", &v2, plain2, shuffled(plain2), {}, {}},
-        {"one equation changed", &v2, plain2,
+        {"one equation changed",
+         &v2,
+         plain2,
          written(v2, [](ConfigDocument& d) { d.leds.rows[0].field(col::led::code) = "0,0,1;4,1,0;1,0,5;7,0,0;"; }),
          {},
          {"[Ecuaciones Leds] L01: 7,0,0; -> 0,0,1;4,1,0;1,0,5;7,0,0; (IdA02 & IfAB)"}},
-        {"input and command codes decoded", &v2, plain2,
+        {"input and command codes decoded",
+         &v2,
+         plain2,
          replaced(replaced(plain2, "IR=2,0;", "IR=1,3;2,0;"), "R01=25,0;", "R01=2,4;25,0;"),
          {},
          {"[Entradas Medicion] IR: 2,0; -> 1,3;2,0; (InD01)", "[Mandos Registros] R01: 25,0; -> 2,4;25,0; (InC05)"}},
-        {"a group missing", &v2, plain2, without(plain2, "[Opciones]"), {}, {"[Opciones]: grupo presente -> grupo ausente"}},
-        {"a key missing and one more", &v2, replaced(plain2, "Luz=60", "Brillo=3"), plain2, {},
+        {"a group missing",
+         &v2,
+         plain2,
+         without(plain2, "[Opciones]"),
+         {},
+         {"[Opciones]: grupo presente -> grupo ausente"}},
+        {"a key missing and one more",
+         &v2,
+         replaced(plain2, "Luz=60", "Brillo=3"),
+         plain2,
+         {},
          {"[Opciones] Brillo: 3 -> (ausente)", "[Opciones] Luz: (ausente) -> 60"}},
-        {"an emptied value", &v2, plain2, replaced(plain2, "Alias=        ", "Alias="), {},
+        {"an emptied value",
+         &v2,
+         plain2,
+         replaced(plain2, "Alias=        ", "Alias="),
+         {},
          {"[Parametros Supervision] Alias: \"        \" -> (vacío)"}},
         {"qx2 against qxc", &v2, plain2, readBack(v2), {}, {}},
         {"qx2 against qxc first generation", &v1, plain1, readBack(v1), {}, {}},
-        {"every group", &v2, plain2, written(v2, [](ConfigDocument& d) { d.stores.analogInputAliases[1] = "Fase S"; }),
-         CompareOptions{.allGroups = true}, {"[Alias Entradas KNCI] IaI2: (vacío) -> Fase S"}},
-        {"system information ignored by default", &v2, readBack(v2),
-         replaced(readBack(v2), "Nro Serie=123456", "Nro Serie=654321"), {}, {}},
-        {"system information with every group", &v2, readBack(v2),
-         replaced(readBack(v2), "Nro Serie=123456", "Nro Serie=654321"), CompareOptions{.allGroups = true},
+        {"every group",
+         &v2,
+         plain2,
+         written(v2, [](ConfigDocument& d) { d.stores.analogInputAliases[1] = "Fase S"; }),
+         CompareOptions{.allGroups = true},
+         {"[Alias Entradas KNCI] IaI2: (vacío) -> Fase S"}},
+        {"system information ignored by default",
+         &v2,
+         readBack(v2),
+         replaced(readBack(v2), "Nro Serie=123456", "Nro Serie=654321"),
+         {},
+         {}},
+        {"system information with every group",
+         &v2,
+         readBack(v2),
+         replaced(readBack(v2), "Nro Serie=123456", "Nro Serie=654321"),
+         CompareOptions{.allGroups = true},
          {"[Acceso Remoto] Nro Serie: 123456 -> 654321", "[Informacion Sistema] Nro Serie: 123456 -> 654321"}},
-        {"program groups ignored by default", &v2, plain2,
-         written(v2, [](ConfigDocument& d) { d.stores.analogInputAliases[0] = "Fase R"; }), {}, {}},
-        {"scrambled keys", &v2, plain2, written(v2, [](ConfigDocument& d) {
-             d.users.rows[1].field(col::user::password) = scramble("4321");
-             d.remoteAccess.password = scramble("9876");
-         }),
+        {"program groups ignored by default",
+         &v2,
+         plain2,
+         written(v2, [](ConfigDocument& d) { d.stores.analogInputAliases[0] = "Fase R"; }),
+         {},
+         {}},
+        {"scrambled keys",
+         &v2,
+         plain2,
+         written(v2,
+                 [](ConfigDocument& d) {
+                     d.users.rows[1].field(col::user::password) = scramble("4321");
+                     d.remoteAccess.password = scramble("9876");
+                 }),
          CompareOptions{.allGroups = true},
          {"[Claves Usuarios] Usuario2: clave distinta", "[Acceso Remoto] Clave: clave distinta"}},
     };
@@ -126,13 +166,16 @@ TEST(ConfigComparisonTest, DifferencesAsTheyAreListed) {
 }
 
 TEST(ConfigComparisonTest, KeysAreNeverShownInPlainOrScrambled) {
-    const Lines first = written(Variant::dorva2(), [](ConfigDocument& d) { d.users.rows[0].field(col::user::password) = scramble("ab12"); });
-    const Lines second = written(Variant::dorva2(), [](ConfigDocument& d) { d.users.rows[0].field(col::user::password) = scramble("zz99"); });
+    const Lines first = written(
+        Variant::dorva2(), [](ConfigDocument& d) { d.users.rows[0].field(col::user::password) = scramble("ab12"); });
+    const Lines second = written(
+        Variant::dorva2(), [](ConfigDocument& d) { d.users.rows[0].field(col::user::password) = scramble("zz99"); });
     const auto differences = compareConfigurations(Variant::dorva2(), first, second);
     ASSERT_EQ(differences.size(), 1u);
     const ValueDifference& d = differences.front();
     EXPECT_TRUE(d.secret);
-    for (const std::string& shown : {differenceLine(d), shownValue(d, ComparedSide::First), shownValue(d, ComparedSide::Second)})
+    for (const std::string& shown :
+         {differenceLine(d), shownValue(d, ComparedSide::First), shownValue(d, ComparedSide::Second)})
         for (const std::string& key : {std::string("ab12"), std::string("zz99"), scramble("ab12"), scramble("zz99")})
             EXPECT_EQ(shown.find(key), std::string::npos) << shown;
     EXPECT_EQ(shownValue(d, ComparedSide::First), "clave distinta");
