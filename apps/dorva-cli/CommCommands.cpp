@@ -5,6 +5,7 @@
 #include "Options.h"
 #include "Session.h"
 #include "core/comm/QueuedUiDispatcher.h"
+#include "core/comm/ReadBackVerification.h"
 #include "core/comm/TransferDriver.h"
 #include "core/fileformat/ConfigWriter.h"
 #include "core/reports/ErrorReportHook.h"
@@ -75,9 +76,11 @@ std::optional<PortSettings> portSettings(const Options& o, std::string& error) {
     return settings;
 }
 
-// One transfer from Conectar to the closed port; 0 only when it completed and the unit ended it.
-int runTransfer(const Options& o, const Variant& variant, const PortSettings& port,
-                const std::function<bool(TransferSupervisor&)>& start) {
+using StopWanted = std::function<bool()>;
+using LinkBody = std::function<int(TransferSupervisor&, QueuedUiDispatcher&, const StopWanted&)>;
+
+// The link, the supervisor and Ctrl-C as "Parar" around `body`, which runs the transfers.
+int withLink(const Options& o, const Variant& variant, const PortSettings& port, const LinkBody& body) {
     std::mutex traceMutex;
     TraceSink trace;
     if (o.flag("--trace")) {
@@ -98,19 +101,48 @@ int runTransfer(const Options& o, const Variant& variant, const PortSettings& po
     struct sigaction action{};
     action.sa_handler = onInterrupt;
     sigaction(SIGINT, &action, nullptr);
-    if (!start(supervisor)) {
-        ui.drain();
-        return 1;
-    }
     // Ctrl-C is "Parar": the unit is asked to end and gets its time to answer.
-    const bool closed = driveTransfer(supervisor, ui, {}, [] { return interrupted.load(); });
+    const int status = body(supervisor, ui, [] { return interrupted.load(); });
     signal(SIGINT, SIG_DFL);
-    if (!closed) std::cerr << "Error: el puerto no se cerró a tiempo\n";
-    return closed && supervisor.outcome().succeeded() ? 0 : 1;
+    return status;
+}
+
+// One transfer from Conectar to the closed port; 0 only when it completed and the unit ended it.
+int runTransfer(const Options& o, const Variant& variant, const PortSettings& port,
+                const std::function<bool(TransferSupervisor&)>& start) {
+    return withLink(o, variant, port, [&](TransferSupervisor& supervisor, QueuedUiDispatcher& ui, const StopWanted& stop) {
+        if (!start(supervisor)) {
+            ui.drain();
+            return 1;
+        }
+        const bool closed = driveTransfer(supervisor, ui, {}, stop);
+        if (!closed) std::cerr << "Error: el puerto no se cerró a tiempo\n";
+        return closed && supervisor.outcome().succeeded() ? 0 : 1;
+    });
+}
+
+// Transmission, read-back and comparison: 0 verified, 1 transmission failed or the unit holds other
+// values (listed on stdout), 3 transmitted but not read back.
+int runVerifiedTransfer(const Options& o, const Variant& variant, const PortSettings& port, const Lines& subset,
+                        const RemoteAccess& access) {
+    const std::string readBack = o.value("--readback").value_or("");
+    return withLink(o, variant, port, [&](TransferSupervisor& supervisor, QueuedUiDispatcher& ui, const StopWanted& stop) {
+        const VerificationOutcome outcome = verifyTransmission(variant, supervisor, ui, subset, access, readBack, {}, stop);
+        ui.drain();
+        if (outcome.message) printMessage(*outcome.message);
+        for (const ValueDifference& d : outcome.differences) std::cout << differenceLine(d) << '\n';
+        switch (outcome.status) {
+        case VerificationStatus::Verified: return 0;
+        case VerificationStatus::ReadBackFailed: return 3;
+        default: return 1;
+        }
+    });
 }
 
 int transmitCommand(const Arguments& args) {
-    Options o(args, kLinkOptions, {"--trace"});
+    std::vector<std::string> valueOptions = kLinkOptions;
+    valueOptions.push_back("--readback");
+    Options o(args, valueOptions, {"--trace", "--verify"});
     const Variant* variant = o.variant();
     if (!o.ok()) return usageError("transmit", o.error());
     if (o.positionals().size() != 1) return usageError("transmit", "se espera ARCHIVO");
@@ -129,6 +161,8 @@ int transmitCommand(const Arguments& args) {
     }
     const Lines subset = writeConfiguration(workspace->document(), true);
     const RemoteAccess access = workspace->document().remoteAccess;
+    if (o.flag("--verify")) return runVerifiedTransfer(o, *variant, *port, subset, access);
+    if (o.value("--readback")) return usageError("transmit", "--readback va con --verify");
     return runTransfer(o, *variant, *port, [&](TransferSupervisor& s) { return s.startTransmission(subset, access); });
 }
 
@@ -157,7 +191,8 @@ int receiveCommand(const Arguments& args) {
 const RegisterCommand registerTransmit(
     "transmit",
     "transmit --port DISPOSITIVO [--baud N] [--parity E|O|N] [--bits 7|8] [--variant 1|2] [--master-password CLAVE] "
-    "[--trace] ARCHIVO   transmite la configuración al equipo",
+    "[--trace] [--verify [--readback ARCHIVO.qxc]] ARCHIVO   transmite la configuración al equipo; con --verify la lee "
+    "de vuelta y la compara (0 igual, 1 distinta, 3 no se pudo leer)",
     transmitCommand);
 const RegisterCommand registerReceive(
     "receive",

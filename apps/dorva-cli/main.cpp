@@ -14,6 +14,10 @@ int main(int argc, char** argv) {
         std::cout << "\nLos mensajes van a stderr, uno por línea, como \"Título: texto\".\n";
         return args.empty() ? 2 : 0;
     }
+    if (args[0] == "--version") {
+        std::cout << "dorva-cli " << DORVA_VERSION << '\n';
+        return 0;
+    }
     const auto it = commands().find(args[0]);
     if (it == commands().end()) {
         std::cerr << "dorva-cli: orden desconocida '" << args[0] << "' (dorva-cli --help)\n";

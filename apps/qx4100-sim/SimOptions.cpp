@@ -27,6 +27,7 @@ const char* SimOptions::help() {
            "  --stx-after-etx       contesta cada ETX con STX en lugar de terminar\n"
            "  --dle                 termina con DLE en lugar de ETX\n"
            "  --baud N              ritmo de una línea a N baudios, 11 bits por carácter\n"
+           "  --alter [GRUPO]CLAVE=VALOR  contesta a Leer Configuracion con ese valor en lugar del guardado\n"
            "  --verbose             cuenta lo que hace en stderr\n"
            "  --help                esta ayuda\n";
 }
@@ -68,6 +69,18 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args, 
         else if (a == "--dle") o.dleInsteadOfEtx = true;
         else if (a == "--baud") ok = number(o.baud);
         else if (a == "--verbose") o.verbose = true;
+        else if (a == "--alter") {
+            std::string value;
+            ok = text(value);
+            const auto close = value.find(']');
+            const auto eq = close == std::string::npos ? close : value.find('=', close);
+            ok = ok && !value.empty() && value.front() == '[' && eq != std::string::npos && eq > close + 1;
+            if (ok) {
+                o.alterHeader = value.substr(0, close + 1);
+                o.alterKey = value.substr(close + 1, eq - close - 1);
+                o.alterValue = value.substr(eq + 1);
+            }
+        }
         else {
             error = "opción desconocida: " + a;
             return std::nullopt;

@@ -56,8 +56,27 @@ std::string accessReply(const SimOptions& options) {
     return toLine({"Nro Serie=" + options.serial, "Clave=" + options.password});
 }
 
+namespace {
+
+// The reply's copy of the stored groups, with the one value --alter changes.
+Lines alteredConfiguration(const SimOptions& options, Lines lines) {
+    if (options.alterHeader.empty()) return lines;
+    bool inGroup = false;
+    for (std::string& line : lines) {
+        if (isHeader(line)) inGroup = dorva::equalsIgnoreCase(line, options.alterHeader);
+        else if (inGroup && line.find('=') != std::string::npos &&
+                 dorva::equalsIgnoreCase(line.substr(0, line.find('=')), options.alterKey)) {
+            line = options.alterKey + "=" + options.alterValue;
+            break;
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
 std::string configurationReply(const SimOptions& options, const Lines& stored) {
-    Lines lines = stored;
+    Lines lines = alteredConfiguration(options, stored);
     lines.insert(lines.end(), {dorva::group::kSystemInformation, "Nro Serie=" + options.serial,
                                "Fecha=" + dorva::localTimeText("%d/%m/%Y"), "Hora=" + dorva::localTimeText("%H:%M:%S"), "Location String=QX4100",
                                "Versión Software=3.05", "Fecha Software=01/03/2026", ""});

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <csignal>
 #include <iostream>
+#include <string>
 #include <pty.h>
 #include <sys/prctl.h>
 #include <termios.h>
@@ -19,6 +20,10 @@ void onSignal(int) { stopRequested.store(true); }
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--version") {
+        std::cout << "qx4100-sim " << DORVA_VERSION << '\n';
+        return 0;
+    }
     bool helpWanted = false;
     std::string error;
     const auto options = qxsim::parseSimOptions(std::vector<std::string>(argv + 1, argv + argc), helpWanted, error);

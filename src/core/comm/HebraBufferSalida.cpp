@@ -85,6 +85,9 @@ bool HebraBufferSalida::step() {
     link_.queueBytes(std::span(bytes + cursor_, piece_.size() - cursor_), queued);
     cursor_ += queued;
     link_.sentCount.fetch_add(static_cast<std::uint32_t>(queued));
+    // A request is complete once the writer holds all of it: the unit may answer it (with the ETX
+    // that ends the transfer) before this thread steps again.
+    if (mode_ == Mode::TextRequest && cursor_ == piece_.size()) completed_.store(true);
     return false;
 }
 

@@ -36,6 +36,8 @@ bool SerialLink::open(const PortSettings& settings) {
     }
     etxRequest.store(false);
     synRequest.store(false);
+    // The last session's closing may not have been acknowledged by a tick yet.
+    disconnectRequested.store(false);
     outgoingStopRequested.store(false);
     incomingStopRequested.store(false);
     receiveRing.reset();

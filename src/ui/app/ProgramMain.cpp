@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QTabWidget>
@@ -26,6 +27,8 @@
 
 #include <cstdio>
 #include <exception>
+#include <string>
+#include <string_view>
 
 namespace dorva::ui {
 namespace {
@@ -64,11 +67,22 @@ void takeWindowScreenshots(const ProgramDialogs& dialogs, const QString& folder,
     dialogs.registros->tabs->setCurrentIndex(1);
     QApplication::processEvents();
     dialogs.registros->grab().save(QDir(folder).filePath("registros-graficos.png"));
+// The file named on the command line, opened once the window shows: the first argument that is
+// no option.
+QString fileArgument(const QStringList& args) {
+    for (qsizetype i = 1; i < args.size(); ++i)
+        if (!args[i].startsWith('-')) return args[i];
+    return {};
 }
 
 } // namespace
 
 int runProgram(const Variant& variant, int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--version") {
+            std::printf("%s %s\n", std::string(variant.programName).c_str(), std::string(variant.versionText).c_str());
+            return 0;
+        }
     QElapsedTimer sinceEntry;
     sinceEntry.start();
     ProgramApplication app(argc, argv);
@@ -103,6 +117,11 @@ int runProgram(const Variant& variant, int argc, char** argv) {
             return 0;
         }
         main.showMaximized();
+        if (const QString file = fileArgument(args); !file.isEmpty())
+            QTimer::singleShot(0, &main, [&main, file] {
+                const bool readBack = QFileInfo(file).suffix().compare("qxc", Qt::CaseInsensitive) == 0;
+                main.commands().openPath(toStd(file), readBack ? DocumentKind::ReadBack : DocumentKind::Configuration);
+            });
         if (args.contains("--exit-when-ready"))
             QTimer::singleShot(0, &app, [&] {
                 std::printf("%lld ms\n", static_cast<long long>(sinceEntry.elapsed()));

@@ -5,6 +5,7 @@
 #include "ui/app/CoverPage.h"
 #include "ui/app/DigitalIoPage.h"
 #include "ui/app/EventsPage.h"
+#include "ui/app/FileMenuExtras.h"
 #include "ui/app/MainActions.h"
 #include "ui/app/OptionsPage.h"
 #include "ui/app/PowerOutputsPage.h"
@@ -75,6 +76,7 @@ TMainForm::TMainForm(const Variant& variant, Services& services, QWidget* parent
     connectCommands();
     // Small enough for a small screen; the pages scroll, the status panels stay whole.
     setMinimumSize(800, 540);
+    fileMenuExtras_ = new FileMenuExtras(*actions_, commands_, session_, services, *this);
 
     showDocumentLook(false);
     setPropertiesEnabled(false);

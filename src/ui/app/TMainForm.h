@@ -27,6 +27,7 @@ namespace dorva::ui {
 class AccessControlPage;
 class AnalogIoPage;
 class ConfigPage;
+class FileMenuExtras;
 class MainActions;
 class SignallingPage;
 class SupervisionPage;
@@ -43,6 +44,7 @@ public:
     DocumentSession& session() { return session_; }
     DocumentCommands& commands() { return commands_; }
     MainActions& actions() { return *actions_; }
+    FileMenuExtras& fileMenuExtras() { return *fileMenuExtras_; }
     ConfigTree& tree() { return *tree_; }
     QStackedWidget& notebook() { return *notebook_; }
     QString panelText(int panel) const;
@@ -82,6 +84,7 @@ private:
     DocumentCommands commands_;
     ProgramDialogs dialogs_;
     MainActions* actions_;
+    FileMenuExtras* fileMenuExtras_ = nullptr;
     QSplitter* splitter_;
     ConfigTree* tree_;
     QStackedWidget* notebook_;

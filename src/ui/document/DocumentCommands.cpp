@@ -1,5 +1,6 @@
 #include "ui/document/DocumentCommands.h"
 
+#include "core/fileformat/BackupCopies.h"
 #include "core/fileformat/ConfigFile.h"
 #include "core/fileformat/ConfigWriter.h"
 #include "core/fileformat/OpenConfiguration.h"
@@ -48,17 +49,24 @@ void DocumentCommands::newDocument() {
     view_.documentChanged();
 }
 
+FileRequest DocumentCommands::openRequest() const {
+    return FileRequest{.title = {},
+                       .folder = workingFolder_,
+                       .filters = {toQ(kFilterConfiguration), toQ(kFilterReadBack)},
+                       .suffixes = {"qx2", "qxc"},
+                       .proposedName = {},
+                       .confirmOverwrite = false};
+}
+
 void DocumentCommands::open() {
     if (session_.isOpen() && !close()) return;
-    const FileRequest request{.title = {},
-                              .folder = workingFolder_,
-                              .filters = {toQ(kFilterConfiguration), toQ(kFilterReadBack)},
-                              .suffixes = {"qx2", "qxc"},
-                              .proposedName = {},
-                              .confirmOverwrite = false};
-    const auto choice = services_.files.openFile(request);
+    const auto choice = services_.files.openFile(openRequest());
     if (!choice) return;
-    const std::string path = toStd(choice->path);
+    openPath(toStd(choice->path), choice->filterIndex == 2 ? DocumentKind::ReadBack : DocumentKind::Configuration);
+}
+
+void DocumentCommands::openPath(const std::string& path, DocumentKind kind) {
+    if (session_.isOpen() && !close()) return;
     const OpenedFile file = loadConfigurationFile(session_.document().variant(), path);
     if (file.result != OpenResult::Opened) {
         session_.name.clear();
@@ -73,11 +81,12 @@ void DocumentCommands::open() {
                        ReadFeedback{services_.messages.sink(), [this] { view_.readingStep(); }},
                        readHooks(session_.workspace()));
     session_.name = path;
-    session_.kind = choice->filterIndex == 2 ? DocumentKind::ReadBack : DocumentKind::Configuration;
+    session_.kind = kind;
     view_.showDocumentLook(true);
     view_.setPropertiesEnabled(hasInformation);
     view_.endReading();
     view_.documentChanged();
+    if (fileUsed_) fileUsed_(path);
 }
 
 bool DocumentCommands::askSaveOptions() {
@@ -88,7 +97,13 @@ bool DocumentCommands::askSaveOptions() {
 }
 
 bool DocumentCommands::write(const std::string& path) {
-    return saveTextLines(path, writeConfiguration(session_.document(), false));
+    const Lines lines = writeConfiguration(session_.document(), false);
+    // The content being replaced is kept first; a copy that fails is reported and the save goes on.
+    if (const auto failure = keepBackupCopy(path, lines, services_.settings.backupCount(), std::time(nullptr)).failure)
+        show(*failure);
+    if (!saveTextLines(path, lines)) return false;
+    if (fileUsed_) fileUsed_(path);
+    return true;
 }
 
 void DocumentCommands::save() {

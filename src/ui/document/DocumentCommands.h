@@ -4,8 +4,12 @@
 #include "ui/app/ProgramDialogs.h"
 #include "ui/app/Services.h"
 #include "ui/document/DocumentSession.h"
+#include "ui/platform/FileDialogService.h"
 
 #include <QString>
+
+#include <functional>
+#include <string>
 
 namespace dorva::ui {
 
@@ -21,6 +25,10 @@ public:
 
     void newDocument();
     void open();
+    // The Open dialog's request: both file types, the working folder.
+    FileRequest openRequest() const;
+    // Open without the dialog (start-up, the recent files): the document is closed first.
+    void openPath(const std::string& path, DocumentKind kind);
     void save();
     void saveAs();
     // Save before a command that needs the file as written (a transmission, a report); true when
@@ -37,6 +45,8 @@ public:
     const QString& workingFolder() const { return workingFolder_; }
     void setWorkingFolder(const QString& folder) { workingFolder_ = folder; }
     bool saveDone() const { return saveDone_; }
+    // Told the path of every file opened or written.
+    void setFileUsedHandler(std::function<void(const std::string&)> handler) { fileUsed_ = std::move(handler); }
 
 private:
     bool askSaveOptions();
@@ -51,6 +61,7 @@ private:
     ProgramDialogs dialogs_;
     QString workingFolder_;
     bool saveDone_ = false;
+    std::function<void(const std::string&)> fileUsed_;
 };
 
 } // namespace dorva::ui

@@ -1,8 +1,12 @@
 #include "ui/platform/ProgramSettings.h"
 
+#include "core/fileformat/BackupCopies.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+
+#include <algorithm>
 
 namespace dorva::ui {
 namespace {
@@ -26,6 +30,30 @@ bool ProgramSettings::storeWorkingFolder(const QString& folder) {
     settings.setValue(kWorkingFolderKey, folder);
     settings.sync();
     return settings.status() == QSettings::NoError;
+}
+
+QStringList ProgramSettings::loadRecentFiles() {
+    return QSettings(kSettingsOrganisation, kSettingsApplication).value(kRecentFilesKey).toStringList();
+}
+
+void ProgramSettings::storeRecentFiles(const QStringList& files) {
+    QSettings(kSettingsOrganisation, kSettingsApplication).setValue(kRecentFilesKey, files);
+}
+
+int ProgramSettings::backupCount() {
+    bool ok = false;
+    const int count = QSettings(kSettingsOrganisation, kSettingsApplication)
+                          .value(kBackupCountKey, kDefaultBackupCount)
+                          .toInt(&ok);
+    return ok ? std::max(count, 0) : kDefaultBackupCount;
+}
+
+bool ProgramSettings::verifyAfterTransmit() {
+    return QSettings(kSettingsOrganisation, kSettingsApplication).value(kVerifyAfterTransmitKey, false).toBool();
+}
+
+void ProgramSettings::storeVerifyAfterTransmit(bool verify) {
+    QSettings(kSettingsOrganisation, kSettingsApplication).setValue(kVerifyAfterTransmitKey, verify);
 }
 
 } // namespace dorva::ui

@@ -1,0 +1,59 @@
+#pragma once
+// Comparing two configuration texts group by group and key by key, as the reader looks values up,
+// so that a unit returning its groups or keys in another layout compares equal when it holds the
+// same values.
+
+#include "core/common/Message.h"
+#include "core/text/Lines.h"
+#include "core/variant/Variant.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dorva {
+
+struct CompareOptions {
+    // Every group of both texts; otherwise only the groups the unit receives.
+    bool allGroups = false;
+};
+
+struct ValueDifference {
+    std::string group;                // the header, as the format writes it
+    std::string key;                  // empty when the group itself is missing on one side
+    std::optional<std::string> first; // nothing: the key (or group) is absent from the first text
+    std::optional<std::string> second;
+    std::string firstDecoded; // the text of an equation, input or command code, else empty
+    std::string secondDecoded;
+    bool secret = false; // a key or password: its values are never shown
+
+    bool wholeGroup() const { return key.empty(); }
+    bool operator==(const ValueDifference&) const = default;
+};
+
+// The differences in the format's group order (groups no writer produces last, in the order the
+// texts hold them), keys in the first text's order, then the keys only the second one has.
+std::vector<ValueDifference> compareConfigurations(const Variant& variant, const Lines& first, const Lines& second,
+                                                   const CompareOptions& options = {});
+
+struct FileComparison {
+    std::optional<Message> refusal; // the Open command's message for a file it would not open
+    std::vector<ValueDifference> differences;
+};
+
+// Both files, refused as Open refuses them: unreadable, or not of this program's version.
+FileComparison compareConfigurationFiles(const Variant& variant, const std::string& firstPath,
+                                         const std::string& secondPath, const CompareOptions& options = {});
+
+inline constexpr const char* kDifferentKey = "clave distinta";
+
+enum class ComparedSide { First, Second };
+
+// One side of a difference as it is shown: the value with its decoded text in parentheses,
+// "(vacío)", "(ausente)", "grupo presente" / "grupo ausente", or "clave distinta" for a key.
+std::string shownValue(const ValueDifference& difference, ComparedSide side);
+
+// "[Group] Key: first -> second"; "[Group] Key: clave distinta" for a key.
+std::string differenceLine(const ValueDifference& difference);
+
+} // namespace dorva
