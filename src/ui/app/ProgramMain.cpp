@@ -67,6 +67,8 @@ void takeWindowScreenshots(const ProgramDialogs& dialogs, const QString& folder,
     dialogs.registros->tabs->setCurrentIndex(1);
     QApplication::processEvents();
     dialogs.registros->grab().save(QDir(folder).filePath("registros-graficos.png"));
+}
+
 // The file named on the command line, opened once the window shows: the first argument that is
 // no option.
 QString fileArgument(const QStringList& args) {
