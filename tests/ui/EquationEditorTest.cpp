@@ -245,7 +245,9 @@ TEST(EquationEditor, ToolButtonsCarryTheirHints) {
         auto* button = editor.dialog->findChild<QToolButton*>(name);
         ASSERT_TRUE(button) << name;
         EXPECT_EQ(button->toolTip(), QString::fromUtf8(tip));
-        EXPECT_EQ(button->statusTip(), QString::fromUtf8(status));
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), button->mapToGlobal(QPointF(2, 2)));
+        QApplication::sendEvent(button, &enter); // the mouse comes over the button
+        EXPECT_EQ(program.main().panelText(2), QString::fromUtf8(status)) << name;
     }
 }
 

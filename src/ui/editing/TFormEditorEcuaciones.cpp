@@ -8,6 +8,7 @@
 #include "ui/platform/MessageService.h"
 #include "ui/platform/QtText.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -178,6 +179,12 @@ void TFormEditorEcuaciones::Edit1DblClick(const QPoint& where) {
     const QString description = toQ(describeWord(workspace_.document(), workspace_.pickLists(), word));
     Edit1->setToolTip(description);
     QToolTip::showText(where, description, Edit1);
+}
+
+bool TFormEditorEcuaciones::event(QEvent* event) {
+    // The long part of a hint goes where the main window shows every hint.
+    if (event->type() == QEvent::StatusTip && parentWidget()) return QCoreApplication::sendEvent(parentWidget(), event);
+    return QDialog::event(event);
 }
 
 bool TFormEditorEcuaciones::eventFilter(QObject* watched, QEvent* event) {

@@ -39,6 +39,7 @@ public:
     std::optional<PickedValue> ask(int equation, const std::string& text);
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
