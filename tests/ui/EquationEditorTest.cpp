@@ -176,11 +176,47 @@ TEST(EquationEditor, OpensWithTheCaretAtTheEndAndCancelGivesNothing) {
         EXPECT_EQ(editor.dialog->focusWidget(), editor.edit());
         editor.tool("ButtonACEPTAR");
         EXPECT_TRUE(editor.aceptar()->isEnabled());
-        editor.dialog->reject(); // Escape and the close box alike
+        QTest::keyClick(editor.edit(), Qt::Key_Escape);
     });
     EXPECT_EQ(caret, 14);
     EXPECT_FALSE(selection);
     EXPECT_FALSE(result);
+}
+
+TEST(EquationEditor, RefusedWhenTheUnitHasNoRoomLeft) {
+    struct Case {
+        const char* name;
+        std::function<void(Workspace&)> fill;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"every function block taken",
+         [](Workspace& ws) {
+             std::string manyAnds = "0,0,0;";
+             for (int i = 0; i < 29; ++i)
+                 manyAnds += "4,0,0;0,0,1;";
+             for (int owner = 0; ws.interpreter().freeBlocks() > 0; ++owner)
+                 ws.interpreter().compile(ws.interpreter().freeBlocks() >= 29 ? manyAnds + "7,0,0;"
+                                                                               : "0,0,0;4,0,0;0,0,1;7,0,0;",
+                                          owner);
+         },
+         "Error de funciones"},
+        {"every element place taken", [](Workspace& ws) { ws.checker().takeElements(0, kElementPlaces); },
+         "Demasiados elementos configurados en la ecuacion"},
+    };
+    for (const Case& c : cases) {
+        EditorProgram program(Variant::dorva2());
+        c.fill(program.main().session().workspace());
+        bool enabled = true;
+        const auto result = program.edit("IdA01 & IdA02", [&](const Editor& editor) {
+            editor.tool("ButtonACEPTAR");
+            enabled = editor.aceptar()->isEnabled();
+        });
+        EXPECT_FALSE(enabled) << c.name;
+        EXPECT_FALSE(result) << c.name;
+        ASSERT_EQ(program.messages.shown.size(), 1u) << c.name;
+        EXPECT_EQ(program.messages.shown[0].text, c.message) << c.name;
+    }
 }
 
 TEST(EquationEditor, AnAcceptedEmptyEquationFreesItsElementPlaces) {
