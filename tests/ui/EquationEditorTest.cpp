@@ -88,13 +88,11 @@ std::string sixtyTokens() {
 
 const TypedCase kTypedCases[] = {
     {"BlanksCollapse", "IdA01  &  IdA02 ", "IdA01 & IdA02 ", "0,0,0;4,0,0;0,0,1;7,0,0;", nullptr, ""},
-    {"DelayDigitsJoinTheOperand", "TR 500 IdA01 ", "TR 500IdA01 ", "4,0,3;5,0,5;5,0,0;5,0,0;0,0,0;7,0,0;", nullptr,
-     ""},
+    {"DelayDigitsJoinTheOperand", "TR 500 IdA01 ", "TR 500IdA01 ", "4,0,3;5,0,5;5,0,0;5,0,0;0,0,0;7,0,0;", nullptr, ""},
     {"Parenthesised", "! ( IdA01 # InA01 )", "! ( IdA01 # InA01 ) ", "4,0,2;6,0,1;0,0,0;4,0,1;3,0,0;6,0,2;7,0,0;",
      nullptr, ""},
     {"Empty", "", "", "7,0,0;", nullptr, ""},
-    {"UnknownSlot", "IdA01 & IdZ01 # IdA02", nullptr, nullptr, "Cadena no reconocida en la ecuación ",
-     "IdZ01 # IdA02"},
+    {"UnknownSlot", "IdA01 & IdZ01 # IdA02", nullptr, nullptr, "Cadena no reconocida en la ecuación ", "IdZ01 # IdA02"},
     {"LeadingBlanksCountedInSelection", "   IdA01 & xyz", nullptr, nullptr, "Cadena no reconocida en la ecuación ",
      "xyz"},
     {"AccentedLetterSelectedWhole", "IdA01 & ñIdA02", nullptr, nullptr, "Cadena no reconocida en la ecuación ",
@@ -196,9 +194,8 @@ TEST(EquationEditor, RefusedWhenTheUnitHasNoRoomLeft) {
              for (int i = 0; i < 29; ++i)
                  manyAnds += "4,0,0;0,0,1;";
              for (int owner = 0; ws.interpreter().freeBlocks() > 0; ++owner)
-                 ws.interpreter().compile(ws.interpreter().freeBlocks() >= 29 ? manyAnds + "7,0,0;"
-                                                                               : "0,0,0;4,0,0;0,0,1;7,0,0;",
-                                          owner);
+                 ws.interpreter().compile(
+                     ws.interpreter().freeBlocks() >= 29 ? manyAnds + "7,0,0;" : "0,0,0;4,0,0;0,0,1;7,0,0;", owner);
          },
          "Error de funciones"},
         {"every element place taken", [](Workspace& ws) { ws.checker().takeElements(0, kElementPlaces); },
@@ -293,7 +290,8 @@ struct ListsCase {
 };
 
 TEST(EquationEditor, ListsFollowTheBoardsAndRemoteTypes) {
-    for (const ListsCase& c : {ListsCase{&Variant::dorva2(), 25, 3, 21, 2}, ListsCase{&Variant::dorva1(), 25, 3, 20, 13}}) {
+    for (const ListsCase& c :
+         {ListsCase{&Variant::dorva2(), 25, 3, 21, 2}, ListsCase{&Variant::dorva1(), 25, 3, 20, 13}}) {
         EditorProgram program(*c.variant);
         FittedBoards& boards = program.doc().boards;
         boards.set(BoardKind::Knt21, 1, true);
@@ -383,8 +381,8 @@ TEST(EquationEditor, DoubleClickedWordsAreDescribedInTheHint) {
         }
         edit->setCursorPosition(0);
         EXPECT_FALSE(edit->hasSelectedText());
-        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), edit->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), edit->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(edit, &move);
         afterMove = edit->toolTip();
     });

@@ -39,9 +39,12 @@ struct PickerProgram : ProgramFixture {
     QDialog* dialog(Picker picker) {
         const ProgramDialogs& d = windows->dialogs();
         switch (picker) {
-        case Picker::Digital: return d.seleccEntradasDigitales;
-        case Picker::Analog: return d.seleccEntradasAnalogicas;
-        case Picker::Command: return d.seleccionMandos;
+        case Picker::Digital:
+            return d.seleccEntradasDigitales;
+        case Picker::Analog:
+            return d.seleccEntradasAnalogicas;
+        case Picker::Command:
+            return d.seleccionMandos;
         }
         return nullptr;
     }
@@ -49,9 +52,12 @@ struct PickerProgram : ProgramFixture {
     std::optional<PickedValue> ask(Picker picker, const std::string& text, int mask) {
         const ProgramDialogs& d = windows->dialogs();
         switch (picker) {
-        case Picker::Digital: return d.seleccEntradasDigitales->ask(text, mask);
-        case Picker::Analog: return d.seleccEntradasAnalogicas->ask(text, mask);
-        case Picker::Command: return d.seleccionMandos->ask(text);
+        case Picker::Digital:
+            return d.seleccEntradasDigitales->ask(text, mask);
+        case Picker::Analog:
+            return d.seleccEntradasAnalogicas->ask(text, mask);
+        case Picker::Command:
+            return d.seleccionMandos->ask(text);
         }
         return std::nullopt;
     }
@@ -86,8 +92,7 @@ const PickCase kPickCases[] = {
     {"GivenInputOfAnUnfittedBoardRefused", Picker::Digital, 15, "IdC05 ", nullptr, nullptr, Ending::Aceptar,
      PickedValue{"", "7,0,0;"}},
     {"DigitalEscape", Picker::Digital, 15, "IdB01 ", "ComboBoxEntradasKNT", "IdB02", Ending::Escape, std::nullopt},
-    {"DigitalCloseBox", Picker::Digital, 15, "IdB01 ", "ComboBoxEntradasKNT", "IdB02", Ending::CloseBox,
-     std::nullopt},
+    {"DigitalCloseBox", Picker::Digital, 15, "IdB01 ", "ComboBoxEntradasKNT", "IdB02", Ending::CloseBox, std::nullopt},
     {"ChosenKncInput", Picker::Analog, 3, "", "ComboBoxEntradasKNCI", "IaI3", Ending::EnterTwice,
      PickedValue{"IaI3", "0,2;2,0;"}},
     {"ChosenRemoteAnalog", Picker::Analog, 3, "IaI1", "ComboBoxEntradasRemotas", "InC01", Ending::Aceptar,
@@ -117,14 +122,20 @@ TEST_P(PickOutcome, AceptarHandsBackWhatTheValidatorRead) {
         if (!last) last = qobject_cast<TMyComboBox*>(dialog->focusWidget());
         ASSERT_TRUE(last);
         switch (c.ending) {
-        case Ending::Aceptar: dialog->findChild<QPushButton*>("ButtonAceptar")->click(); break;
+        case Ending::Aceptar:
+            dialog->findChild<QPushButton*>("ButtonAceptar")->click();
+            break;
         case Ending::EnterTwice:
             QTest::keyClick(last, Qt::Key_Return);
             focusAfterEnter = dialog->focusWidget()->objectName();
             QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
             break;
-        case Ending::Escape: QTest::keyClick(last, Qt::Key_Escape); break;
-        case Ending::CloseBox: dialog->close(); break;
+        case Ending::Escape:
+            QTest::keyClick(last, Qt::Key_Escape);
+            break;
+        case Ending::CloseBox:
+            dialog->close();
+            break;
         }
     });
     const auto result = program.ask(c.picker, c.given, c.mask);
@@ -156,9 +167,19 @@ struct OpeningCase {
 TEST(Pickers, MaskGivenTextAndFocusOnOpening) {
     const OpeningCase cases[] = {
         {"mask 3", Picker::Digital, 3, "IdSA02 ", {-1, 2, -1, -1}, {true, true, false, false}, "ComboBoxEntradasKNP"},
-        {"mask 15, nothing given", Picker::Digital, 15, "", {-1, -1, -1, -1}, {true, true, true, true},
+        {"mask 15, nothing given",
+         Picker::Digital,
+         15,
+         "",
+         {-1, -1, -1, -1},
+         {true, true, true, true},
          "ComboBoxEntradasKNT"},
-        {"mask 12, remote given", Picker::Digital, 12, "InA01", {-1, -1, -1, 1}, {false, false, true, true},
+        {"mask 12, remote given",
+         Picker::Digital,
+         12,
+         "InA01",
+         {-1, -1, -1, 1},
+         {false, false, true, true},
          "ComboBoxEntradasRemotas"},
         {"analog mask 2", Picker::Analog, 2, "IaI2", {-1, 2}, {false, true}, "ComboBoxEntradasKNCI"},
         {"analog remote given", Picker::Analog, 3, "InC01", {1, -1}, {true, true}, "ComboBoxEntradasRemotas"},
@@ -224,7 +245,8 @@ TEST(Pickers, HighlightedEntriesAreDescribed) {
         PickerProgram program(*c.variant);
         ConfigDocument& doc = program.doc();
         for (Row& row : doc.digitalInputs.rows)
-            if (row.key.ends_with("02") && row.key.starts_with("IdS")) row.field(col::digitalInput::description) = "Bobina";
+            if (row.key.ends_with("02") && row.key.starts_with("IdS"))
+                row.field(col::digitalInput::description) = "Bobina";
         doc.analogInputs.at("IaI2").field(col::analogInput::alias) = "Fase S";
         doc.remoteInputAliases(RemoteKind::Analog, 2)[0].value = "Tension";
         auto& commands = doc.remoteInputAliases(RemoteKind::Command, 1);

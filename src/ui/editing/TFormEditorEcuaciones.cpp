@@ -59,9 +59,8 @@ int charactersIn(const std::string& text, std::size_t from, std::size_t length) 
 } // namespace
 
 TFormEditorEcuaciones::TFormEditorEcuaciones(Workspace& workspace, const Services& services, QWidget* parent)
-    : QDialog(parent), workspace_(workspace), messages_(services.messages),
-      panel_(new PickListPanel(*this, workspace)), Edit1(new QLineEdit(this)),
-      ButtonInsertar(new QPushButton(QStringLiteral("&Insertar"), this)),
+    : QDialog(parent), workspace_(workspace), messages_(services.messages), panel_(new PickListPanel(*this, workspace)),
+      Edit1(new QLineEdit(this)), ButtonInsertar(new QPushButton(QStringLiteral("&Insertar"), this)),
       Button1(new QPushButton(QStringLiteral("Aceptar"), this)) {
     setUpChoiceWindow(this, "TFormEditorEcuaciones", QStringLiteral("Editor de Ecuaciones"), 10000);
     auto* layout = new QVBoxLayout(this);
@@ -213,7 +212,8 @@ bool TFormEditorEcuaciones::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove:
         if (!Edit1->hasSelectedText()) Edit1->setToolTip(QString());
         break;
-    default: break;
+    default:
+        break;
     }
     return QDialog::eventFilter(watched, event);
 }
