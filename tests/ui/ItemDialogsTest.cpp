@@ -3,6 +3,7 @@
 // rows, check states and messages that result; and a file saved after editing, read back by the
 // core reader.
 
+#include "ListDriving.h"
 #include "ProgramFixture.h"
 
 #include "core/fileformat/OpenConfiguration.h"
@@ -297,6 +298,116 @@ TEST(RecordDialog, EquationAndCommandExcludeEachOther) {
     const Row& row = program.doc().records.at("R01");
     EXPECT_EQ(row.field(col::record::edgeText), "Subida");
     EXPECT_EQ(row.field(col::record::edgeIndex), "-1");
+}
+
+} // namespace
+} // namespace dorva::ui::test
+
+namespace dorva::ui::test {
+namespace {
+
+// The next picker takes `entry` from its list `list` and is accepted.
+void pickNext(const char* list, const QString& entry) {
+    ProgramFixture::whenModal([list, entry](QDialog* picker) {
+        choose(picker->findChild<TMyComboBox*>(list), entry);
+        press(picker, "ButtonAceptar");
+    });
+}
+
+TEST(MeasurementDialog, MaximumFollowsTheInputKind) {
+    Program program;
+    FittedBoards boards = program.doc().boards;
+    boards.set(BoardKind::Knc25, 6, true);
+    program.main().session().apply(boardsEdit(boards));
+    program.doc().analogOptions.nominalCurrent = "100";
+    bool typedBefore = true, typedAfter = true;
+    editRow(program, "ListViewMedicion", 0, [&](QDialog* d) {
+        auto* maximum = d->findChild<QLineEdit*>("EditValorMax");
+        typedBefore = maximum->isEnabled();
+        pickNext("ComboBoxEntradasKNCI", "IaI1");
+        QTest::mouseClick(d->findChild<ClickLabel*>("StaticTextEntrada"), Qt::LeftButton);
+        typedAfter = maximum->isEnabled();
+        press(d, "ButtonAceptar");
+    });
+    EXPECT_FALSE(typedBefore);
+    EXPECT_FALSE(typedAfter);
+    const Row& row = program.doc().measurement.at("IR");
+    EXPECT_EQ(row.field(col::measurement::text), "IaI1");
+    EXPECT_EQ(row.field(col::measurement::maximum), "120");
+    EXPECT_EQ(row.field(col::measurement::code), "0,0;2,0;");
+    EXPECT_EQ(row.icon, kStateCorrect);
+}
+
+TEST(MeasurementDialog, TypedMaximumOfARemoteInputMustBeAWholeNumberUpTo9999) {
+    Program program;
+    program.doc().measurement.at("IS").field(col::measurement::text) = "InA01";
+    std::vector<bool> open;
+    editRow(program, "ListViewMedicion", 1, [&](QDialog* d) {
+        typeInto(d, "EditValorMax", "12x");
+        press(d, "ButtonAceptar");
+        open.push_back(d->isVisible());
+        typeInto(d, "EditValorMax", "950");
+        press(d, "ButtonAceptar");
+        open.push_back(d->isVisible());
+    });
+    EXPECT_EQ(open, (std::vector<bool>{true, false}));
+    ASSERT_FALSE(program.messages.shown.empty());
+    EXPECT_EQ(program.messages.shown[0].text, "Ingresar un valor entero entre 0 y 9999");
+    EXPECT_EQ(program.doc().measurement.at("IS").field(col::measurement::maximum), "950");
+}
+
+struct PickCase {
+    const char* name;
+    const char* list; // list view whose row opens the picker, or nullptr for the contact label
+    int row;
+    const char* pickList;
+    TableId table;
+    int textColumn, codeColumn;
+};
+
+class InputsPickedFromTheTables : public ::testing::TestWithParam<PickCase> {};
+
+TEST_P(InputsPickedFromTheTables, StoreTheInputAndItsCode) {
+    const PickCase& c = GetParam();
+    Program program;
+    pickNext(c.pickList, "IdA07");
+    if (c.list) {
+        ReportListView* v = view(program, c.list);
+        v->setCurrentIndex(v->model()->index(c.row, 0));
+        QTest::keyClick(v, Qt::Key_Return);
+        const Row& row = tableOf(program.doc(), c.table).rows.at(static_cast<std::size_t>(c.row));
+        EXPECT_EQ(row.field(static_cast<std::size_t>(c.textColumn)), "IdA07 ");
+        EXPECT_EQ(row.field(static_cast<std::size_t>(c.codeColumn)), "0,0,6;7,0,0;");
+        EXPECT_EQ(row.icon, kStateCorrect);
+    } else {
+        QTest::mouseClick(program.main().findChild<ClickLabel*>("StaticTextContactoCierre"), Qt::LeftButton);
+        EXPECT_EQ(program.doc().closing.contactText, "IdA07 ");
+        EXPECT_EQ(program.doc().closing.contactCode, "0,0,6;7,0,0;");
+        EXPECT_EQ(program.doc().closing.contactState, "0");
+        EXPECT_EQ(program.main().findChild<ClickLabel*>("StaticTextContactoCierre")->text(), "IdA07 ");
+    }
+    EXPECT_EQ(program.main().session().history().count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, InputsPickedFromTheTables,
+    ::testing::Values(PickCase{"Annunciator", "ListViewAnunciador", 1, "ComboBoxEntradasKNT", TableId::Annunciator,
+                               col::annunciator::text, col::annunciator::code},
+                      PickCase{"CoilInput", "ListViewEntBobina", 0, "ComboBoxEntradasKNT", TableId::CoilInputs,
+                               col::coil::text, col::coil::code},
+                      PickCase{"ClosingContact", nullptr, 0, "ComboBoxEntradasKNT", TableId::CoilInputs, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ManoeuvreLists, EquationOfTheClosingInterlockIsEditedAndChecked) {
+    Program program;
+    typeInEditor("IdA02");
+    ReportListView* v = view(program, "ListViewEcuManCierre");
+    v->setCurrentIndex(v->model()->index(1, 0));
+    QTest::keyClick(v, Qt::Key_Return);
+    const Row& row = program.doc().closing.equations.rows[1];
+    EXPECT_EQ(row.field(col::manoeuvre::text), "IdA02 ");
+    EXPECT_EQ(row.icon, kStateCorrect);
+    EXPECT_EQ(program.doc().opening.equations.rows[1].field(col::manoeuvre::text), "");
 }
 
 } // namespace
