@@ -2,6 +2,7 @@
 
 #include "core/logic/fields/DisplayText.h"
 #include "ui/editing/EnterMovesFocus.h"
+#include "ui/editing/ItemDialogFrame.h"
 #include "ui/platform/MessageService.h"
 #include "ui/platform/QtText.h"
 
@@ -58,11 +59,7 @@ void DisplayTextEdit::focusInEvent(QFocusEvent* event) {
 
 void DisplayTextEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    // Another window taking the focus (a message box, the dialog closing) is not leaving the field.
-    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason || !isVisible() ||
-        (cancel_ && focusWidget() == cancel_))
-        return;
-    commit();
+    if (leavesForAnotherControl(event, this, cancel_)) commit();
 }
 
 } // namespace dorva::ui

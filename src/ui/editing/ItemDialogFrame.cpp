@@ -3,6 +3,7 @@
 #include "ui/platform/HelpTopics.h"
 
 #include <QDialog>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -36,6 +37,12 @@ DialogButtons addItemDialogButtons(QDialog* dialog, QVBoxLayout* layout, const Q
     buttons.accept->setObjectName(acceptName);
     buttons.cancel->setObjectName(cancelName);
     return buttons;
+}
+
+bool leavesForAnotherControl(const QFocusEvent* event, const QWidget* field, const QWidget* cancel) {
+    const auto reason = event->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && field->isVisible() &&
+           (!cancel || field->window()->focusWidget() != cancel);
 }
 
 } // namespace dorva::ui

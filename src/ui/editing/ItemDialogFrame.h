@@ -7,7 +7,9 @@
 #include <QString>
 
 class QDialog;
+class QFocusEvent;
 class QLabel;
+class QWidget;
 class QVBoxLayout;
 
 namespace dorva::ui {
@@ -22,5 +24,10 @@ ItemDialogFrame makeItemDialogFrame(QDialog* dialog, const QString& name, const 
 // The button row, named as the dialog names its buttons.
 DialogButtons addItemDialogButtons(QDialog* dialog, QVBoxLayout* layout, const QString& acceptName,
                                    const QString& cancelName);
+
+// Whether a field's focus-out is the user leaving it for another control, which runs the field's
+// rule: not another window taking the focus (a message box, the dialog closing), nor the dialog's
+// Cancelar, which leaves without taking anything.
+bool leavesForAnotherControl(const QFocusEvent* event, const QWidget* field, const QWidget* cancel);
 
 } // namespace dorva::ui

@@ -77,12 +77,9 @@ void TFormMedicion::accept() {
 }
 
 bool TFormMedicion::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && watched == EditValorMax) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && isVisible() &&
-            focusWidget() != findChild<QWidget*>("ButtonCancelar"))
-            EditValorMaxExit();
-    }
+    if (event->type() == QEvent::FocusOut && watched == EditValorMax &&
+        leavesForAnotherControl(static_cast<QFocusEvent*>(event), EditValorMax, findChild<QWidget*>("ButtonCancelar")))
+        EditValorMaxExit();
     return QDialog::eventFilter(watched, event);
 }
 

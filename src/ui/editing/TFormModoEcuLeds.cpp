@@ -78,13 +78,9 @@ bool TFormModoEcuLeds::eventFilter(QObject* watched, QEvent* event) {
         ComboBoxModo->setCurrentIndex(toggledLedMode(ComboBoxModo->findText(ComboBoxModo->currentText())));
         return true;
     }
-    if (event->type() == QEvent::FocusOut && watched == ComboBoxModo) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        // Only leaving for another control of this dialog counts; Cancelar and Escape close it.
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && isVisible() &&
-            focusWidget() != findChild<QWidget*>("Button3"))
-            ComboBoxModoExit();
-    }
+    if (event->type() == QEvent::FocusOut && watched == ComboBoxModo &&
+        leavesForAnotherControl(static_cast<QFocusEvent*>(event), ComboBoxModo, findChild<QWidget*>("Button3")))
+        ComboBoxModoExit();
     return QDialog::eventFilter(watched, event);
 }
 
