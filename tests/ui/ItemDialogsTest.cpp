@@ -14,8 +14,10 @@
 
 #include <QComboBox>
 #include <QCursor>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -103,6 +105,18 @@ TEST_P(EditingThroughTheWindows, SavedFileHoldsWhatTheDialogsAccepted) {
     const ConfigDocument& doc = program.doc();
     EXPECT_EQ(doc.leds.at("L01").icon, kStateCorrect);
     EXPECT_EQ(program.main().session().history().count(), 3);
+    // Undone and redone, each change comes back as the dialog accepted it.
+    const ConfigDocument edited = doc;
+    MainActions& a = program.main().actions();
+    for (int i = 0; i < 3; ++i)
+        a.deshacer->trigger();
+    EXPECT_EQ(doc.leds.at("L01").field(col::led::text), "");
+    EXPECT_EQ(doc.records.at("R05").icon, kStateEmpty);
+    for (int i = 0; i < 3; ++i)
+        a.rehacer->trigger();
+    EXPECT_EQ(doc.leds, edited.leds);
+    EXPECT_EQ(doc.warnings, edited.warnings);
+    EXPECT_EQ(doc.records, edited.records);
 
     const QString file = program.path("editado.qx2");
     program.files.answers.push_back(FileChoice{file, 1});
@@ -120,6 +134,14 @@ TEST_P(EditingThroughTheWindows, SavedFileHoldsWhatTheDialogsAccepted) {
     EXPECT_EQ(record.field(col::record::display), "Disparo" + std::string(13, ' '));
     EXPECT_EQ(record.field(col::record::edgeIndex), "2");
     EXPECT_EQ(record.field(col::record::commandCode), GetParam()->emptyCommandCode());
+
+    // What the dialogs accepted is already in the form the command line writes.
+    const QString normalized = program.path("normalizado.qx2");
+    const QString generation = GetParam() == &Variant::dorva1() ? "1" : "2";
+    ASSERT_EQ(QProcess::execute(DORVA_CLI, {"normalize", "--variant", generation, file, "-o", normalized}), 0);
+    QFile saved(file), again(normalized);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly) && again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), again.readAll());
 }
 
 TEST_P(EditingThroughTheWindows, LedModesComeFromTheProgramAndCancelLeavesTheRow) {
