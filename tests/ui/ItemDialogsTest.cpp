@@ -35,7 +35,12 @@ ReportListView* view(ProgramFixture& program, const char* name) {
 void editRow(ProgramFixture& program, const char* list, int row, std::function<void(QDialog*)> work) {
     ReportListView* v = view(program, list);
     v->setCurrentIndex(v->model()->index(row, 0));
-    ProgramFixture::whenModal(std::move(work));
+    // Focus moves, and so the fields' rules, need the dialog to be the active window.
+    ProgramFixture::whenModal([work = std::move(work)](QDialog* d) {
+        d->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        work(d);
+    });
     QTest::keyClick(v, Qt::Key_Return);
 }
 
