@@ -218,14 +218,17 @@ TEST_P(DisplayTextRule, PadsPrintableTextsAndRefusesAtTheFirstOtherCharacter) {
         typeInto(d, "EditTexto", c.typed);
         QTest::keyClick(edit, Qt::Key_Return); // Enter leaves the field
         shown = edit->text();
-        selectionStart = edit->hasSelectedText() ? edit->selectionStart() : -1;
+        // Aceptar runs the rule again on a refused text, and stays.
         press(d, "Button2");
-        if (d->isVisible()) press(d, "Button3");
+        if (!d->isVisible()) return;
+        selectionStart = edit->hasSelectedText() ? edit->selectionStart() : -1;
+        press(d, "Button3");
     });
     if (c.stored.empty()) {
         EXPECT_EQ(shown, c.typed);
         EXPECT_EQ(selectionStart, c.selectedFrom);
-        ASSERT_FALSE(program.messages.shown.empty());
+        ASSERT_EQ(program.messages.shown.size(), 2u);
+        EXPECT_EQ(program.messages.shown[1], program.messages.shown[0]);
         EXPECT_EQ(program.messages.shown[0].text,
                   "'" + toStd(c.typed.mid(c.selectedFrom, 1)) + "' : No es un caracter válido");
         EXPECT_EQ(program.doc().messages.at("MSJ01").field(col::message::display), before);
