@@ -24,7 +24,7 @@ const char* kHeader = "Nro,Fecha,Hora,Descripcion,Tipo,Ir,Is,It,Tr,Ts,Tt,Tc,CR,\
 
 class RecordsViewer : public ::testing::Test {
 protected:
-    TFormViewRegistros& viewer() { return *program.windows->dialogs().registros; }
+    TFormViewRegistros& viewer() { return *program.windows->dialogs().viewRegistros; }
     QString write(const QString& name, const QByteArray& bytes) {
         QFile file(program.path(name));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -115,7 +115,7 @@ TEST_F(RecordsViewer, FaultyFilesAreReportedAndChangeNothing) {
     };
     for (const auto& c : cases) {
         ProgramFixture fresh;
-        TFormViewRegistros& view = *fresh.windows->dialogs().registros;
+        TFormViewRegistros& view = *fresh.windows->dialogs().viewRegistros;
         QFile file(fresh.path(c.name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(c.bytes);

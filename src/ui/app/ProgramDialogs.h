@@ -15,6 +15,15 @@ class TFormOpcionesDePrograma;
 class TFormPropiedades;
 class TFormRecursos;
 class TFormSaveOptions;
+class TFormEditorEcuaciones;
+class TFormSeleccEntradasDigitales;
+class TFormSeleccEntradasAnalogicas;
+class TFormSeleccionMandos;
+class TFormModoEcuLeds;
+class TFormAdvertencias;
+class TFormMensajes;
+class TFormRegistros;
+class TFormMedicion;
 
 struct ProgramDialogs {
     TFormRecursos* recursos = nullptr;
@@ -26,8 +35,17 @@ struct ProgramDialogs {
     CommLink* link = nullptr; // the serial link, carried with its settings dialog
     TFormParametrosSerie* parametrosSerie = nullptr;
     TFormDialogoComunicacion* comunicacion = nullptr;
-    TFormViewRegistros* registros = nullptr;
+    TFormViewRegistros* viewRegistros = nullptr;
     TFormVistaReporte* reporte = nullptr;
+    TFormEditorEcuaciones* editorEcuaciones = nullptr;
+    TFormSeleccEntradasDigitales* seleccEntradasDigitales = nullptr;
+    TFormSeleccEntradasAnalogicas* seleccEntradasAnalogicas = nullptr;
+    TFormSeleccionMandos* seleccionMandos = nullptr;
+    TFormModoEcuLeds* modoEcuLeds = nullptr;
+    TFormAdvertencias* advertencias = nullptr;
+    TFormMensajes* mensajes = nullptr;
+    TFormRegistros* registros = nullptr;
+    TFormMedicion* medicion = nullptr;
 };
 
 } // namespace dorva::ui

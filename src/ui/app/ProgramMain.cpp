@@ -4,7 +4,9 @@
 #include "ui/app/ProgramWindows.h"
 #include "ui/app/TMainForm.h"
 #include "ui/comm/TFormDialogoComunicacion.h"
+#include "ui/editing/TFormEditorEcuaciones.h"
 #include "ui/editing/TFormRecursos.h"
+#include "ui/editing/TFormRegistros.h"
 #include "ui/records/TFormViewRegistros.h"
 #include "ui/platform/HelpContext.h"
 #include "ui/platform/HelpWindow.h"
@@ -23,6 +25,7 @@
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <cstdio>
@@ -32,6 +35,29 @@
 
 namespace dorva::ui {
 namespace {
+
+// The equation editor on a sample equation of the KNT-21 in slot A, checked so that Aceptar is enabled.
+void takeEditorScreenshot(TMainForm& main, const QString& folder) {
+    auto* editor = main.findChild<TFormEditorEcuaciones*>();
+    QTimer::singleShot(300, [editor, folder] {
+        editor->findChild<QToolButton*>("ButtonACEPTAR")->click();
+        editor->grab().save(QDir(folder).filePath("editor-ecuaciones.png"));
+        editor->reject();
+    });
+    editor->ask(0, "IdA01 & ( IdA02 # ! IfLO ) & TR 500 IdA03");
+}
+
+// The record dialog on a record triggered by an equation.
+void takeRecordScreenshot(TMainForm& main, const QString& folder) {
+    auto* dialog = main.findChild<TFormRegistros*>();
+    QTimer::singleShot(300, [dialog, folder] {
+        dialog->grab().save(QDir(folder).filePath("dialogo-registro.png"));
+        dialog->reject();
+    });
+    dialog->ask(4, "R05",
+                {"IdA01 & ! IdA02 ", "", "", main.session().variant().emptyCommandCode(), "Disparo interruptor ",
+                 "Ascendente", 0});
+}
 
 // Opens the file the scripted dialog hands over, shows the LED section and saves the main window, then the resources
 // dialog.
@@ -49,6 +75,8 @@ void takeScreenshots(TMainForm& main, const QString& folder) {
     });
     FittedBoards boards = main.session().document().boards;
     main.findChild<TFormRecursos*>()->ask(boards);
+    takeEditorScreenshot(main, folder);
+    takeRecordScreenshot(main, folder);
 }
 
 // The communication dialog and, given a records file, the records viewer on it.
@@ -58,15 +86,15 @@ void takeWindowScreenshots(const ProgramDialogs& dialogs, const QString& folder,
     dialogs.comunicacion->grab().save(QDir(folder).filePath("comunicacion.png"));
     dialogs.comunicacion->hide();
     if (records.isEmpty()) return;
-    dialogs.registros->resize(1280, 800);
-    dialogs.registros->show();
-    dialogs.registros->openFile(records);
-    dialogs.registros->ListViewRegistros->selectRow(0);
+    dialogs.viewRegistros->resize(1280, 800);
+    dialogs.viewRegistros->show();
+    dialogs.viewRegistros->openFile(records);
+    dialogs.viewRegistros->ListViewRegistros->selectRow(0);
     QApplication::processEvents();
-    dialogs.registros->grab().save(QDir(folder).filePath("registros.png"));
-    dialogs.registros->tabs->setCurrentIndex(1);
+    dialogs.viewRegistros->grab().save(QDir(folder).filePath("registros.png"));
+    dialogs.viewRegistros->tabs->setCurrentIndex(1);
     QApplication::processEvents();
-    dialogs.registros->grab().save(QDir(folder).filePath("registros-graficos.png"));
+    dialogs.viewRegistros->grab().save(QDir(folder).filePath("registros-graficos.png"));
 }
 
 // The file named on the command line, opened once the window shows: the first argument that is

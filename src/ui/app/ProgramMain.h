@@ -6,9 +6,10 @@
 namespace dorva::ui {
 
 // A FILE argument is opened once the main window shows; --version prints the program and its
-// version text and ends. Options: --exit-when-ready prints the milliseconds from entry to a shown, idle main window and
-// ends; --screenshot FOLDER FILE opens FILE and saves pictures of the main window and the
-// resources dialog into FOLDER, answering every question itself.
+// version text and ends. Options: --exit-when-ready prints the milliseconds from entry to a shown,
+// idle main window and ends; --screenshot FOLDER FILE [RECORDS] opens FILE and saves pictures of the
+// main window, the resources dialog, the equation editor, an item dialog, the communication dialog
+// and (given RECORDS) the records viewer into FOLDER, answering every question itself.
 int runProgram(const Variant& variant, int argc, char** argv);
 
 } // namespace dorva::ui

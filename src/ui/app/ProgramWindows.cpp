@@ -10,9 +10,18 @@
 #include "ui/document/TFormOpcionesDePrograma.h"
 #include "ui/document/TFormPropiedades.h"
 #include "ui/document/TFormSaveOptions.h"
+#include "ui/editing/TFormAdvertencias.h"
+#include "ui/editing/TFormEditorEcuaciones.h"
+#include "ui/editing/TFormMedicion.h"
+#include "ui/editing/TFormMensajes.h"
+#include "ui/editing/TFormModoEcuLeds.h"
+#include "ui/editing/TFormRegistros.h"
 #include "ui/editing/TFormRecursos.h"
 #include "ui/records/TFormViewRegistros.h"
 #include "ui/reports/TFormVistaReporte.h"
+#include "ui/editing/TFormSeleccEntradasAnalogicas.h"
+#include "ui/editing/TFormSeleccEntradasDigitales.h"
+#include "ui/editing/TFormSeleccionMandos.h"
 
 namespace dorva::ui {
 
@@ -26,11 +35,23 @@ ProgramWindows::ProgramWindows(const Variant& variant, Services& services)
     auto* folder = new TDialogoSeleccionDirectorio(owner);
     dialogs_.opciones = new TFormOpcionesDePrograma(*folder, owner);
     dialogs_.location = new TFormLocation(owner);
+    Workspace& workspace = main_->session().workspace();
+    dialogs_.editorEcuaciones = new TFormEditorEcuaciones(workspace, services, owner);
+    dialogs_.seleccEntradasDigitales = new TFormSeleccEntradasDigitales(workspace, services, owner);
+    dialogs_.seleccEntradasAnalogicas = new TFormSeleccEntradasAnalogicas(workspace, services, owner);
+    dialogs_.seleccionMandos = new TFormSeleccionMandos(workspace, services, owner);
+    TFormEditorEcuaciones& editor = *dialogs_.editorEcuaciones;
+    dialogs_.modoEcuLeds = new TFormModoEcuLeds(variant, services.messages, editor, owner);
+    dialogs_.advertencias = new TFormAdvertencias(variant, services.messages, editor, owner);
+    dialogs_.mensajes = new TFormMensajes(variant, services.messages, editor, owner);
+    dialogs_.registros = new TFormRegistros(variant, services.messages, editor, *dialogs_.seleccionMandos, owner);
+    dialogs_.medicion =
+        new TFormMedicion(workspace.document(), services.messages, *dialogs_.seleccEntradasAnalogicas, owner);
     dialogs_.link = new CommLink(variant, services.messages, main_->session().document().decimalSeparator(), owner);
     dialogs_.parametrosSerie = new TFormParametrosSerie(*dialogs_.link, services.messages, owner);
     dialogs_.comunicacion =
         new TFormDialogoComunicacion(*dialogs_.link, main_->session(), main_->commands(), services, owner);
-    dialogs_.registros = new TFormViewRegistros(variant, main_->commands(), services, owner);
+    dialogs_.viewRegistros = new TFormViewRegistros(variant, main_->commands(), services, owner);
     dialogs_.reporte = new TFormVistaReporte(main_->session(), main_->commands(), services, owner);
     main_->attachDialogs(dialogs_);
 }

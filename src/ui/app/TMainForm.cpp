@@ -117,7 +117,7 @@ void TMainForm::connectWindows() {
         progress_->setValue(value);
         progress_->show();
     });
-    connect(a.registros, &QAction::triggered, dialogs_.registros, &TFormViewRegistros::showViewer);
+    connect(a.registros, &QAction::triggered, dialogs_.viewRegistros, &TFormViewRegistros::showViewer);
     TFormVistaReporte* report = dialogs_.reporte;
     session_.onErrorReport = [report](const ErrorReport& errors) { report->errorReportBuilt(errors); };
     connect(a.reporte, &QAction::triggered, report, &TFormVistaReporte::MenuItemReporteClick);
@@ -132,12 +132,14 @@ QString TMainForm::panelText(int panel) const { return panels_.at(static_cast<st
 void TMainForm::buildPages() {
     notebook_->setObjectName("NotebookConfiguracion");
     ConfigDocument& doc = session_.document();
-    signalling_ = new SignallingPage(doc);
+    // The dialogs are attached after the pages; the pages read them only once the user edits.
+    const PageEditing editing{session_, services_.messages, dialogs_};
+    signalling_ = new SignallingPage(doc, editing);
     analog_ = new AnalogIoPage(doc);
-    supervision_ = new SupervisionPage(doc);
+    supervision_ = new SupervisionPage(doc, editing);
     access_ = new AccessControlPage(doc);
     pages_ = {signalling_,  new PowerOutputsPage(doc), new DigitalIoPage(doc),
-              analog_,      new RemoteIoPage(doc),     new EventsPage(doc),
+              analog_,      new RemoteIoPage(doc),     new EventsPage(doc, editing),
               supervision_, new OptionsPage(doc),      access_};
     // A page taller or wider than the window scrolls, so the window can be made as small as it allows.
     for (ConfigPage* page : pages_) {
@@ -193,6 +195,14 @@ void TMainForm::connectCommands() {
     connect(a.cerrar, &QAction::triggered, this, [this] { commands_.close(); });
     connect(a.propiedades, &QAction::triggered, this, [this] { commands_.showProperties(); });
     connect(a.salir, &QAction::triggered, this, &QWidget::close);
+    QUndoStack& history = session_.history();
+    connect(a.deshacer, &QAction::triggered, &history, &QUndoStack::undo);
+    connect(a.rehacer, &QAction::triggered, &history, &QUndoStack::redo);
+    connect(&history, &QUndoStack::canUndoChanged, a.deshacer, &QAction::setEnabled);
+    connect(&history, &QUndoStack::canRedoChanged, a.rehacer, &QAction::setEnabled);
+    a.deshacer->setEnabled(false);
+    a.rehacer->setEnabled(false);
+    connect(&session_, &DocumentSession::changed, this, &TMainForm::showChanges);
     connect(a.opciones, &QAction::triggered, this, [this] { commands_.programOptions(); });
     connect(a.definir, &QAction::triggered, this, &TMainForm::MenuItemDefinirClick);
     connect(a.contenido, &QAction::triggered, this, &TMainForm::Contents1Click);
@@ -258,6 +268,15 @@ void TMainForm::documentChanged() {
         }
 }
 
+void TMainForm::showChanges(const DocumentChanges& changes) {
+    if (changes.boards) {
+        documentChanged();
+        return;
+    }
+    for (ConfigPage* page : pages_)
+        page->showChanges(changes);
+}
+
 void TMainForm::periodicRefresh() {
     actions_->copyEnabledToToolbar();
     setWindowTitle(toQ(session_.variant().windowTitlePrefix) + toQ(session_.name));
@@ -292,9 +311,8 @@ void TMainForm::Timer1Timer() {
 }
 
 void TMainForm::MenuItemDefinirClick() {
-    if (!dialogs_.recursos->ask(session_.document().boards)) return;
-    session_.workspace().rebuildBoards();
-    documentChanged();
+    FittedBoards boards = session_.document().boards;
+    if (dialogs_.recursos->ask(boards)) session_.apply(boardsEdit(boards));
 }
 
 void TMainForm::Contents1Click() { services_.help.showContents(); }

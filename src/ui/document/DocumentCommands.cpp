@@ -38,6 +38,7 @@ void DocumentCommands::newDocument() {
     if (session_.isOpen() && !close()) return;
     session_.name = kNewDocumentName;
     session_.kind = DocumentKind::Configuration;
+    session_.clearHistory();
     session_.workspace().resetToDefaults();
     ConfigDocument& doc = session_.document();
     if (const auto location = dialogs_.location->ask()) doc.location = *location;
@@ -73,6 +74,7 @@ void DocumentCommands::openPath(const std::string& path, DocumentKind kind) {
         show(notOpenedMessage(file, path));
         return;
     }
+    session_.clearHistory();
     view_.beginReading(static_cast<int>(file.lines.size()));
     session_.workspace().resetToDefaults();
     view_.setPropertiesEnabled(false);
@@ -170,6 +172,7 @@ bool DocumentCommands::close() {
     }
     if (answer == MessageAnswer::Cancel || !saveDone_) return false;
     session_.name.clear();
+    session_.clearHistory();
     view_.showDocumentLook(false);
     return true;
 }

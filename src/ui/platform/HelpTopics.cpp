@@ -17,7 +17,7 @@ struct TopicRange {
 };
 
 // One page per area of the program; topic numbers of an area lie in one range.
-constexpr std::array<TopicRange, 17> kPages{{
+constexpr std::array<TopicRange, 18> kPages{{
     {6, 6, "supervision"},
     {100, 200, "ventana"},
     {400, 1600, "senalizacion"},
@@ -25,11 +25,13 @@ constexpr std::array<TopicRange, 17> kPages{{
     {3100, 3800, "digitales"},
     {4400, 4800, "analogicas"},
     {5100, 5700, "remotas"},
-    {6200, 7200, "eventos"},
+    {6200, 7400, "eventos"},
     {7900, 9300, "supervision"},
     {9500, 9500, "opciones"},
     {9600, 9900, "acceso"},
+    {10000, 10000, "ecuaciones"},
     {10200, 10200, "recursos"},
+    {10300, 11100, "ecuaciones"},
     {11400, 11400, "comunicacion"},
     {12800, 15000, "menus"},
     {15100, 15900, "registros"},
