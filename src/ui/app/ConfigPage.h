@@ -3,6 +3,7 @@
 // second level selects, list views over document tables and fields showing document values.
 
 #include "core/document/ConfigDocument.h"
+#include "core/editing/DocumentEdit.h"
 
 #include <QWidget>
 
@@ -28,6 +29,9 @@ public:
 
     // Shows the document as it is now.
     void reload();
+    // Shows what an edit changed: the changed rows of its list views, and its fields when a value
+    // changed.
+    void showChanges(const DocumentChanges& changes);
     QStackedWidget* innerNotebook() const { return inner_; }
     QLabel* titleLabel() const { return title_; }
 
@@ -57,6 +61,7 @@ private:
     QLabel* title_;
     QBoxLayout* layout_;
     QStackedWidget* inner_ = nullptr;
+    std::vector<ReportListView*> views_;
     std::vector<std::function<void()>> refreshers_;
 };
 

@@ -141,6 +141,14 @@ void TMainForm::connectCommands() {
     connect(a.cerrar, &QAction::triggered, this, [this] { commands_.close(); });
     connect(a.propiedades, &QAction::triggered, this, [this] { commands_.showProperties(); });
     connect(a.salir, &QAction::triggered, this, &QWidget::close);
+    QUndoStack& history = session_.history();
+    connect(a.deshacer, &QAction::triggered, &history, &QUndoStack::undo);
+    connect(a.rehacer, &QAction::triggered, &history, &QUndoStack::redo);
+    connect(&history, &QUndoStack::canUndoChanged, a.deshacer, &QAction::setEnabled);
+    connect(&history, &QUndoStack::canRedoChanged, a.rehacer, &QAction::setEnabled);
+    a.deshacer->setEnabled(false);
+    a.rehacer->setEnabled(false);
+    connect(&session_, &DocumentSession::changed, this, &TMainForm::showChanges);
     connect(a.opciones, &QAction::triggered, this, [this] { commands_.programOptions(); });
     connect(a.definir, &QAction::triggered, this, &TMainForm::MenuItemDefinirClick);
     connect(a.contenido, &QAction::triggered, this, &TMainForm::Contents1Click);
@@ -204,6 +212,15 @@ void TMainForm::documentChanged() {
         }
 }
 
+void TMainForm::showChanges(const DocumentChanges& changes) {
+    if (changes.boards) {
+        documentChanged();
+        return;
+    }
+    for (ConfigPage* page : pages_)
+        page->showChanges(changes);
+}
+
 void TMainForm::periodicRefresh() {
     actions_->copyEnabledToToolbar();
     setWindowTitle(toQ(session_.variant().windowTitlePrefix) + toQ(session_.name));
@@ -239,9 +256,8 @@ void TMainForm::Timer1Timer() {
 }
 
 void TMainForm::MenuItemDefinirClick() {
-    if (!dialogs_.recursos->ask(session_.document().boards)) return;
-    session_.workspace().rebuildBoards();
-    documentChanged();
+    FittedBoards boards = session_.document().boards;
+    if (dialogs_.recursos->ask(boards)) session_.apply(boardsEdit(boards));
 }
 
 void TMainForm::Contents1Click() { services_.help.showContents(); }

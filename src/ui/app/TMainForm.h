@@ -73,6 +73,8 @@ private:
     void readingStep() override;
     void endReading() override;
     void documentChanged() override;
+    // Pages show the rows and values an edit changed; a change of boards shows everything afresh.
+    void showChanges(const DocumentChanges& changes);
 
     void buildStatusBar();
     void buildPages();
