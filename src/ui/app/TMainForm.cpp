@@ -12,6 +12,9 @@
 #include "ui/app/SignallingPage.h"
 #include "ui/app/SupervisionPage.h"
 #include "ui/app/TDialogAcercaDe.h"
+#include "ui/editing/BoardTablesEditing.h"
+#include "ui/editing/RemoteIoEditing.h"
+#include "ui/editing/TDlgEdicionAlias.h"
 #include "ui/editing/TFormRecursos.h"
 #include "ui/platform/HelpTopics.h"
 #include "ui/platform/HelpWindow.h"
@@ -86,6 +89,10 @@ TMainForm::~TMainForm() = default;
 void TMainForm::attachDialogs(const ProgramDialogs& dialogs) {
     dialogs_ = dialogs;
     commands_.setDialogs(dialogs);
+    auto* alias = new TDlgEdicionAlias(this);
+    new BoardTablesEditing(this, session_, dialogs_, services_.messages, *alias);
+    new RemoteIoEditing(this, session_, dialogs_, services_.messages, *alias,
+                        [this] { return toStd(commands_.workingFolder()); });
 }
 
 QString TMainForm::panelText(int panel) const { return panels_.at(static_cast<std::size_t>(panel))->text(); }
