@@ -8,6 +8,7 @@
 #include "ui/app/ReportListView.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -44,12 +45,16 @@ struct BoardProgram : ProgramFixture {
     }
 };
 
-// Types `text` over the field's text as a user does.
+// Types `text` over the field's text as a user does; letters the test keyboard lacks (ñ, á) come
+// as a keyboard layout would insert them.
 void typeInto(QLineEdit* field, const QString& text) {
     field->setFocus();
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
+    for (const QChar c : text) {
+        if (c.unicode() < 128) QTest::keyClicks(field, QString(c));
+        else field->insert(QString(c));
+    }
 }
 
 void press(QDialog* dialog, const char* button) { dialog->findChild<QPushButton*>(button)->click(); }
@@ -66,7 +71,7 @@ const TimeCase kMonostableCases[]{
     {"AboveOneByteOfTicks", "3000", "2603", "tick"},
     {"Empty", "", "0", nullptr},
     {"NotAnInteger", "1,5", nullptr, "Ingrese un número entero"},
-    {"AboveTheCap", "10000", nullptr, "clamp"},
+    {"FifthDigitNotTyped", "10000", "1004", nullptr},
 };
 
 class MonostableField : public ::testing::TestWithParam<TimeCase> {};
@@ -93,8 +98,11 @@ TEST_P(MonostableField, TypedTimeReachesRowAndStoreOrIsRefused) {
     } else {
         ASSERT_FALSE(program.messages.shown.empty());
         const std::string text = program.messages.shown.front().text;
-        if (std::string(c.message) == "tick") EXPECT_NE(text.find("2603"), std::string::npos) << text;
-        else if (std::string(c.message) != "clamp") EXPECT_EQ(text, c.message);
+        if (std::string(c.message) == "tick") {
+            EXPECT_NE(text.find("2603"), std::string::npos) << text;
+        } else if (std::string(c.message) != "clamp") {
+            EXPECT_EQ(text, c.message);
+        }
     }
     // A stored change is one step that undo takes back, store included.
     if (c.stored && std::string(c.stored) != "0") {
