@@ -1,5 +1,7 @@
 #include "core/editing/DocumentEdit.h"
 
+#include "core/editing/SlotStoreSync.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -95,6 +97,7 @@ AppliedEdit applyEdit(Workspace& workspace, const DocumentEdit& edit) {
         std::reverse(old.columns.begin(), old.columns.end());
         undo.rows.push_back(std::move(old));
         freePlacesOfEmptiedEquation(workspace, write, *targets[i]);
+        writeRowToSlotStore(doc, write.table, write.key);
     }
     for (const ValueWrite& write : edit.values) {
         undo.values.push_back({write.value, valueText(doc, write.value)});
@@ -105,6 +108,10 @@ AppliedEdit applyEdit(Workspace& workspace, const DocumentEdit& edit) {
     std::reverse(undo.rows.begin(), undo.rows.end());
     std::reverse(undo.values.begin(), undo.values.end());
 
+    // The pickers and the editor offer the remote inputs by type.
+    if (std::any_of(edit.rows.begin(), edit.rows.end(),
+                    [](const RowWrite& w) { return w.table == TableId::RemoteInputTypes; }))
+        workspace.rebuildRemotePickLists();
     for (int code : edit.checks)
         workspace.checkTable(code);
     applied.changes = differences(before, doc);

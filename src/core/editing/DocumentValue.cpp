@@ -80,6 +80,8 @@ std::string* textValue(ConfigDocument& d, const ValueRef& v) {
         return &remoteEntry(d, v, false).value;
     case ValueId::RemoteOutputAssociationState:
         return &remoteEntry(d, v, false).state;
+    case ValueId::AnalogOutputInputCode:
+        return &d.stores.kna.at(static_cast<std::size_t>(v.index)).inputCodes.at(static_cast<std::size_t>(v.variable));
     default:
         return nullptr;
     }
@@ -222,6 +224,9 @@ std::vector<ValueRef> allValues(const ConfigDocument& doc) {
                 for (ValueId id : {ValueId::RemoteInputAlias, ValueId::RemoteInputAliasState,
                                    ValueId::RemoteOutputAssociation, ValueId::RemoteOutputAssociationState})
                     values.push_back({id, kind, group, variable});
+    for (int slot = 0; slot < kAnalogSlots; ++slot)
+        for (int output = 0; output < 6; ++output)
+            values.push_back({ValueId::AnalogOutputInputCode, slot, 0, output});
     return values;
 }
 

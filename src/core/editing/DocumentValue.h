@@ -51,6 +51,8 @@ enum class ValueId {
     RemoteInputAliasState,
     RemoteOutputAssociation,
     RemoteOutputAssociationState,
+    // Input code of an analog output in the slot store: slot in `index`, output in `variable`.
+    AnalogOutputInputCode,
 };
 
 struct ValueRef {

@@ -19,13 +19,13 @@ RemoteIoPage::RemoteIoPage(ConfigDocument& doc, QWidget* parent)
                 {"Entrada", "Tipo", "Origen", "Location String", "Archivo"}, 5200);
     inputs->layout()->addWidget(makeTitlePanel("PanelTituloAlias", QStringLiteral("Descripción variables"), inputs));
     // Filled for the selected remote input by the remote-variable editing.
-    addListView(inputs, "ListViewEntRemDescripcion", nullptr, {"Entrada", "Alias"}, 5300);
+    addListView(inputs, "ListViewEntRemDescripcion", &descriptionRows_, {"Entrada", "Alias"}, 5300);
 
     QWidget* outputs = addInnerPage("PanelBkgrSalRem");
     setHelpTopic(outputs, 5400);
     addListView(outputs, "ListViewTiposSalRed", &doc.remoteOutputTypes, {"Salida", "Tipo"}, 5500);
     outputs->layout()->addWidget(makeTitlePanel("PanelEntAsoc", "Entradas asociadas", outputs));
-    addListView(outputs, "ListViewEntAsocRed", nullptr, {"Variable", "Asociada a:"}, 5600);
+    addListView(outputs, "ListViewEntAsocRed", &associationRows_, {"Variable", "Asociada a:"}, 5600);
 
     QWidget* node = addInnerPage("PageDatosNodo");
     auto* group = new QGroupBox("Location", node);

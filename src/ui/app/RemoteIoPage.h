@@ -9,6 +9,13 @@ class RemoteIoPage : public ConfigPage {
     Q_OBJECT
 public:
     RemoteIoPage(ConfigDocument& doc, QWidget* parent = nullptr);
+
+    // The rows of the two detail views: the variables of the selected remote input or output.
+    Table& descriptionRows() { return descriptionRows_; }
+    Table& associationRows() { return associationRows_; }
+
+private:
+    Table descriptionRows_, associationRows_;
 };
 
 } // namespace dorva::ui

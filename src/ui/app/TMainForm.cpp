@@ -16,6 +16,9 @@
 #include "ui/comm/CommLink.h"
 #include "ui/comm/TFormDialogoComunicacion.h"
 #include "ui/comm/TFormParametrosSerie.h"
+#include "ui/editing/BoardTablesEditing.h"
+#include "ui/editing/RemoteIoEditing.h"
+#include "ui/editing/TDlgEdicionAlias.h"
 #include "ui/editing/TFormRecursos.h"
 #include "ui/platform/HelpTopics.h"
 #include "ui/platform/HelpWindow.h"
@@ -97,6 +100,10 @@ void TMainForm::attachDialogs(const ProgramDialogs& dialogs) {
     dialogs_ = dialogs;
     commands_.setDialogs(dialogs);
     connectWindows();
+    auto* alias = new TDlgEdicionAlias(this);
+    new BoardTablesEditing(this, session_, dialogs_, services_.messages, *alias);
+    new RemoteIoEditing(this, session_, dialogs_, services_.messages, *alias,
+                        [this] { return toStd(commands_.workingFolder()); });
 }
 
 void TMainForm::connectWindows() {

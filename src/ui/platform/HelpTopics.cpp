@@ -17,14 +17,14 @@ struct TopicRange {
 };
 
 // One page per area of the program; topic numbers of an area lie in one range.
-constexpr std::array<TopicRange, 18> kPages{{
+constexpr std::array<TopicRange, 20> kPages{{
     {6, 6, "supervision"},
     {100, 200, "ventana"},
     {400, 1600, "senalizacion"},
-    {2200, 2700, "salidas-potencia"},
-    {3100, 3800, "digitales"},
+    {2200, 2900, "salidas-potencia"},
+    {3100, 4000, "digitales"},
     {4400, 4800, "analogicas"},
-    {5100, 5700, "remotas"},
+    {5100, 5800, "remotas"},
     {6200, 7400, "eventos"},
     {7900, 9300, "supervision"},
     {9500, 9500, "opciones"},
@@ -37,6 +37,8 @@ constexpr std::array<TopicRange, 18> kPages{{
     {15100, 15900, "registros"},
     {16000, 16000, "reportes"},
     {16100, 16100, "archivo"},
+    {11300, 11300, "analogicas"},
+    {16500, 17200, "remotas"},
 }};
 
 } // namespace

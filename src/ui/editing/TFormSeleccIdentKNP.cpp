@@ -1,0 +1,43 @@
+#include "ui/editing/TFormSeleccIdentKNP.h"
+
+#include "ui/platform/DialogButtons.h"
+#include "ui/platform/QtText.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace dorva::ui {
+
+TFormSeleccIdentKNP::TFormSeleccIdentKNP(QWidget* parent) : QDialog(parent), slots_(new QComboBox) {
+    setObjectName("TFormSeleccIdentKNP");
+    setWindowTitle(QStringLiteral("Selección Identificación"));
+    auto* layout = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel("Placa KNP-23"));
+    slots_->setObjectName("ComboBoxIdentKNP");
+    row->addWidget(slots_);
+    layout->addLayout(row);
+    addDialogButtons(this, layout, QString());
+    auto* status = new QStatusBar;
+    status->setObjectName("StatusBar1");
+    layout->addWidget(status);
+    connect(slots_, &QComboBox::activated, this,
+            [this](int index) { picked_ = toStd(slots_->itemText(index)); });
+}
+
+std::optional<std::string> TFormSeleccIdentKNP::ask(const std::vector<std::string>& slotLetters) {
+    // The list shows what was picked in it last, and nothing once it has been rebuilt.
+    if (slotLetters != shown_) {
+        shown_ = slotLetters;
+        slots_->clear();
+        for (const std::string& letter : slotLetters) slots_->addItem(toQ(letter));
+        slots_->setCurrentIndex(-1);
+    }
+    if (exec() != QDialog::Accepted) return std::nullopt;
+    return picked_;
+}
+
+} // namespace dorva::ui

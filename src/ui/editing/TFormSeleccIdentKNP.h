@@ -1,0 +1,30 @@
+#pragma once
+// Which fitted KNP-23 board the breaker-wear calculation uses. The list holds an empty entry and the
+// slot letters of the fitted boards; Aceptar gives the entry picked last in this run of the program
+// (empty when none was ever picked), even after the list was rebuilt.
+
+#include <QDialog>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QStatusBar;
+
+namespace dorva::ui {
+
+class TFormSeleccIdentKNP : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormSeleccIdentKNP(QWidget* parent = nullptr);
+    // The remembered pick on Aceptar; nothing when the window is closed or Escape pressed.
+    std::optional<std::string> ask(const std::vector<std::string>& slotLetters);
+
+private:
+    QComboBox* slots_;
+    std::vector<std::string> shown_;
+    std::string picked_;
+};
+
+} // namespace dorva::ui

@@ -1,0 +1,199 @@
+// The board-built tables edited through their dialogs as a user does: typing into the fields,
+// Enter, Aceptar and Cancelar; what reaches the row and the slot store, the messages, and undo.
+
+#include "ProgramFixture.h"
+
+#include "core/document/Identifiers.h"
+#include "core/logic/fields/TickRounding.h"
+#include "ui/app/ReportListView.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace dorva::ui::test {
+namespace {
+
+// KNP-23 in slot C, KNT-21 in A, KNS-22 in B, KNC-25 and a KNA-24 in the analog rack.
+struct BoardProgram : ProgramFixture {
+    explicit BoardProgram(const Variant& variant = Variant::dorva2()) : ProgramFixture(variant) {
+        FittedBoards boards;
+        boards.set(BoardKind::Knp23, 2, true);
+        boards.set(BoardKind::Knt21, 0, true);
+        boards.set(BoardKind::Kns22, 1, true);
+        boards.set(BoardKind::Knc25, 0, true);
+        boards.set(BoardKind::Kna24, 1, true);
+        newDocument(boards);
+        messages.shown.clear();
+    }
+
+    // Opens the row with `key` of the list as a click would, with `work` run in the row's dialog.
+    void editRow(const char* list, const Table& table, const std::string& key, std::function<void(QDialog*)> work) {
+        auto* view = main().findChild<ReportListView*>(list);
+        ASSERT_NE(view, nullptr) << list;
+        int position = -1;
+        for (std::size_t r = 0; r < table.size(); ++r)
+            if (table.rows[r].key == key) position = static_cast<int>(r);
+        ASSERT_GE(position, 0) << key;
+        view->setCurrentIndex(view->model()->index(position, 0));
+        whenModal(std::move(work));
+        view->editSelectedRow();
+    }
+};
+
+// Types `text` over the field's text as a user does; letters the test keyboard lacks (ñ, á) come
+// as a keyboard layout would insert them.
+void typeInto(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    for (const QChar c : text) {
+        if (c.unicode() < 128) QTest::keyClicks(field, QString(c));
+        else field->insert(QString(c));
+    }
+}
+
+void press(QDialog* dialog, const char* button) { dialog->findChild<QPushButton*>(button)->click(); }
+
+struct TimeCase {
+    const char* name;
+    const char* typed;
+    const char* stored;  // nullptr: the dialog stays open after Aceptar, refused
+    const char* message; // nullptr: none
+};
+
+const TimeCase kMonostableCases[]{
+    {"RoundedToTheTick", "100", "102", nullptr},
+    {"AboveOneByteOfTicks", "3000", "2603", "tick"},
+    {"Empty", "", "0", nullptr},
+    {"NotAnInteger", "1,5", nullptr, "Ingrese un número entero"},
+    {"FifthDigitNotTyped", "10000", "1004", nullptr},
+};
+
+class MonostableField : public ::testing::TestWithParam<TimeCase> {};
+
+TEST_P(MonostableField, TypedTimeReachesRowAndStoreOrIsRefused) {
+    const TimeCase& c = GetParam();
+    BoardProgram program;
+    const std::string key = monostableKey(program.doc().variant(), 2, 1);
+    bool stayedOpen = false;
+    program.editRow("ListViewMonoestables", program.doc().monostables, key, [&](QDialog* dialog) {
+        auto* field = dialog->findChild<QLineEdit*>("EditMonoestable");
+        EXPECT_EQ(field->text(), "0");
+        typeInto(field, c.typed);
+        press(dialog, "Button2");
+        stayedOpen = dialog->isVisible();
+        if (stayedOpen) press(dialog, "Button3");
+    });
+    EXPECT_EQ(stayedOpen, c.stored == nullptr);
+    const std::string expected = c.stored ? c.stored : "0";
+    EXPECT_EQ(program.doc().monostables.at(key).field(col::monostable::time), expected);
+    EXPECT_EQ(program.doc().knpStore(2).monostableTimes[1], expected);
+    if (!c.message) {
+        EXPECT_TRUE(program.messages.shown.empty());
+    } else {
+        ASSERT_FALSE(program.messages.shown.empty());
+        const std::string text = program.messages.shown.front().text;
+        if (std::string(c.message) == "tick") {
+            EXPECT_NE(text.find("2603"), std::string::npos) << text;
+        } else if (std::string(c.message) != "clamp") {
+            EXPECT_EQ(text, c.message);
+        }
+    }
+    // A stored change is one step that undo takes back, store included.
+    if (c.stored && std::string(c.stored) != "0") {
+        program.main().session().history().undo();
+        EXPECT_EQ(program.doc().monostables.at(key).field(col::monostable::time), "0");
+        EXPECT_EQ(program.doc().knpStore(2).monostableTimes[1], "0");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, MonostableField, ::testing::ValuesIn(kMonostableCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(InputFilter, EnterMovesOnThroughTheRuleAndBothTextsAreStored) {
+    for (const Variant* variant : {&Variant::dorva2(), &Variant::dorva1()}) {
+        BoardProgram program(*variant);
+        for (const std::string& key : {knpInputKey(*variant, 2, 1), kntInputKey(0, 11)}) {
+            program.editRow("ListViewEntradasDigitales", program.doc().digitalInputs, key, [](QDialog* dialog) {
+                auto* filter = dialog->findChild<QLineEdit*>("EditFiltro");
+                auto* alias = dialog->findChild<QLineEdit*>("EditAlias");
+                typeInto(filter, "1");
+                QTest::keyClick(filter, Qt::Key_Return);
+                EXPECT_EQ(filter->text(), "0");
+                typeInto(alias, QStringLiteral("Puerta ñ=,\"; de 40 caracteres o más, sin límite"));
+                QTest::keyClick(alias, Qt::Key_Return);
+                EXPECT_TRUE(dialog->isVisible());
+                press(dialog, "Button2");
+            });
+            const Row& row = program.doc().digitalInputs.at(key);
+            EXPECT_EQ(row.field(col::digitalInput::filterTime), "0") << key;
+            EXPECT_EQ(row.field(col::digitalInput::description), "Puerta ñ=,\"; de 40 caracteres o más, sin límite");
+        }
+        EXPECT_EQ(program.doc().knpStore(2).inputs[1].description, "Puerta ñ=,\"; de 40 caracteres o más, sin límite");
+        EXPECT_EQ(program.doc().stores.knt[0].inputs[11].description,
+                  "Puerta ñ=,\"; de 40 caracteres o más, sin límite");
+        EXPECT_TRUE(program.messages.shown.empty());
+    }
+}
+
+TEST(DigitalOutputDefault, DoubleClickStepsTheItemAndATextNotInTheListIsRefused) {
+    BoardProgram program;
+    const std::string key = digitalOutputKey(1, 4);
+    program.editRow("ListViewSalDigEcuValDef", program.doc().digitalOutputs, key, [&](QDialog* dialog) {
+        auto* list = dialog->findChild<QComboBox*>("ComboBoxValDef");
+        EXPECT_EQ(list->currentText(), "Abierto");
+        QTest::mouseDClick(list->lineEdit(), Qt::LeftButton);
+        EXPECT_EQ(list->currentText(), "Cerrado");
+        QTest::mouseDClick(list->lineEdit(), Qt::LeftButton);
+        EXPECT_EQ(list->currentText(), "Abierto");
+        list->setEditText("Quizás");
+        press(dialog, "Button2");
+        EXPECT_TRUE(dialog->isVisible());
+        ASSERT_EQ(program.messages.shown.size(), 1u);
+        EXPECT_EQ(program.messages.shown[0].text, "Valor no permitido");
+        EXPECT_EQ(program.messages.shown[0].icon, MessageIcon::Information);
+        list->setEditText("Cerrado");
+        press(dialog, "Button2");
+    });
+    EXPECT_EQ(program.doc().digitalOutputs.at(key).field(col::digitalOutput::defaultValue), "Cerrado");
+    EXPECT_EQ(program.doc().stores.kns[1].outputs[4].defaultValue, "Cerrado");
+}
+
+TEST(AnalogInputAlias, AnyTextIsTakenAndCancelLeavesTheRow) {
+    BoardProgram program;
+    for (const auto& [button, expected] : {std::pair{"Button3", ""}, {"Button2", "Tensión barra 1/2"}}) {
+        program.editRow("ListViewEntradasAnalogicas", program.doc().analogInputs, "IaI2", [button](QDialog* dialog) {
+            EXPECT_EQ(dialog->findChild<QLabel*>("PanelTitulo")->text(), "Entrada KNCI IaI2");
+            typeInto(dialog->findChild<QLineEdit*>("EditAlias"), QStringLiteral("Tensión barra 1/2"));
+            press(dialog, button);
+        });
+        EXPECT_EQ(program.doc().analogInputs.at("IaI2").field(col::analogInput::alias), expected);
+        EXPECT_EQ(program.doc().stores.analogInputAliases[1], expected);
+    }
+}
+
+TEST(WearBoard, AceptarGivesThePickRememberedAndNothingTheFirstTime) {
+    BoardProgram program;
+    program.doc().wearBoard.at("KNP-23").field(col::wearBoard::letter) = "C";
+    program.doc().stores.wearBoardSlot = "C";
+    program.editRow("ListViewMemoriayCaptura", program.doc().wearBoard, "KNP-23",
+                    [](QDialog* dialog) { press(dialog, "ButtonAceptar"); });
+    EXPECT_EQ(program.doc().stores.wearBoardSlot, "");
+    program.editRow("ListViewMemoriayCaptura", program.doc().wearBoard, "KNP-23", [](QDialog* dialog) {
+        auto* list = dialog->findChild<QComboBox*>("ComboBoxIdentKNP");
+        EXPECT_EQ(list->count(), 2); // the empty entry and slot C
+        list->setCurrentIndex(1);
+        emit list->activated(1);
+        press(dialog, "ButtonAceptar");
+    });
+    EXPECT_EQ(program.doc().wearBoard.at("KNP-23").field(col::wearBoard::letter), "C");
+    EXPECT_EQ(program.doc().stores.wearBoardSlot, "C");
+}
+
+} // namespace
+} // namespace dorva::ui::test
