@@ -17,7 +17,7 @@ struct TopicRange {
 };
 
 // One page per area of the program; topic numbers of an area lie in one range.
-constexpr std::array<TopicRange, 20> kPages{{
+constexpr std::array<TopicRange, 21> kPages{{
     {6, 6, "supervision"},
     {100, 200, "ventana"},
     {400, 1600, "senalizacion"},
