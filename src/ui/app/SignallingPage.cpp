@@ -1,5 +1,8 @@
 #include "ui/app/SignallingPage.h"
 
+#include "core/logic/fields/DisplayText.h"
+#include "core/logic/fields/PlainIntegerField.h"
+
 #include "ui/app/ReadOnlyChoices.h"
 #include "ui/app/ReportListView.h"
 
@@ -23,12 +26,12 @@ SignallingPage::SignallingPage(ConfigDocument& doc, QWidget* parent)
                 {"Elemento", "Ecuación", "Descripción"});
     QWidget* options = addTab(mimicTabs_, "TabSheetOpcionesMimico", "Opciones");
     auto* grid = new QGridLayout;
-    addField(
-        grid, "EditTituloMimico", QStringLiteral("Título del mímico :"),
-        [](const ConfigDocument& d) { return d.mimicOptions.title; }, kMimicTitleWidth);
-    addField(
-        grid, "EditTiempoAdv", QStringLiteral("Tiempo de Advertencias :"),
-        [](const ConfigDocument& d) { return d.mimicOptions.warningTime; }, 3);
+    addRuledField(grid, "EditTituloMimico", QStringLiteral("Título del mímico :"), {ValueId::MimicTitle},
+                  kMimicTitleWidth, RuledField::Keys::Text,
+                  [](const std::string& t) { return checkDisplayText(t, kMimicTitleWidth); });
+    addRuledField(grid, "EditTiempoAdv", QStringLiteral("Tiempo de Advertencias :"), {ValueId::MimicWarningTime}, 3,
+                  RuledField::Keys::Numeric,
+                  [](const std::string& t) { return checkPlainInteger(PlainIntegerField::WarningTime, t); });
     grid->addWidget(new QLabel(QStringLiteral("segundos")), grid->rowCount() - 1, 2);
     auto* earthing = makeCheckList("CheckListBoxSeccionador", {"NO", "SI"}, options);
     auto* diagram = makeCheckList("CheckListBoxTirel", {"Mimico 1", "Mimico 2"}, options);

@@ -12,6 +12,7 @@
 #include "ui/app/SignallingPage.h"
 #include "ui/app/SupervisionPage.h"
 #include "ui/app/TDialogAcercaDe.h"
+#include "ui/editing/RuledField.h"
 #include "ui/editing/TFormRecursos.h"
 #include "ui/platform/HelpTopics.h"
 #include "ui/platform/HelpWindow.h"
@@ -102,6 +103,8 @@ void TMainForm::buildPages() {
               supervision_, new OptionsPage(doc),      access_};
     for (ConfigPage* page : pages_)
         notebook_->addWidget(page);
+    for (ConfigPage* page : pages_)
+        page->editing() = FieldEditing{&services_.messages, [this](const DocumentEdit& edit) { applyChange(edit); }};
     notebook_->addWidget(new CoverPage);
     connect(notebook_, &QStackedWidget::currentChanged, this, &TMainForm::NotebookConfiguracionPageChanged);
     connect(tree_, &ConfigTree::placeSelected, this, &TMainForm::TreeView1Change);
@@ -136,9 +139,15 @@ void TMainForm::connectCommands() {
     MainActions& a = *actions_;
     connect(a.nuevo, &QAction::triggered, this, [this] { commands_.newDocument(); });
     connect(a.abrir, &QAction::triggered, this, [this] { commands_.open(); });
-    connect(a.guardar, &QAction::triggered, this, [this] { commands_.save(); });
-    connect(a.guardarComo, &QAction::triggered, this, [this] { commands_.saveAs(); });
-    connect(a.cerrar, &QAction::triggered, this, [this] { commands_.close(); });
+    connect(a.guardar, &QAction::triggered, this, [this] {
+        if (commitFocusedField()) commands_.save();
+    });
+    connect(a.guardarComo, &QAction::triggered, this, [this] {
+        if (commitFocusedField()) commands_.saveAs();
+    });
+    connect(a.cerrar, &QAction::triggered, this, [this] {
+        if (commitFocusedField()) commands_.close();
+    });
     connect(a.propiedades, &QAction::triggered, this, [this] { commands_.showProperties(); });
     connect(a.salir, &QAction::triggered, this, &QWidget::close);
     connect(a.opciones, &QAction::triggered, this, [this] { commands_.programOptions(); });
@@ -146,6 +155,13 @@ void TMainForm::connectCommands() {
     connect(a.contenido, &QAction::triggered, this, &TMainForm::Contents1Click);
     connect(a.web, &QAction::triggered, this, [] { openMakerAddress(); });
     connect(a.acercaDe, &QAction::triggered, this, &TMainForm::About1Click);
+}
+
+bool TMainForm::commitFocusedField() { return RuledField::commitFocused(); }
+
+void TMainForm::applyChange(const DocumentEdit& edit) {
+    applyEdit(session_.workspace(), edit);
+    documentChanged();
 }
 
 void TMainForm::setMenuEnabled(QMenu* menu, bool enabled) {
@@ -249,7 +265,7 @@ void TMainForm::Contents1Click() { services_.help.showContents(); }
 void TMainForm::About1Click() { dialogs_.acercaDe->exec(); }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    if (commands_.mayEnd())
+    if (commitFocusedField() && commands_.mayEnd())
         event->accept();
     else
         event->ignore();

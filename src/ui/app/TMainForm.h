@@ -5,6 +5,7 @@
 
 #include "core/variant/Variant.h"
 #include "ui/app/ConfigTree.h"
+#include "core/editing/DocumentEdit.h"
 #include "ui/app/ProgramDialogs.h"
 #include "ui/app/Services.h"
 #include "ui/document/DocumentCommands.h"
@@ -46,6 +47,9 @@ public:
     ConfigTree& tree() { return *tree_; }
     QStackedWidget& notebook() { return *notebook_; }
     QString panelText(int panel) const;
+    // Runs the rule of the field that has the focus; every document command calls it first and
+    // stops when the rule refuses.
+    bool commitFocusedField();
 
     // The counters of 200 ms ticks the transfer logic sets; Timer1 counts them down.
     int progressTicks = 0;
@@ -76,6 +80,7 @@ private:
 
     void buildStatusBar();
     void buildPages();
+    void applyChange(const DocumentEdit& edit);
     void connectCommands();
     void setMenuEnabled(QMenu* menu, bool enabled);
 
