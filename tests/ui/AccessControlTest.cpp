@@ -110,11 +110,8 @@ TEST(AccessControl, KeyOutsidePrintableRangeIsRefusedInTheDialog) {
     program.newDocument();
     AccessPage access(program);
     const std::string before = access.user(2).field(col::user::password);
-    typeKey(QString::fromUtf8("ñ1"), [](QDialog* again) { again->findChild<QPushButton*>("Button3")->click(); });
-    ProgramFixture::whenModal([](QDialog* dialog) {
-        // Still open after the refusal: cancel it.
-        dialog->findChild<QPushButton*>("Button3")->click();
-    });
+    // The dialog stays open after the refusal; then it is cancelled.
+    typeKey(QString::fromUtf8("ñ1"), [](QDialog* still) { still->findChild<QPushButton*>("Button3")->click(); });
     access.page->ListViewClavesUsuariosClick(1);
     ASSERT_EQ(program.messages.shown.size(), 1u);
     EXPECT_EQ(program.messages.shown[0].title, "Advertencia");

@@ -49,6 +49,7 @@ TEST(Help, AddressesOfTopics) {
                                                  {6, "qrc:/help/supervision.html#t6"},
                                                  {505, "qrc:/help/archivo.html#t505"},
                                                  {10200, "qrc:/help/recursos.html#t10200"},
+                                                 {10800, "qrc:/help/ecuaciones.html#t10800"},
                                                  {12345, "qrc:/help/index.html"}};
     for (const auto& [topic, address] : cases)
         EXPECT_EQ(helpAddress(topic).toString(), address) << topic;

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
+#include <QUndoStack>
 
 #include <gtest/gtest.h>
 
@@ -61,8 +62,9 @@ TEST_P(FieldRules, TypedTextLeavesFieldValueLabelAndMessage) {
     // A refusal (no value stored although the text differs) keeps the focus in the field.
     const bool refused = !c.stored;
     EXPECT_EQ(field->hasFocus(), refused);
-    if (c.label)
+    if (c.label) {
         EXPECT_EQ(program.main().findChild<QLabel*>(c.label)->text(), withSeparator(doc, c.labelText));
+    }
 }
 
 const FieldCase kFieldCases[] = {
@@ -155,6 +157,40 @@ TEST(FieldRules, SaveCommitsTheFocusedFieldFirst) {
     program.main().actions().guardar->trigger(); // the file dialog is cancelled
     EXPECT_EQ(program.doc().display.menuTime, "77");
     EXPECT_EQ(program.files.requests.size(), 1u);
+}
+
+// An accepted value is one step of the history, a refusal none; undo and redo show it in the field.
+TEST(FieldRules, AcceptedValueIsOneUndoableStepAndARefusalNone) {
+    ProgramFixture program;
+    program.newDocument();
+    QUndoStack& history = program.main().session().history();
+    auto* field = program.main().findChild<QLineEdit*>("EditLuz");
+    const int steps = history.count();
+    typeAndLeave(field, "-5");
+    EXPECT_EQ(history.count(), steps);
+    typeAndLeave(field, "30");
+    EXPECT_EQ(history.count(), steps + 1);
+    EXPECT_EQ(program.doc().display.light, "30");
+
+    program.main().actions().deshacer->trigger();
+    EXPECT_EQ(program.doc().display.light, "60");
+    EXPECT_EQ(field->text(), "60");
+    program.main().actions().rehacer->trigger();
+    EXPECT_EQ(program.doc().display.light, "30");
+    EXPECT_EQ(field->text(), "30");
+}
+
+// Undo, like Save, first runs the rule of the field being typed in and stops on a refusal.
+TEST(FieldRules, UndoStopsOnARefusedFocusedField) {
+    ProgramFixture program;
+    program.newDocument();
+    auto* light = program.main().findChild<QLineEdit*>("EditLuz");
+    typeAndLeave(light, "30");
+    auto* warning = program.main().findChild<QLineEdit*>("EditTiempoAdv");
+    typeInto(warning, "-1");
+    program.main().actions().deshacer->trigger();
+    EXPECT_EQ(program.messages.shown.size(), 1u);
+    EXPECT_EQ(program.doc().display.light, "30");
 }
 
 // Values set by the program are shown whole, whatever the field's width for typing.

@@ -28,14 +28,17 @@ void freePlacesOfEmptiedEquation(Workspace& workspace, const RowWrite& write, co
         if (column == 0 && text.empty()) workspace.checker().takeElements(equation, 0);
 }
 
-DocumentChanges differences(const ConfigDocument& before, const ConfigDocument& after, bool boards) {
+DocumentChanges differences(const ConfigDocument& before, const ConfigDocument& after) {
     DocumentChanges changes;
-    changes.boards = boards;
+    changes.boards = before.boards != after.boards;
     for (TableId id : kAllTables) {
         const Table& old = tableOf(before, id);
         const Table& now = tableOf(after, id);
         // Tables the board rebuild gave other rows are shown afresh as a whole.
-        if (old.size() != now.size()) continue;
+        if (old.size() != now.size()) {
+            changes.boards = true;
+            continue;
+        }
         for (std::size_t r = 0; r < now.size(); ++r)
             if (!(old.rows[r] == now.rows[r])) changes.rows.push_back({id, static_cast<int>(r)});
     }
@@ -76,8 +79,10 @@ AppliedEdit applyEdit(Workspace& workspace, const DocumentEdit& edit) {
     }
     // Everything is validated before anything is written, so a faulty edit leaves no half of it.
     std::vector<Row*> targets;
-    for (const RowWrite& write : edit.rows) targets.push_back(&rowToWrite(doc, write));
-    for (const ValueWrite& write : edit.values) requireValueText(doc, write.value, write.text);
+    for (const RowWrite& write : edit.rows)
+        targets.push_back(&rowToWrite(doc, write));
+    for (const ValueWrite& write : edit.values)
+        requireValueText(doc, write.value, write.text);
 
     for (std::size_t i = 0; i < edit.rows.size(); ++i) {
         const RowWrite& write = edit.rows[i];
@@ -100,8 +105,9 @@ AppliedEdit applyEdit(Workspace& workspace, const DocumentEdit& edit) {
     std::reverse(undo.rows.begin(), undo.rows.end());
     std::reverse(undo.values.begin(), undo.values.end());
 
-    for (int code : edit.checks) workspace.checkTable(code);
-    applied.changes = differences(before, doc, edit.boards.has_value());
+    for (int code : edit.checks)
+        workspace.checkTable(code);
+    applied.changes = differences(before, doc);
     return applied;
 }
 

@@ -49,10 +49,11 @@ struct RowRef {
 };
 
 // What an applied edit changed: rows whose fields or state icon differ afterwards, values whose
-// text differs. After a change of boards the board-built tables may have other rows altogether.
+// text differs.
 struct DocumentChanges {
     std::vector<RowRef> rows;
     std::vector<ValueRef> values;
+    // The fitted boards changed: the board-built tables may have other rows altogether.
     bool boards = false;
 
     bool empty() const { return rows.empty() && values.empty() && !boards; }

@@ -24,57 +24,98 @@ RemoteEntry& remoteEntry(ConfigDocument& doc, const ValueRef& v, bool input) {
 
 std::string* textValue(ConfigDocument& d, const ValueRef& v) {
     switch (v.id) {
-    case ValueId::MimicTitle: return &d.mimicOptions.title;
-    case ValueId::MimicWarningTime: return &d.mimicOptions.warningTime;
-    case ValueId::NominalCurrent: return &d.analogOptions.nominalCurrent;
-    case ValueId::IfIxLower: return &d.analogOptions.ifIxLower;
-    case ValueId::IfIxUpper: return &d.analogOptions.ifIxUpper;
-    case ValueId::Location: return &d.location;
-    case ValueId::SupervisionN: return &d.supervision.n;
-    case ValueId::SupervisionNcc: return &d.supervision.ncc;
-    case ValueId::SupervisionIn: return &d.supervision.in;
-    case ValueId::SupervisionIcc: return &d.supervision.icc;
-    case ValueId::SupervisionTaMax: return &d.supervision.taMax;
-    case ValueId::SupervisionTcMax: return &d.supervision.tcMax;
-    case ValueId::SupervisionUmbDiscInf: return &d.supervision.umbDiscInf;
-    case ValueId::SupervisionUmbDiscSup: return &d.supervision.umbDiscSup;
-    case ValueId::SupervisionTmDisc: return &d.supervision.tmDisc;
-    case ValueId::SupervisionAlias: return &d.supervision.alias;
-    case ValueId::ManoeuvreTimeLimit: return &manoeuvre(d, v.index).timeLimit;
-    case ValueId::ManoeuvreContactText: return &manoeuvre(d, v.index).contactText;
-    case ValueId::ManoeuvreContactCode: return &manoeuvre(d, v.index).contactCode;
-    case ValueId::ManoeuvreContactState: return &manoeuvre(d, v.index).contactState;
-    case ValueId::CoilFilterTime: return &d.coilFilterTime;
-    case ValueId::DisplayLight: return &d.display.light;
-    case ValueId::DisplayButtonRepeat: return &d.display.buttonRepeat;
-    case ValueId::DisplayMenuTime: return &d.display.menuTime;
-    case ValueId::RemoteInputAlias: return &remoteEntry(d, v, true).value;
-    case ValueId::RemoteInputAliasState: return &remoteEntry(d, v, true).state;
-    case ValueId::RemoteOutputAssociation: return &remoteEntry(d, v, false).value;
-    case ValueId::RemoteOutputAssociationState: return &remoteEntry(d, v, false).state;
-    default: return nullptr;
+    case ValueId::MimicTitle:
+        return &d.mimicOptions.title;
+    case ValueId::MimicWarningTime:
+        return &d.mimicOptions.warningTime;
+    case ValueId::NominalCurrent:
+        return &d.analogOptions.nominalCurrent;
+    case ValueId::IfIxLower:
+        return &d.analogOptions.ifIxLower;
+    case ValueId::IfIxUpper:
+        return &d.analogOptions.ifIxUpper;
+    case ValueId::Location:
+        return &d.location;
+    case ValueId::SupervisionN:
+        return &d.supervision.n;
+    case ValueId::SupervisionNcc:
+        return &d.supervision.ncc;
+    case ValueId::SupervisionIn:
+        return &d.supervision.in;
+    case ValueId::SupervisionIcc:
+        return &d.supervision.icc;
+    case ValueId::SupervisionTaMax:
+        return &d.supervision.taMax;
+    case ValueId::SupervisionTcMax:
+        return &d.supervision.tcMax;
+    case ValueId::SupervisionUmbDiscInf:
+        return &d.supervision.umbDiscInf;
+    case ValueId::SupervisionUmbDiscSup:
+        return &d.supervision.umbDiscSup;
+    case ValueId::SupervisionTmDisc:
+        return &d.supervision.tmDisc;
+    case ValueId::SupervisionAlias:
+        return &d.supervision.alias;
+    case ValueId::ManoeuvreTimeLimit:
+        return &manoeuvre(d, v.index).timeLimit;
+    case ValueId::ManoeuvreContactText:
+        return &manoeuvre(d, v.index).contactText;
+    case ValueId::ManoeuvreContactCode:
+        return &manoeuvre(d, v.index).contactCode;
+    case ValueId::ManoeuvreContactState:
+        return &manoeuvre(d, v.index).contactState;
+    case ValueId::CoilFilterTime:
+        return &d.coilFilterTime;
+    case ValueId::DisplayLight:
+        return &d.display.light;
+    case ValueId::DisplayButtonRepeat:
+        return &d.display.buttonRepeat;
+    case ValueId::DisplayMenuTime:
+        return &d.display.menuTime;
+    case ValueId::RemoteInputAlias:
+        return &remoteEntry(d, v, true).value;
+    case ValueId::RemoteInputAliasState:
+        return &remoteEntry(d, v, true).state;
+    case ValueId::RemoteOutputAssociation:
+        return &remoteEntry(d, v, false).value;
+    case ValueId::RemoteOutputAssociationState:
+        return &remoteEntry(d, v, false).state;
+    default:
+        return nullptr;
     }
 }
 
 int* numberValue(ConfigDocument& d, const ValueRef& v) {
     switch (v.id) {
-    case ValueId::ManoeuvreCarriageCheck: return &manoeuvre(d, v.index).carriageCheck;
-    case ValueId::ManoeuvreStartEdge: return &manoeuvre(d, v.index).startEdge;
-    case ValueId::ManoeuvreContactEdge: return &manoeuvre(d, v.index).contactEdge;
-    case ValueId::DisplayContrast: return &d.display.contrast;
-    case ValueId::DisplayDefaultMenu: return &d.display.defaultMenu;
-    case ValueId::UserPermissions: return &d.userPermissions.at(static_cast<std::size_t>(v.index));
-    default: return nullptr;
+    case ValueId::ManoeuvreCarriageCheck:
+        return &manoeuvre(d, v.index).carriageCheck;
+    case ValueId::ManoeuvreStartEdge:
+        return &manoeuvre(d, v.index).startEdge;
+    case ValueId::ManoeuvreContactEdge:
+        return &manoeuvre(d, v.index).contactEdge;
+    case ValueId::DisplayContrast:
+        return &d.display.contrast;
+    case ValueId::DisplayDefaultMenu:
+        return &d.display.defaultMenu;
+    case ValueId::UserPermissions:
+        return &d.userPermissions.at(static_cast<std::size_t>(v.index));
+    default:
+        return nullptr;
     }
 }
 
 bool* flagValue(ConfigDocument& d, const ValueRef& v) {
     switch (v.id) {
-    case ValueId::MimicEarthingNo: return &d.mimicOptions.earthingNo;
-    case ValueId::MimicEarthingSi: return &d.mimicOptions.earthingSi;
-    case ValueId::MimicDiagram1: return &d.mimicOptions.diagram1;
-    case ValueId::MimicDiagram2: return &d.mimicOptions.diagram2;
-    default: return nullptr;
+    case ValueId::MimicEarthingNo:
+        return &d.mimicOptions.earthingNo;
+    case ValueId::MimicEarthingSi:
+        return &d.mimicOptions.earthingSi;
+    case ValueId::MimicDiagram1:
+        return &d.mimicOptions.diagram1;
+    case ValueId::MimicDiagram2:
+        return &d.mimicOptions.diagram2;
+    default:
+        return nullptr;
     }
 }
 
@@ -120,33 +161,58 @@ void requireValueText(const ConfigDocument& doc, const ValueRef& value, std::str
 void rebuildLabelsOf(ConfigDocument& doc, const ValueRef& value) {
     switch (value.id) {
     case ValueId::IfIxLower:
-    case ValueId::IfIxUpper: doc.rebuildIfIxLabels(); break;
+    case ValueId::IfIxUpper:
+        doc.rebuildIfIxLabels();
+        break;
     case ValueId::SupervisionN:
     case ValueId::SupervisionNcc:
     case ValueId::SupervisionIn:
     case ValueId::SupervisionIcc:
     case ValueId::SupervisionUmbDiscInf:
-    case ValueId::SupervisionUmbDiscSup: doc.rebuildSupervisionLabels(); break;
-    case ValueId::ManoeuvreTimeLimit: doc.rebuildTimeLimitLabels(); break;
-    default: break;
+    case ValueId::SupervisionUmbDiscSup:
+        doc.rebuildSupervisionLabels();
+        break;
+    case ValueId::ManoeuvreTimeLimit:
+        doc.rebuildTimeLimitLabels();
+        break;
+    default:
+        break;
     }
 }
 
 std::vector<ValueRef> allValues(const ConfigDocument& doc) {
     std::vector<ValueRef> values;
-    for (ValueId id :
-         {ValueId::MimicTitle, ValueId::MimicWarningTime, ValueId::MimicEarthingNo, ValueId::MimicEarthingSi,
-          ValueId::MimicDiagram1, ValueId::MimicDiagram2, ValueId::NominalCurrent, ValueId::IfIxLower,
-          ValueId::IfIxUpper, ValueId::Location, ValueId::SupervisionN, ValueId::SupervisionNcc,
-          ValueId::SupervisionIn, ValueId::SupervisionIcc, ValueId::SupervisionTaMax, ValueId::SupervisionTcMax,
-          ValueId::SupervisionUmbDiscInf, ValueId::SupervisionUmbDiscSup, ValueId::SupervisionTmDisc,
-          ValueId::SupervisionAlias, ValueId::CoilFilterTime, ValueId::DisplayContrast, ValueId::DisplayLight,
-          ValueId::DisplayButtonRepeat, ValueId::DisplayMenuTime, ValueId::DisplayDefaultMenu})
+    for (ValueId id : {ValueId::MimicTitle,
+                       ValueId::MimicWarningTime,
+                       ValueId::MimicEarthingNo,
+                       ValueId::MimicEarthingSi,
+                       ValueId::MimicDiagram1,
+                       ValueId::MimicDiagram2,
+                       ValueId::NominalCurrent,
+                       ValueId::IfIxLower,
+                       ValueId::IfIxUpper,
+                       ValueId::Location,
+                       ValueId::SupervisionN,
+                       ValueId::SupervisionNcc,
+                       ValueId::SupervisionIn,
+                       ValueId::SupervisionIcc,
+                       ValueId::SupervisionTaMax,
+                       ValueId::SupervisionTcMax,
+                       ValueId::SupervisionUmbDiscInf,
+                       ValueId::SupervisionUmbDiscSup,
+                       ValueId::SupervisionTmDisc,
+                       ValueId::SupervisionAlias,
+                       ValueId::CoilFilterTime,
+                       ValueId::DisplayContrast,
+                       ValueId::DisplayLight,
+                       ValueId::DisplayButtonRepeat,
+                       ValueId::DisplayMenuTime,
+                       ValueId::DisplayDefaultMenu})
         values.push_back({id});
     for (int side = 0; side < 2; ++side)
         for (ValueId id : {ValueId::ManoeuvreTimeLimit, ValueId::ManoeuvreCarriageCheck, ValueId::ManoeuvreStartEdge,
-                           ValueId::ManoeuvreContactText, ValueId::ManoeuvreContactCode,
-                           ValueId::ManoeuvreContactState, ValueId::ManoeuvreContactEdge})
+                           ValueId::ManoeuvreContactText, ValueId::ManoeuvreContactCode, ValueId::ManoeuvreContactState,
+                           ValueId::ManoeuvreContactEdge})
             values.push_back({id, side});
     for (std::size_t user = 0; user < doc.userPermissions.size(); ++user)
         values.push_back({ValueId::UserPermissions, static_cast<int>(user)});

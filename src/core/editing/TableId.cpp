@@ -6,26 +6,46 @@ namespace dorva {
 
 Table& tableOf(ConfigDocument& doc, TableId id) {
     switch (id) {
-    case TableId::Leds: return doc.leds;
-    case TableId::Annunciator: return doc.annunciator;
-    case TableId::Mimic: return doc.mimic;
-    case TableId::Measurement: return doc.measurement;
-    case TableId::Warnings: return doc.warnings;
-    case TableId::Messages: return doc.messages;
-    case TableId::Records: return doc.records;
-    case TableId::OpeningManoeuvres: return doc.opening.equations;
-    case TableId::ClosingManoeuvres: return doc.closing.equations;
-    case TableId::CoilInputs: return doc.coilInputs;
-    case TableId::Users: return doc.users;
-    case TableId::RemoteInputTypes: return doc.remoteInputTypes;
-    case TableId::RemoteOutputTypes: return doc.remoteOutputTypes;
-    case TableId::PowerOutputs: return doc.powerOutputs;
-    case TableId::Monostables: return doc.monostables;
-    case TableId::WearBoard: return doc.wearBoard;
-    case TableId::DigitalInputs: return doc.digitalInputs;
-    case TableId::DigitalOutputs: return doc.digitalOutputs;
-    case TableId::AnalogInputs: return doc.analogInputs;
-    case TableId::AnalogOutputs: return doc.analogOutputs;
+    case TableId::Leds:
+        return doc.leds;
+    case TableId::Annunciator:
+        return doc.annunciator;
+    case TableId::Mimic:
+        return doc.mimic;
+    case TableId::Measurement:
+        return doc.measurement;
+    case TableId::Warnings:
+        return doc.warnings;
+    case TableId::Messages:
+        return doc.messages;
+    case TableId::Records:
+        return doc.records;
+    case TableId::OpeningManoeuvres:
+        return doc.opening.equations;
+    case TableId::ClosingManoeuvres:
+        return doc.closing.equations;
+    case TableId::CoilInputs:
+        return doc.coilInputs;
+    case TableId::Users:
+        return doc.users;
+    case TableId::RemoteInputTypes:
+        return doc.remoteInputTypes;
+    case TableId::RemoteOutputTypes:
+        return doc.remoteOutputTypes;
+    case TableId::PowerOutputs:
+        return doc.powerOutputs;
+    case TableId::Monostables:
+        return doc.monostables;
+    case TableId::WearBoard:
+        return doc.wearBoard;
+    case TableId::DigitalInputs:
+        return doc.digitalInputs;
+    case TableId::DigitalOutputs:
+        return doc.digitalOutputs;
+    case TableId::AnalogInputs:
+        return doc.analogInputs;
+    case TableId::AnalogOutputs:
+        return doc.analogOutputs;
     }
     throw std::logic_error("unknown table");
 }
@@ -35,26 +55,45 @@ const Table& tableOf(const ConfigDocument& doc, TableId id) { return tableOf(con
 int checkCodeOf(const Variant& variant, TableId id) {
     const TableCodes& c = variant.tableCodes;
     switch (id) {
-    case TableId::Leds: return c.leds;
-    case TableId::Annunciator: return c.annunciator;
-    case TableId::Mimic: return c.mimic;
-    case TableId::Measurement: return c.measurement;
-    case TableId::Warnings: return c.warnings;
-    case TableId::Messages: return c.messages;
-    case TableId::Records: return c.records;
+    case TableId::Leds:
+        return c.leds;
+    case TableId::Annunciator:
+        return c.annunciator;
+    case TableId::Mimic:
+        return c.mimic;
+    case TableId::Measurement:
+        return c.measurement;
+    case TableId::Warnings:
+        return c.warnings;
+    case TableId::Messages:
+        return c.messages;
+    case TableId::Records:
+        return c.records;
     case TableId::OpeningManoeuvres:
-    case TableId::ClosingManoeuvres: return c.manoeuvres;
-    case TableId::CoilInputs: return c.coil;
-    case TableId::Users: return c.userPasswords;
-    case TableId::RemoteInputTypes: return c.remoteInputTypes;
-    case TableId::RemoteOutputTypes: return c.remoteOutputTypes;
-    case TableId::PowerOutputs: return c.powerOutputs;
-    case TableId::Monostables: return c.monostables;
-    case TableId::WearBoard: return c.wearBoard;
-    case TableId::DigitalInputs: return c.digitalInputs;
-    case TableId::DigitalOutputs: return c.digitalOutputs;
-    case TableId::AnalogInputs: return c.analogInputs;
-    case TableId::AnalogOutputs: return c.analogOutputs;
+    case TableId::ClosingManoeuvres:
+        return c.manoeuvres;
+    case TableId::CoilInputs:
+        return c.coil;
+    case TableId::Users:
+        return c.userPasswords;
+    case TableId::RemoteInputTypes:
+        return c.remoteInputTypes;
+    case TableId::RemoteOutputTypes:
+        return c.remoteOutputTypes;
+    case TableId::PowerOutputs:
+        return c.powerOutputs;
+    case TableId::Monostables:
+        return c.monostables;
+    case TableId::WearBoard:
+        return c.wearBoard;
+    case TableId::DigitalInputs:
+        return c.digitalInputs;
+    case TableId::DigitalOutputs:
+        return c.digitalOutputs;
+    case TableId::AnalogInputs:
+        return c.analogInputs;
+    case TableId::AnalogOutputs:
+        return c.analogOutputs;
     }
     throw std::logic_error("unknown table");
 }
@@ -84,42 +123,70 @@ std::span<const int> editableColumns(TableId id) {
     static constexpr int analogInput[]{col::analogInput::alias};
     static constexpr int analogOutput[]{col::analogOutput::text};
     switch (id) {
-    case TableId::Leds: return led;
-    case TableId::Annunciator: return annunciator;
-    case TableId::Mimic: return mimic;
-    case TableId::Measurement: return measurement;
+    case TableId::Leds:
+        return led;
+    case TableId::Annunciator:
+        return annunciator;
+    case TableId::Mimic:
+        return mimic;
+    case TableId::Measurement:
+        return measurement;
     case TableId::Warnings:
-    case TableId::Messages: return signal;
-    case TableId::Records: return record;
+    case TableId::Messages:
+        return signal;
+    case TableId::Records:
+        return record;
     case TableId::OpeningManoeuvres:
-    case TableId::ClosingManoeuvres: return manoeuvre;
-    case TableId::CoilInputs: return coil;
-    case TableId::Users: return user;
-    case TableId::RemoteInputTypes: return remoteInput;
-    case TableId::RemoteOutputTypes: return remoteOutput;
-    case TableId::PowerOutputs: return powerOutput;
-    case TableId::Monostables: return monostable;
-    case TableId::WearBoard: return wearBoard;
-    case TableId::DigitalInputs: return digitalInput;
-    case TableId::DigitalOutputs: return digitalOutput;
-    case TableId::AnalogInputs: return analogInput;
-    case TableId::AnalogOutputs: return analogOutput;
+    case TableId::ClosingManoeuvres:
+        return manoeuvre;
+    case TableId::CoilInputs:
+        return coil;
+    case TableId::Users:
+        return user;
+    case TableId::RemoteInputTypes:
+        return remoteInput;
+    case TableId::RemoteOutputTypes:
+        return remoteOutput;
+    case TableId::PowerOutputs:
+        return powerOutput;
+    case TableId::Monostables:
+        return monostable;
+    case TableId::WearBoard:
+        return wearBoard;
+    case TableId::DigitalInputs:
+        return digitalInput;
+    case TableId::DigitalOutputs:
+        return digitalOutput;
+    case TableId::AnalogInputs:
+        return analogInput;
+    case TableId::AnalogOutputs:
+        return analogOutput;
     }
     throw std::logic_error("unknown table");
 }
 
 int equationOfRow(const Variant& variant, TableId id, int position, const std::string& key) {
     switch (id) {
-    case TableId::Leds: return variant.ledEquation(position);
-    case TableId::Mimic: return variant.mimicEquation(position);
-    case TableId::Warnings: return variant.warningEquation(position);
-    case TableId::Messages: return variant.messageEquation(position);
-    case TableId::Records: return variant.recordEquation(position);
-    case TableId::OpeningManoeuvres: return variant.openingManoeuvreEquation(position);
-    case TableId::ClosingManoeuvres: return variant.closingManoeuvreEquation(position);
-    case TableId::PowerOutputs: return powerOutputEquationOf(variant, key);
-    case TableId::DigitalOutputs: return digitalOutputEquationOf(variant, key);
-    default: return -1;
+    case TableId::Leds:
+        return variant.ledEquation(position);
+    case TableId::Mimic:
+        return variant.mimicEquation(position);
+    case TableId::Warnings:
+        return variant.warningEquation(position);
+    case TableId::Messages:
+        return variant.messageEquation(position);
+    case TableId::Records:
+        return variant.recordEquation(position);
+    case TableId::OpeningManoeuvres:
+        return variant.openingManoeuvreEquation(position);
+    case TableId::ClosingManoeuvres:
+        return variant.closingManoeuvreEquation(position);
+    case TableId::PowerOutputs:
+        return powerOutputEquationOf(variant, key);
+    case TableId::DigitalOutputs:
+        return digitalOutputEquationOf(variant, key);
+    default:
+        return -1;
     }
 }
 

@@ -33,11 +33,26 @@ enum class TableId {
 };
 
 inline constexpr std::array<TableId, 20> kAllTables{
-    TableId::Leds,           TableId::Annunciator,       TableId::Mimic,           TableId::Measurement,
-    TableId::Warnings,       TableId::Messages,          TableId::Records,         TableId::OpeningManoeuvres,
-    TableId::ClosingManoeuvres, TableId::CoilInputs,     TableId::Users,           TableId::RemoteInputTypes,
-    TableId::RemoteOutputTypes, TableId::PowerOutputs,   TableId::Monostables,     TableId::WearBoard,
-    TableId::DigitalInputs,  TableId::DigitalOutputs,    TableId::AnalogInputs,    TableId::AnalogOutputs,
+    TableId::Leds,
+    TableId::Annunciator,
+    TableId::Mimic,
+    TableId::Measurement,
+    TableId::Warnings,
+    TableId::Messages,
+    TableId::Records,
+    TableId::OpeningManoeuvres,
+    TableId::ClosingManoeuvres,
+    TableId::CoilInputs,
+    TableId::Users,
+    TableId::RemoteInputTypes,
+    TableId::RemoteOutputTypes,
+    TableId::PowerOutputs,
+    TableId::Monostables,
+    TableId::WearBoard,
+    TableId::DigitalInputs,
+    TableId::DigitalOutputs,
+    TableId::AnalogInputs,
+    TableId::AnalogOutputs,
 };
 
 Table& tableOf(ConfigDocument& doc, TableId id);

@@ -29,6 +29,8 @@ std::string remoteAlias(const ConfigDocument& doc, RemoteKind kind, std::string_
 } // namespace
 
 std::string describeEntry(const ConfigDocument& doc, PickList list, std::string_view entry) {
+    // Every identifier begins with the empty first entry of a list, which describes nothing.
+    if (entry.empty()) return {};
     switch (list) {
     case PickList::KntInputs:
     case PickList::KnpInputs: return rowColumnStartingWith(doc.digitalInputs, entry, col::digitalInput::description);

@@ -14,7 +14,8 @@ inline constexpr const char* kDelayPrefix = "Tiempo de retardo: ";
 inline constexpr const char* kUnknownElement = "No se conoce el elemento seleccionado";
 
 // The description of an entry of one of the lists: the digital input row's description, the
-// predefined input's description, the remote variable's alias, or the analog input row's alias.
+// predefined input's description, the remote variable's alias, or the analog input row's alias;
+// nothing for a list's empty first entry.
 std::string describeEntry(const ConfigDocument& doc, PickList list, std::string_view entry);
 
 // "Función lógica AND" .. "Función lógica TIMER" for the operator codes "&", "#", "!", "TR"; else "".

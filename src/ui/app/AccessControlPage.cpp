@@ -60,6 +60,7 @@ AccessControlPage::AccessControlPage(ConfigDocument& doc, QWidget* parent)
     row->addWidget(panel, 1);
     pageLayout()->addWidget(body, 1);
 
+    users_->setRowEditor([this](int row) { ListViewClavesUsuariosClick(row); });
     // Hover selection moves the current row too, so the permissions follow the pointer.
     connect(users_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {

@@ -1,5 +1,6 @@
 #include "ui/app/ConfigPage.h"
 
+#include "ui/app/DocumentTableModel.h"
 #include "ui/app/ReportListView.h"
 #include "ui/platform/HelpTopics.h"
 #include "ui/platform/QtText.h"
@@ -35,8 +36,19 @@ QLabel* ConfigPage::makeTitlePanel(const QString& name, const QString& text, QWi
 }
 
 void ConfigPage::reload() {
+    for (ReportListView* view : views_)
+        view->reload();
     for (const auto& refresh : refreshers_)
         refresh();
+}
+
+void ConfigPage::showChanges(const DocumentChanges& changes) {
+    for (ReportListView* view : views_)
+        for (TableId id : kAllTables)
+            if (&tableOf(doc_, id) == view->tableModel()->table()) view->showRows(changes.rowsOf(id));
+    if (!changes.values.empty())
+        for (const auto& refresh : refreshers_)
+            refresh();
 }
 
 QStackedWidget* ConfigPage::addInnerNotebook(const QString& name) {
@@ -76,7 +88,7 @@ ReportListView* ConfigPage::addListView(QWidget* page, const QString& name, cons
     auto* view = new ReportListView(name, table, headers, page);
     setHelpTopic(view, helpTopic);
     page->layout()->addWidget(view);
-    onReload([view] { view->reload(); });
+    views_.push_back(view);
     return view;
 }
 

@@ -3,6 +3,7 @@
 // second level selects, list views over document tables and fields showing document values.
 
 #include "core/document/ConfigDocument.h"
+#include "core/editing/DocumentEdit.h"
 #include "core/editing/DocumentValue.h"
 #include "ui/editing/FieldEditing.h"
 #include "ui/editing/RuledField.h"
@@ -31,6 +32,9 @@ public:
 
     // Shows the document as it is now.
     void reload();
+    // Shows what an edit changed: the changed rows of its list views, and its fields when a value
+    // changed.
+    void showChanges(const DocumentChanges& changes);
     QStackedWidget* innerNotebook() const { return inner_; }
     QLabel* titleLabel() const { return title_; }
     // How the page's fields and choices reach the document; set by the main window.
@@ -70,6 +74,7 @@ private:
     QLabel* title_;
     QBoxLayout* layout_;
     QStackedWidget* inner_ = nullptr;
+    std::vector<ReportListView*> views_;
     std::vector<std::function<void()>> refreshers_;
 };
 

@@ -13,6 +13,12 @@ void DocumentTableModel::reload() {
     endResetModel();
 }
 
+void DocumentTableModel::refreshRows(const std::vector<int>& rows) {
+    const int last = columnCount() - 1;
+    for (int row : rows)
+        if (row >= 0 && row < rowCount()) emit dataChanged(index(row, 0), index(row, last));
+}
+
 int DocumentTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() || !table_ ? 0 : static_cast<int>(table_->size());
 }

@@ -7,6 +7,8 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
+#include <vector>
+
 namespace dorva::ui {
 
 class DocumentTableModel : public QAbstractTableModel {
@@ -17,6 +19,8 @@ public:
     DocumentTableModel(const Table* table, QStringList headers, QObject* parent = nullptr);
 
     void reload();
+    // Shows these rows (positions) as they are now; the others stay as they were.
+    void refreshRows(const std::vector<int>& rows);
     const Table* table() const { return table_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;

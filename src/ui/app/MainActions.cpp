@@ -56,6 +56,11 @@ MainActions::MainActions(QMainWindow& window) : QObject(&window) {
     archivo->addSeparator();
     salir = addItem(archivo, "Exit1", "&Salir", 13500);
 
+    edicion = addMenu(window, "MenuItemEdicion", QStringLiteral("&Edición"), 0, "Deshacer y rehacer cambios");
+    deshacer = addItem(edicion, "MenuItemDeshacer", "&Deshacer", 0, QKeySequence("Ctrl+Z"));
+    rehacer = addItem(edicion, "MenuItemRehacer", "&Rehacer", 0);
+    rehacer->setShortcuts({QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")});
+
     ver = addMenu(window, "MenuItemVer", "&Ver", 13600);
     registros = addItem(ver, "MenuItemRegistros", "&Registros", 13700, QKeySequence("F3"));
     reporte = addItem(ver, "MenuItemReporte", "&Reporte", 13800, QKeySequence("F4"));
@@ -89,6 +94,11 @@ MainActions::MainActions(QMainWindow& window) : QObject(&window) {
         addTool(toolBar, "ToolButtonGuardar", QStyle::SP_DialogSaveButton, "Guardar|Guarda el archivo actual");
     toolCerrar = addTool(toolBar, "ToolButtonCerrar", QStyle::SP_DialogCloseButton, "Cerrar|Cierra el archivo actual");
     toolBar->addSeparator();
+    toolDeshacer = addTool(toolBar, "ToolButtonDeshacer", QStyle::SP_ArrowBack,
+                           QStringLiteral("Deshacer|Deshace el último cambio"));
+    toolRehacer = addTool(toolBar, "ToolButtonRehacer", QStyle::SP_ArrowForward,
+                          QStringLiteral("Rehacer|Rehace el último cambio deshecho"));
+    toolBar->addSeparator();
     toolRecursos = addTool(toolBar, "ToolButtonRecursos", QStyle::SP_ComputerIcon,
                            "Recursos|Permite especificar los recursos de hardware disponibles");
     toolBar->addSeparator();
@@ -106,7 +116,8 @@ MainActions::MainActions(QMainWindow& window) : QObject(&window) {
 
     for (auto [tool, item] :
          {std::pair{toolNuevo, nuevo}, std::pair{toolAbrir, abrir}, std::pair{toolGuardar, guardar},
-          std::pair{toolCerrar, cerrar}, std::pair{toolRecursos, definir}, std::pair{toolConfigurar, configurar},
+          std::pair{toolCerrar, cerrar}, std::pair{toolDeshacer, deshacer}, std::pair{toolRehacer, rehacer},
+          std::pair{toolRecursos, definir}, std::pair{toolConfigurar, configurar},
           std::pair{toolComunicacion, comunicacion}, std::pair{toolPropiedades, propiedades},
           std::pair{toolReporteGeneral, general}, std::pair{toolReporteErrores, errores}})
         connect(tool, &QAction::triggered, item, &QAction::trigger);
@@ -115,6 +126,8 @@ MainActions::MainActions(QMainWindow& window) : QObject(&window) {
 void MainActions::copyEnabledToToolbar() {
     toolGuardar->setEnabled(guardar->isEnabled());
     toolCerrar->setEnabled(cerrar->isEnabled());
+    toolDeshacer->setEnabled(deshacer->isEnabled());
+    toolRehacer->setEnabled(rehacer->isEnabled());
     toolRecursos->setEnabled(recursos->menuAction()->isEnabled());
     toolPropiedades->setEnabled(propiedades->isEnabled());
     configurar->setEnabled(conexion->menuAction()->isEnabled());

@@ -20,8 +20,9 @@ public:
     // Each toolbar button takes the enabled state of its menu item.
     void copyEnabledToToolbar();
 
-    QMenu *archivo, *ver, *recursos, *conexion, *reportes, *ayuda;
+    QMenu *archivo, *edicion, *ver, *recursos, *conexion, *reportes, *ayuda;
     QAction *nuevo, *abrir, *guardar, *guardarComo, *cerrar, *propiedades, *salir;
+    QAction *deshacer, *rehacer;
     QAction *registros, *reporte, *opciones;
     QAction* definir;
     QAction *configurar, *comunicacion;
@@ -29,7 +30,7 @@ public:
     QAction *contenido, *web, *acercaDe;
 
     QToolBar* toolBar;
-    QAction *toolNuevo, *toolAbrir, *toolGuardar, *toolCerrar, *toolRecursos, *toolConfigurar, *toolComunicacion,
+    QAction *toolNuevo, *toolAbrir, *toolGuardar, *toolCerrar, *toolDeshacer, *toolRehacer, *toolRecursos, *toolConfigurar, *toolComunicacion,
         *toolPropiedades, *toolReporteGeneral, *toolReporteErrores;
 };
 

@@ -10,6 +10,10 @@ class TFormOpcionesDePrograma;
 class TFormPropiedades;
 class TFormRecursos;
 class TFormSaveOptions;
+class TFormEditorEcuaciones;
+class TFormSeleccEntradasDigitales;
+class TFormSeleccEntradasAnalogicas;
+class TFormSeleccionMandos;
 
 struct ProgramDialogs {
     TFormRecursos* recursos = nullptr;
@@ -18,6 +22,10 @@ struct ProgramDialogs {
     TDialogAcercaDe* acercaDe = nullptr;
     TFormOpcionesDePrograma* opciones = nullptr;
     TFormLocation* location = nullptr;
+    TFormEditorEcuaciones* editorEcuaciones = nullptr;
+    TFormSeleccEntradasDigitales* seleccEntradasDigitales = nullptr;
+    TFormSeleccEntradasAnalogicas* seleccEntradasAnalogicas = nullptr;
+    TFormSeleccionMandos* seleccionMandos = nullptr;
 };
 
 } // namespace dorva::ui

@@ -3,6 +3,7 @@
 #include "ui/app/ProgramApplication.h"
 #include "ui/app/ProgramWindows.h"
 #include "ui/app/TMainForm.h"
+#include "ui/editing/TFormEditorEcuaciones.h"
 #include "ui/editing/TFormRecursos.h"
 #include "ui/platform/HelpContext.h"
 #include "ui/platform/HelpWindow.h"
@@ -18,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <cstdio>
@@ -25,6 +27,17 @@
 
 namespace dorva::ui {
 namespace {
+
+// The equation editor on a sample equation of the KNT-21 in slot A, checked so that Aceptar is enabled.
+void takeEditorScreenshot(TMainForm& main, const QString& folder) {
+    auto* editor = main.findChild<TFormEditorEcuaciones*>();
+    QTimer::singleShot(300, [editor, folder] {
+        editor->findChild<QToolButton*>("ButtonACEPTAR")->click();
+        editor->grab().save(QDir(folder).filePath("editor-ecuaciones.png"));
+        editor->reject();
+    });
+    editor->ask(0, "IdA01 & ( IdA02 # ! IfLO ) & TR 500 IdA03");
+}
 
 // Opens the file the scripted dialog hands over, shows the LED section and saves the main window, then the resources
 // dialog.
@@ -42,6 +55,7 @@ void takeScreenshots(TMainForm& main, const QString& folder) {
     });
     FittedBoards boards = main.session().document().boards;
     main.findChild<TFormRecursos*>()->ask(boards);
+    takeEditorScreenshot(main, folder);
 }
 
 } // namespace

@@ -7,7 +7,11 @@
 #include "ui/document/TFormOpcionesDePrograma.h"
 #include "ui/document/TFormPropiedades.h"
 #include "ui/document/TFormSaveOptions.h"
+#include "ui/editing/TFormEditorEcuaciones.h"
 #include "ui/editing/TFormRecursos.h"
+#include "ui/editing/TFormSeleccEntradasAnalogicas.h"
+#include "ui/editing/TFormSeleccEntradasDigitales.h"
+#include "ui/editing/TFormSeleccionMandos.h"
 
 namespace dorva::ui {
 
@@ -21,6 +25,11 @@ ProgramWindows::ProgramWindows(const Variant& variant, Services& services)
     auto* folder = new TDialogoSeleccionDirectorio(owner);
     dialogs_.opciones = new TFormOpcionesDePrograma(*folder, owner);
     dialogs_.location = new TFormLocation(owner);
+    Workspace& workspace = main_->session().workspace();
+    dialogs_.editorEcuaciones = new TFormEditorEcuaciones(workspace, services, owner);
+    dialogs_.seleccEntradasDigitales = new TFormSeleccEntradasDigitales(workspace, services, owner);
+    dialogs_.seleccEntradasAnalogicas = new TFormSeleccEntradasAnalogicas(workspace, services, owner);
+    dialogs_.seleccionMandos = new TFormSeleccionMandos(workspace, services, owner);
     main_->attachDialogs(dialogs_);
 }
 

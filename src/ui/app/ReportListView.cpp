@@ -2,7 +2,10 @@
 
 #include "ui/app/DocumentTableModel.h"
 
+#include <QCursor>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace dorva::ui {
 
@@ -22,9 +25,58 @@ ReportListView::ReportListView(const QString& name, const Table* table, const QS
 
 void ReportListView::reload() {
     model_->reload();
+    fitColumns();
+    if (hiddenWhenEmpty_) setVisible(model_->rowCount() > 0);
+}
+
+void ReportListView::showRows(const std::vector<int>& rows) {
+    if (rows.empty()) return;
+    model_->refreshRows(rows);
+    fitColumns();
+}
+
+void ReportListView::fitColumns() {
     for (int c = 0; c + 1 < model_->columnCount(); ++c)
         resizeColumnToContents(c);
-    if (hiddenWhenEmpty_) setVisible(model_->rowCount() > 0);
+}
+
+} // namespace dorva::ui
+
+namespace dorva::ui {
+
+void ReportListView::setRowEditor(std::function<void(int)> edit) {
+    edit_ = std::move(edit);
+    setMouseTracking(true);
+}
+
+void ReportListView::editSelectedRow() {
+    const QModelIndexList selected = selectionModel()->selectedRows();
+    if (!edit_ || selected.isEmpty()) return;
+    const QPoint pointer = QCursor::pos();
+    edit_(selected.front().row());
+    QCursor::setPos(pointer);
+}
+
+void ReportListView::mouseMoveEvent(QMouseEvent* event) {
+    QTreeView::mouseMoveEvent(event);
+    if (!edit_) return;
+    const QModelIndex under = indexAt(event->position().toPoint());
+    viewport()->setCursor(under.isValid() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (under.isValid() && currentIndex().row() != under.row())
+        setCurrentIndex(model_->index(under.row(), 0));
+}
+
+void ReportListView::mouseReleaseEvent(QMouseEvent* event) {
+    QTreeView::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton) editSelectedRow();
+}
+
+void ReportListView::keyPressEvent(QKeyEvent* event) {
+    if (edit_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        editSelectedRow();
+        return;
+    }
+    QTreeView::keyPressEvent(event);
 }
 
 } // namespace dorva::ui

@@ -1,7 +1,13 @@
 #pragma once
-// A report-style list view over one document table.
+// A report-style list view over one document table. Once given a row editor it is edited row by
+// row: the row under the pointer is selected as the pointer moves (hand cursor over a row), and a
+// click or Enter edits the selected row; the mouse pointer is put back where it was afterwards,
+// whatever the editor did.
 
 #include <QTreeView>
+
+#include <functional>
+#include <vector>
 
 namespace dorva {
 class Table;
@@ -19,10 +25,25 @@ public:
     // Shows the table as it is now. A view of a board-built table is hidden while it has no rows,
     // as the board rebuild leaves it.
     void reload();
+    // Shows the rows at these positions as they are now.
+    void showRows(const std::vector<int>& rows);
     void setHiddenWhenEmpty(bool hidden) { hiddenWhenEmpty_ = hidden; }
     DocumentTableModel* tableModel() const { return model_; }
 
+    // `edit` receives the position of the row to edit.
+    void setRowEditor(std::function<void(int)> edit);
+    // Edits the selected row, if there is one.
+    void editSelectedRow();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    void fitColumns();
+
+    std::function<void(int)> edit_;
     DocumentTableModel* model_;
     bool hiddenWhenEmpty_ = false;
 };

@@ -104,7 +104,7 @@ void TMainForm::buildPages() {
     for (ConfigPage* page : pages_)
         notebook_->addWidget(page);
     for (ConfigPage* page : pages_)
-        page->editing() = FieldEditing{&services_.messages, [this](const DocumentEdit& edit) { applyChange(edit); }};
+        page->editing() = FieldEditing{&services_.messages, [this](const DocumentEdit& edit) { session_.apply(edit); }};
     notebook_->addWidget(new CoverPage);
     connect(notebook_, &QStackedWidget::currentChanged, this, &TMainForm::NotebookConfiguracionPageChanged);
     connect(tree_, &ConfigTree::placeSelected, this, &TMainForm::TreeView1Change);
@@ -150,6 +150,18 @@ void TMainForm::connectCommands() {
     });
     connect(a.propiedades, &QAction::triggered, this, [this] { commands_.showProperties(); });
     connect(a.salir, &QAction::triggered, this, &QWidget::close);
+    QUndoStack& history = session_.history();
+    connect(a.deshacer, &QAction::triggered, &history, [this, &history] {
+        if (commitFocusedField()) history.undo();
+    });
+    connect(a.rehacer, &QAction::triggered, &history, [this, &history] {
+        if (commitFocusedField()) history.redo();
+    });
+    connect(&history, &QUndoStack::canUndoChanged, a.deshacer, &QAction::setEnabled);
+    connect(&history, &QUndoStack::canRedoChanged, a.rehacer, &QAction::setEnabled);
+    a.deshacer->setEnabled(false);
+    a.rehacer->setEnabled(false);
+    connect(&session_, &DocumentSession::changed, this, &TMainForm::showChanges);
     connect(a.opciones, &QAction::triggered, this, [this] { commands_.programOptions(); });
     connect(a.definir, &QAction::triggered, this, &TMainForm::MenuItemDefinirClick);
     connect(a.contenido, &QAction::triggered, this, &TMainForm::Contents1Click);
@@ -158,11 +170,6 @@ void TMainForm::connectCommands() {
 }
 
 bool TMainForm::commitFocusedField() { return RuledField::commitFocused(); }
-
-void TMainForm::applyChange(const DocumentEdit& edit) {
-    applyEdit(session_.workspace(), edit);
-    documentChanged();
-}
 
 void TMainForm::setMenuEnabled(QMenu* menu, bool enabled) {
     // A disabled menu's shortcuts must not run its items either.
@@ -220,6 +227,15 @@ void TMainForm::documentChanged() {
         }
 }
 
+void TMainForm::showChanges(const DocumentChanges& changes) {
+    if (changes.boards) {
+        documentChanged();
+        return;
+    }
+    for (ConfigPage* page : pages_)
+        page->showChanges(changes);
+}
+
 void TMainForm::periodicRefresh() {
     actions_->copyEnabledToToolbar();
     setWindowTitle(toQ(session_.variant().windowTitlePrefix) + toQ(session_.name));
@@ -255,9 +271,8 @@ void TMainForm::Timer1Timer() {
 }
 
 void TMainForm::MenuItemDefinirClick() {
-    if (!dialogs_.recursos->ask(session_.document().boards)) return;
-    session_.workspace().rebuildBoards();
-    documentChanged();
+    FittedBoards boards = session_.document().boards;
+    if (dialogs_.recursos->ask(boards)) session_.apply(boardsEdit(boards));
 }
 
 void TMainForm::Contents1Click() { services_.help.showContents(); }

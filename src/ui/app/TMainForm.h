@@ -5,7 +5,6 @@
 
 #include "core/variant/Variant.h"
 #include "ui/app/ConfigTree.h"
-#include "core/editing/DocumentEdit.h"
 #include "ui/app/ProgramDialogs.h"
 #include "ui/app/Services.h"
 #include "ui/document/DocumentCommands.h"
@@ -77,10 +76,11 @@ private:
     void readingStep() override;
     void endReading() override;
     void documentChanged() override;
+    // Pages show the rows and values an edit changed; a change of boards shows everything afresh.
+    void showChanges(const DocumentChanges& changes);
 
     void buildStatusBar();
     void buildPages();
-    void applyChange(const DocumentEdit& edit);
     void connectCommands();
     void setMenuEnabled(QMenu* menu, bool enabled);
 

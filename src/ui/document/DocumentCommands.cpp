@@ -37,6 +37,7 @@ void DocumentCommands::newDocument() {
     if (session_.isOpen() && !close()) return;
     session_.name = kNewDocumentName;
     session_.kind = DocumentKind::Configuration;
+    session_.clearHistory();
     session_.workspace().resetToDefaults();
     ConfigDocument& doc = session_.document();
     if (const auto location = dialogs_.location->ask()) doc.location = *location;
@@ -65,6 +66,7 @@ void DocumentCommands::open() {
         show(file.result == OpenResult::Unreadable ? unreadableFileMessage(path) : unknownFormatMessage());
         return;
     }
+    session_.clearHistory();
     view_.beginReading(static_cast<int>(file.lines.size()));
     session_.workspace().resetToDefaults();
     view_.setPropertiesEnabled(false);
@@ -148,6 +150,7 @@ bool DocumentCommands::close() {
     }
     if (answer == MessageAnswer::Cancel || !saveDone_) return false;
     session_.name.clear();
+    session_.clearHistory();
     view_.showDocumentLook(false);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "core/fileformat/ConfigFile.h"
 #include "core/fileformat/ConfigWriter.h"
 #include "core/reports/ErrorReportHook.h"
+#include "ui/document/EditStep.h"
 
 namespace dorva::ui {
 
@@ -18,6 +19,14 @@ bool DocumentSession::isModified() const {
     if (isNew()) return true;
     // A file that cannot be read gives no lines, so the document counts as modified.
     return writeConfiguration(document(), false) != loadTextLines(name).value_or(Lines{});
+}
+
+void DocumentSession::apply(const DocumentEdit& edit) { history_.push(new EditStep(*this, edit)); }
+
+AppliedEdit DocumentSession::applyNow(const DocumentEdit& edit) {
+    AppliedEdit applied = applyEdit(workspace_, edit);
+    emit changed(applied.changes);
+    return applied;
 }
 
 } // namespace dorva::ui

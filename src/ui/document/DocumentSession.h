@@ -1,13 +1,17 @@
 #pragma once
 // The configuration being edited (through the workspace that also judges it) and what the program
 // knows of its file: the document name (empty: none open; "Archivo Nuevo": never saved; else the
-// file's path) and the document kind.
+// file's path) and the document kind. Every accepted change goes through apply(), which makes it
+// one step of the undo history and announces what changed.
 
+#include "core/editing/DocumentEdit.h"
 #include "core/logic/Workspace.h"
 #include "core/reports/ErrorReport.h"
 
-#include <functional>
+#include <QObject>
+#include <QUndoStack>
 
+#include <functional>
 #include <string>
 
 namespace dorva::ui {
@@ -16,7 +20,8 @@ inline constexpr const char* kNewDocumentName = "Archivo Nuevo";
 
 enum class DocumentKind { Configuration = 1, ReadBack = 2 };
 
-class DocumentSession {
+class DocumentSession : public QObject {
+    Q_OBJECT
 public:
     DocumentSession(const Variant& variant, char decimalSeparator);
 
@@ -30,6 +35,13 @@ public:
     // True when the document's text differs from its file's lines; a new document always differs.
     bool isModified() const;
 
+    // Applies an accepted change as one undoable step; a change that left everything as it was
+    // makes no step. `changed` tells what moved, on the step and on its undo and redo.
+    void apply(const DocumentEdit& edit);
+    QUndoStack& history() { return history_; }
+    // New, Open and Close start the history afresh.
+    void clearHistory() { history_.clear(); }
+
     // The error report of the latest check; it sets the workspace's error-free flag.
     const ErrorReport& errorReport() const { return errorReport_; }
     // Runs after every rebuilt error report (the report window shows it).
@@ -38,9 +50,17 @@ public:
     std::string name;
     DocumentKind kind = DocumentKind::Configuration;
 
+signals:
+    void changed(const dorva::DocumentChanges& changes);
+
 private:
+    friend class EditStep;
+    // Applies without making a step; the steps call it on redo and undo.
+    AppliedEdit applyNow(const DocumentEdit& edit);
+
     Workspace workspace_;
     ErrorReport errorReport_;
+    QUndoStack history_;
 };
 
 } // namespace dorva::ui

@@ -17,7 +17,7 @@ struct TopicRange {
 };
 
 // One page per area of the program; topic numbers of an area lie in one range.
-constexpr std::array<TopicRange, 14> kPages{{
+constexpr std::array<TopicRange, 16> kPages{{
     {6, 6, "supervision"},
     {100, 200, "ventana"},
     {400, 1600, "senalizacion"},
@@ -29,7 +29,9 @@ constexpr std::array<TopicRange, 14> kPages{{
     {7900, 9300, "supervision"},
     {9500, 9500, "opciones"},
     {9600, 9900, "acceso"},
+    {10000, 10000, "ecuaciones"},
     {10200, 10200, "recursos"},
+    {10300, 11100, "ecuaciones"},
     {12800, 15000, "menus"},
     {16100, 16100, "archivo"},
 }};

@@ -76,13 +76,15 @@ const EditCase kEditCases[]{
      }},
     {"OpeningContact",
      [](Fitted& f) {
-         DocumentEdit edit = valueEdit({ValueId::ManoeuvreContactText, 0}, "IdA03 ",
-                                       {f.doc().variant().tableCodes.manoeuvres});
+         DocumentEdit edit =
+             valueEdit({ValueId::ManoeuvreContactText, 0}, "IdA03 ", {f.doc().variant().tableCodes.manoeuvres});
          edit.values.push_back({{ValueId::ManoeuvreContactCode, 0}, "0,0,2;7,0,0;"});
          return edit;
      }},
     {"BoardRemoved",
-     [](Fitted&) { return boardsEdit(boardsOf({{KNS, 'B'}})); },
+     [](Fitted&) {
+         return boardsEdit(boardsOf({{KNS, 'B'}}));
+     },
      [](Fitted& f) {
          f.doc().stores.knt[0].inputs[4].description = "Interruptor";
          f.ws.rebuildBoards();
@@ -116,8 +118,8 @@ TEST_P(EditSteps, UndoGivesBackTheStartAndRedoTheChangeAlone) {
     EXPECT_EQ(redone.undo, applied.undo);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPrograms, EditSteps, ::testing::Combine(::testing::ValuesIn(kPrograms),
-                                                                     ::testing::ValuesIn(kEditCases)),
+INSTANTIATE_TEST_SUITE_P(BothPrograms, EditSteps,
+                         ::testing::Combine(::testing::ValuesIn(kPrograms), ::testing::ValuesIn(kEditCases)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param)->programName) + "_" +
                                     std::get<1>(info.param).name;
@@ -135,10 +137,10 @@ TEST_P(EditPath, RowEditWritesItsColumnsChecksItsTableAndSaysWhichRows) {
     };
     const auto [text, code] = f.accepted(v.warningEquation(3), "IdA01 #  IdA02");
     EXPECT_EQ(text, "IdA01 # IdA02 ");
-    const AppliedEdit applied = applyEdit(
-        f.ws, rowEdit(v, TableId::Warnings, "ADV04",
-                      {{col::warning::text, text}, {col::warning::display, "ABC" + std::string(16, ' ')},
-                       {col::warning::code, code}}));
+    const AppliedEdit applied = applyEdit(f.ws, rowEdit(v, TableId::Warnings, "ADV04",
+                                                        {{col::warning::text, text},
+                                                         {col::warning::display, "ABC" + std::string(16, ' ')},
+                                                         {col::warning::code, code}}));
     const Row& row = f.doc().warnings.at("ADV04");
     EXPECT_EQ(row.field(col::warning::text), text);
     EXPECT_EQ(row.field(col::warning::code), code);
@@ -156,11 +158,10 @@ TEST_P(EditPath, RowEditWritesItsColumnsChecksItsTableAndSaysWhichRows) {
 TEST_P(EditPath, WritingTheSameValuesAgainChangesNothing) {
     Fitted f(*GetParam());
     const Row row = f.doc().leds.rows[0];
-    const AppliedEdit applied =
-        applyEdit(f.ws, rowEdit(f.doc().variant(), TableId::Leds, row.key,
-                                {{col::led::text, row.field(col::led::text)},
-                                 {col::led::mode, row.field(col::led::mode)},
-                                 {col::led::code, row.field(col::led::code)}}));
+    const AppliedEdit applied = applyEdit(f.ws, rowEdit(f.doc().variant(), TableId::Leds, row.key,
+                                                        {{col::led::text, row.field(col::led::text)},
+                                                         {col::led::mode, row.field(col::led::mode)},
+                                                         {col::led::code, row.field(col::led::code)}}));
     EXPECT_TRUE(applied.changes.empty());
 }
 
@@ -197,9 +198,8 @@ TEST_P(EditPath, ValuesReadBackAsWrittenAndLabelsFollowTheirValue) {
     for (const ValueRef& value : values) {
         const std::string old = valueText(doc, value);
         const bool number = !old.empty() && (std::isdigit(static_cast<unsigned char>(old[0])) || old[0] == '-');
-        const std::string next = number && old.find_first_not_of("-0123456789") == std::string::npos
-                                     ? (old == "1" ? "0" : "1")
-                                     : old + "x";
+        const std::string next =
+            number && old.find_first_not_of("-0123456789") == std::string::npos ? (old == "1" ? "0" : "1") : old + "x";
         setValueText(doc, value, next);
         EXPECT_EQ(valueText(doc, value), next) << static_cast<int>(value.id) << " " << value.index;
         setValueText(doc, value, old);

@@ -8,7 +8,8 @@ namespace {
 TEST(LedModeDoubleClick, SwapsLogicAndOscillatorAndLeavesTheOthersForOne) {
     // -1 none, 0 "Logico", 1 "Oscilador", 2 "Anunciador"; the first generation's 1 is "Anunciador".
     const std::pair<int, int> cases[]{{-1, 0}, {0, 1}, {1, 0}, {2, 1}};
-    for (const auto& [from, to] : cases) EXPECT_EQ(toggledLedMode(from), to) << from;
+    for (const auto& [from, to] : cases)
+        EXPECT_EQ(toggledLedMode(from), to) << from;
 }
 
 TEST(MeasurementMaximum, IsTypedOnlyForRemoteAnalogInputsAndFollowsTheNominalCurrentForTheBoard) {

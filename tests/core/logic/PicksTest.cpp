@@ -167,6 +167,10 @@ TEST_F(Picks, DescriptionsOfEntriesAndWords) {
     EXPECT_EQ(describeEntry(doc, PickList::RemoteLevel, "InA01"), "Remota A");
     EXPECT_EQ(describeEntry(doc, PickList::Commands, "InB01"), "Cierre");
     EXPECT_EQ(describeEntry(doc, PickList::Commands, "In"), "");
+    doc.digitalInputs.rows.front().field(col::digitalInput::description) = "Primera";
+    doc.analogInputs.rows.front().field(col::analogInput::alias) = "Fase R";
+    for (PickList list : {PickList::KntInputs, PickList::KnpInputs, PickList::KncInputs, PickList::Predefined})
+        EXPECT_EQ(describeEntry(doc, list, ""), "") << static_cast<int>(list);
 
     struct Case {
         std::string word, description;
