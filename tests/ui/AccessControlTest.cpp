@@ -45,7 +45,7 @@ void typeKey(const QString& key, std::function<void(QDialog*)> then = {}) {
         if (then) ProgramFixture::whenModal(then);
         auto* field = dialog->findChild<QLineEdit*>("EditClave");
         field->selectAll();
-        QTest::keyClicks(field, key);
+        typeText(field, key);
         dialog->findChild<QPushButton*>("Button2")->click();
     });
 }
@@ -58,7 +58,7 @@ TEST(AccessControl, UniqueKeyIsStoredScrambledAndClearsItsMark) {
     access.page->ListViewClavesUsuariosClick(1);
     EXPECT_EQ(access.user(2).field(col::user::password), scramble("1234"));
     EXPECT_NE(access.user(2).field(col::user::password), "1234");
-    EXPECT_EQ(access.user(2).icon, 2);
+    EXPECT_EQ(access.user(2).icon, 0);
     for (int n : {1, 3, 4, 5})
         EXPECT_EQ(access.user(n).icon, 1) << n;
     EXPECT_TRUE(program.messages.shown.empty());

@@ -1,6 +1,7 @@
 #include "FieldTyping.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTest>
@@ -8,6 +9,17 @@
 #include <gtest/gtest.h>
 
 namespace dorva::ui::test {
+
+void typeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClicks(widget, QString(c));
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+    }
+}
 
 void reveal(QWidget* widget) {
     for (QWidget* w = widget; w->parentWidget(); w = w->parentWidget()) {
@@ -26,7 +38,7 @@ void typeInto(QLineEdit* field, const QString& text) {
     QApplication::processEvents();
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
+    typeText(field, text);
 }
 
 void leaveField(QLineEdit* field) {

@@ -9,6 +9,8 @@ class QWidget;
 
 namespace dorva::ui::test {
 
+// Types `text` key by key, characters without a key of their own (as "ñ") too.
+void typeText(QWidget* widget, const QString& text);
 // Makes every stacked page and tab that holds `widget` the current one.
 void reveal(QWidget* widget);
 // Gives the field the focus, selects its text, types `text` over it; the focus stays.

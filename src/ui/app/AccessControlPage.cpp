@@ -119,7 +119,7 @@ void AccessControlPage::ListViewOpcionesUsuariosClick() {
     unsigned mask = 0;
     for (int i = 0; i < permissions_->count(); ++i)
         if (permissions_->item(i)->checkState() == Qt::Checked) mask |= 1U << i;
-    apply(valueEdit({ValueId::UserPermissions, user - 1}, std::to_string(static_cast<int>(mask))));
+    applyValue({ValueId::UserPermissions, user - 1}, std::to_string(static_cast<int>(mask)));
 }
 
 bool AccessControlPage::eventFilter(QObject* watched, QEvent* event) {

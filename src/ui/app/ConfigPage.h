@@ -66,6 +66,11 @@ protected:
     void apply(const DocumentEdit& edit) const {
         if (editing_.apply) editing_.apply(edit);
     }
+    // Writes the value unless it holds that text already: an edit that changes nothing would
+    // still end the redo history.
+    void applyValue(ValueRef value, const std::string& text) const {
+        if (valueText(doc_, value) != text) apply(valueEdit(value, text));
+    }
     void onReload(std::function<void()> refresh) { refreshers_.push_back(std::move(refresh)); }
 
 private:

@@ -39,7 +39,7 @@ OptionsPage::OptionsPage(ConfigDocument& doc, QWidget* parent) : ConfigPage("Pan
     contrastLayout->addWidget(sample);
     grid->addWidget(contrastGroup, 0, 0, 1, 3);
     connect(contrast, &QSpinBox::valueChanged, this, [this](int position) {
-        apply(valueEdit({ValueId::DisplayContrast}, std::to_string(position)));
+        applyValue({ValueId::DisplayContrast}, std::to_string(position));
     });
     onReload([this, contrast, sample] {
         const QSignalBlocker quiet(contrast);
@@ -58,7 +58,7 @@ OptionsPage::OptionsPage(ConfigDocument& doc, QWidget* parent) : ConfigPage("Pan
     const Variant& variant = doc.variant();
     addRuledField(grid, "EditPulsadores", QStringLiteral("Repetición de Pulsadores"), {ValueId::DisplayButtonRepeat}, 3,
                   Keys::Numeric,
-                  [&variant](const std::string& t) { return checkTimeField(variant, kButtonRepeatTicks, t); });
+                  [&variant = variant](const std::string& t) { return checkTimeField(variant, kButtonRepeatTicks, t); });
     grid->addWidget(new QLabel("ms"), grid->rowCount() - 1, 2);
 
     auto* menu = new QComboBox;
@@ -72,7 +72,7 @@ OptionsPage::OptionsPage(ConfigDocument& doc, QWidget* parent) : ConfigPage("Pan
     // A typed text that is none of the items leaves no item chosen.
     const auto choose = [this, menu] {
         const int index = menu->findText(menu->currentText(), Qt::MatchExactly);
-        apply(valueEdit({ValueId::DisplayDefaultMenu}, std::to_string(index)));
+        applyValue({ValueId::DisplayDefaultMenu}, std::to_string(index));
     };
     connect(menu, &QComboBox::activated, this, choose);
     connect(menu->lineEdit(), &QLineEdit::editingFinished, this, choose);

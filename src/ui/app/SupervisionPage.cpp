@@ -64,11 +64,11 @@ SupervisionPage::SupervisionPage(ConfigDocument& doc, QWidget* parent)
         {"EditIcc", "Icc :", ValueId::SupervisionIcc, 6, "LabelLimIcc", &LimitLabels::icc,
          [&p, sep](const std::string& t) { return checkPairUpper(DecimalPair::Current, p.in, t, sep); }},
         {"EditTAmax", "TAmax :", ValueId::SupervisionTaMax, 4, "LabelLimTAmax", &LimitLabels::taMax,
-         [&doc, &variant](const std::string& t) {
+         [&doc, &variant = variant](const std::string& t) {
              return checkTimeField(variant, manoeuvreMaxTicks(doc.opening.timeLimit), t);
          }},
         {"EditTCmax", "TCmax :", ValueId::SupervisionTcMax, 4, "LabelLimTCmax", &LimitLabels::tcMax,
-         [&doc, &variant](const std::string& t) {
+         [&doc, &variant = variant](const std::string& t) {
              return checkTimeField(variant, manoeuvreMaxTicks(doc.closing.timeLimit), t);
          }},
         {"EditUmbDiscInf", "Umb Disc Inf:", ValueId::SupervisionUmbDiscInf, 4, "LabelLimUDInf", &LimitLabels::udInf,
@@ -76,7 +76,7 @@ SupervisionPage::SupervisionPage(ConfigDocument& doc, QWidget* parent)
         {"EditUmbDiscSup", "Umb Disc Sup:", ValueId::SupervisionUmbDiscSup, 4, "LabelLimUDSup", &LimitLabels::udSup,
          [&p, sep](const std::string& t) { return checkPairUpper(DecimalPair::Discrepancy, p.umbDiscInf, t, sep); }},
         {"EditTmDisc", "Tm Disc :", ValueId::SupervisionTmDisc, 5, "LabelLimTmDisc", nullptr,
-         [&variant](const std::string& t) { return checkTimeField(variant, kDiscrepancyTimeTicks, t); }},
+         [&variant = variant](const std::string& t) { return checkTimeField(variant, kDiscrepancyTimeTicks, t); }},
     };
     for (const auto& row : rows) {
         addRuledField(grid, row.name, row.caption, {row.value}, row.width, Keys::Numeric, row.rule);
@@ -113,7 +113,7 @@ SupervisionPage::SupervisionPage(ConfigDocument& doc, QWidget* parent)
     QWidget* filter = addTab(coilTabs_, "TabSheetFiltro", "Filtro", 9300);
     auto* filterGrid = new QGridLayout;
     addRuledField(filterGrid, "EditNumberFiltroBobina", "Tiempo", {ValueId::CoilFilterTime}, 4, Keys::Numeric,
-                  [&variant](const std::string& t) { return checkTimeField(variant, kCoilFilterTicks, t); });
+                  [&variant = variant](const std::string& t) { return checkTimeField(variant, kCoilFilterTicks, t); });
     filterGrid->addWidget(new QLabel("ms"), 0, 2);
     filterGrid->setColumnStretch(3, 1);
     filterGrid->setRowStretch(1, 1);
@@ -131,7 +131,7 @@ void SupervisionPage::addManoeuvre(QWidget* page, const QString& side, Manoeuvre
     const int index = manoeuvre == &ConfigDocument::opening ? 0 : 1;
     const Variant& variant = doc().variant();
     addRuledField(grid, "EditTLimite" + side, "", {ValueId::ManoeuvreTimeLimit, index}, 4, RuledField::Keys::Numeric,
-                  [&variant](const std::string& t) { return checkTimeField(variant, kTimeLimitTicks, t); });
+                  [&variant = variant](const std::string& t) { return checkTimeField(variant, kTimeLimitTicks, t); });
     grid->addWidget(new QLabel("ms (0 .. 2000)"), 0, 2);
     grid->setColumnStretch(3, 1);
     page->layout()->addWidget(limitGroup);
@@ -154,7 +154,7 @@ void SupervisionPage::addManoeuvre(QWidget* page, const QString& side, Manoeuvre
                                        std::pair{carriage, ValueId::ManoeuvreCarriageCheck},
                                        std::pair{contactEdge, ValueId::ManoeuvreContactEdge}})
         onChoice(group, [this, ref = ValueRef{value, index}](int chosen) {
-            apply(valueEdit(ref, std::to_string(chosen)));
+            applyValue(ref, std::to_string(chosen));
         });
     for (QWidget* w :
          {static_cast<QWidget*>(startEdge), static_cast<QWidget*>(carriage), static_cast<QWidget*>(contactGroup)})

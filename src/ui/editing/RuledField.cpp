@@ -50,11 +50,21 @@ bool RuledField::commitFocused() {
     return !rule || rule->commit();
 }
 
+namespace {
+
+// Set while the focus goes back to a refused field: the field it passes through was never left by
+// the user, so its rule does not run.
+bool returningFocus = false;
+
+} // namespace
+
 void RuledField::focusBack(int selectFrom) {
     // Given once the focus change that left the field is over.
     QTimer::singleShot(0, edit_, [edit = QPointer<QLineEdit>(edit_), selectFrom] {
         if (!edit || !edit->isVisible()) return;
+        returningFocus = true;
         edit->setFocus(Qt::OtherFocusReason);
+        returningFocus = false;
         if (selectFrom >= 0) edit->setSelection(selectFrom, 1);
     });
     if (edit_->hasFocus() && selectFrom >= 0) edit_->setSelection(selectFrom, 1);
@@ -66,7 +76,7 @@ bool RuledField::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusOut: {
         // A message box or a menu taking the focus is no exit from the field.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) commit();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !returningFocus) commit();
         break;
     }
     case QEvent::FocusIn:
