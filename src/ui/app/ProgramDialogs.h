@@ -14,6 +14,11 @@ class TFormEditorEcuaciones;
 class TFormSeleccEntradasDigitales;
 class TFormSeleccEntradasAnalogicas;
 class TFormSeleccionMandos;
+class TFormModoEcuLeds;
+class TFormAdvertencias;
+class TFormMensajes;
+class TFormRegistros;
+class TFormMedicion;
 
 struct ProgramDialogs {
     TFormRecursos* recursos = nullptr;
@@ -26,6 +31,11 @@ struct ProgramDialogs {
     TFormSeleccEntradasDigitales* seleccEntradasDigitales = nullptr;
     TFormSeleccEntradasAnalogicas* seleccEntradasAnalogicas = nullptr;
     TFormSeleccionMandos* seleccionMandos = nullptr;
+    TFormModoEcuLeds* modoEcuLeds = nullptr;
+    TFormAdvertencias* advertencias = nullptr;
+    TFormMensajes* mensajes = nullptr;
+    TFormRegistros* registros = nullptr;
+    TFormMedicion* medicion = nullptr;
 };
 
 } // namespace dorva::ui

@@ -5,6 +5,7 @@
 #include "ui/app/TMainForm.h"
 #include "ui/editing/TFormEditorEcuaciones.h"
 #include "ui/editing/TFormRecursos.h"
+#include "ui/editing/TFormRegistros.h"
 #include "ui/platform/HelpContext.h"
 #include "ui/platform/HelpWindow.h"
 #include "ui/platform/ProgramSettings.h"
@@ -39,6 +40,18 @@ void takeEditorScreenshot(TMainForm& main, const QString& folder) {
     editor->ask(0, "IdA01 & ( IdA02 # ! IfLO ) & TR 500 IdA03");
 }
 
+// The record dialog on a record triggered by an equation.
+void takeRecordScreenshot(TMainForm& main, const QString& folder) {
+    auto* dialog = main.findChild<TFormRegistros*>();
+    QTimer::singleShot(300, [dialog, folder] {
+        dialog->grab().save(QDir(folder).filePath("registros.png"));
+        dialog->reject();
+    });
+    dialog->ask(4, "R05",
+                {"IdA01 & ! IdA02 ", "", "", main.session().variant().emptyCommandCode(), "Disparo interruptor ",
+                 "Ascendente", 0});
+}
+
 // Opens the file the scripted dialog hands over, shows the LED section and saves the main window, then the resources
 // dialog.
 void takeScreenshots(TMainForm& main, const QString& folder) {
@@ -56,6 +69,7 @@ void takeScreenshots(TMainForm& main, const QString& folder) {
     FittedBoards boards = main.session().document().boards;
     main.findChild<TFormRecursos*>()->ask(boards);
     takeEditorScreenshot(main, folder);
+    takeRecordScreenshot(main, folder);
 }
 
 } // namespace

@@ -7,7 +7,12 @@
 #include "ui/document/TFormOpcionesDePrograma.h"
 #include "ui/document/TFormPropiedades.h"
 #include "ui/document/TFormSaveOptions.h"
+#include "ui/editing/TFormAdvertencias.h"
 #include "ui/editing/TFormEditorEcuaciones.h"
+#include "ui/editing/TFormMedicion.h"
+#include "ui/editing/TFormMensajes.h"
+#include "ui/editing/TFormModoEcuLeds.h"
+#include "ui/editing/TFormRegistros.h"
 #include "ui/editing/TFormRecursos.h"
 #include "ui/editing/TFormSeleccEntradasAnalogicas.h"
 #include "ui/editing/TFormSeleccEntradasDigitales.h"
@@ -30,6 +35,13 @@ ProgramWindows::ProgramWindows(const Variant& variant, Services& services)
     dialogs_.seleccEntradasDigitales = new TFormSeleccEntradasDigitales(workspace, services, owner);
     dialogs_.seleccEntradasAnalogicas = new TFormSeleccEntradasAnalogicas(workspace, services, owner);
     dialogs_.seleccionMandos = new TFormSeleccionMandos(workspace, services, owner);
+    TFormEditorEcuaciones& editor = *dialogs_.editorEcuaciones;
+    dialogs_.modoEcuLeds = new TFormModoEcuLeds(variant, services.messages, editor, owner);
+    dialogs_.advertencias = new TFormAdvertencias(variant, services.messages, editor, owner);
+    dialogs_.mensajes = new TFormMensajes(variant, services.messages, editor, owner);
+    dialogs_.registros = new TFormRegistros(variant, services.messages, editor, *dialogs_.seleccionMandos, owner);
+    dialogs_.medicion =
+        new TFormMedicion(workspace.document(), services.messages, *dialogs_.seleccEntradasAnalogicas, owner);
     main_->attachDialogs(dialogs_);
 }
 

@@ -25,6 +25,12 @@ void showMarks(QListWidget* list, const std::function<bool(int)>& marked) {
         list->item(i)->setCheckState(marked(i) ? Qt::Checked : Qt::Unchecked);
 }
 
+void makeCheckable(QListWidget* list) {
+    list->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+}
+
 QGroupBox* makeRadioGroup(const QString& name, const QString& caption, const QStringList& items, QWidget* parent) {
     auto* group = new QGroupBox(caption, parent);
     group->setObjectName(name);

@@ -15,6 +15,8 @@ namespace dorva::ui {
 // A check list; showMarks ticks item i when `marked(i)` says so.
 QListWidget* makeCheckList(const QString& name, const QStringList& items, QWidget* parent);
 void showMarks(QListWidget* list, const std::function<bool(int)>& marked);
+// Lets the user tick the list's items (the owner handles the ticks).
+void makeCheckable(QListWidget* list);
 
 // A radio group with one button per item.
 QGroupBox* makeRadioGroup(const QString& name, const QString& caption, const QStringList& items, QWidget* parent);

@@ -4,8 +4,13 @@
 #include "core/logic/fields/DecimalPairField.h"
 #include "core/logic/fields/DisplayText.h"
 #include "core/logic/fields/TimeField.h"
+#include "ui/app/ProgramDialogs.h"
 #include "ui/app/ReadOnlyChoices.h"
 #include "ui/app/ReportListView.h"
+#include "ui/document/DocumentSession.h"
+#include "ui/editing/ClickLabel.h"
+#include "ui/editing/TFormEditorEcuaciones.h"
+#include "ui/editing/TFormSeleccEntradasDigitales.h"
 #include "ui/platform/HelpTopics.h"
 #include "ui/platform/QtText.h"
 
@@ -15,6 +20,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace dorva::ui {
 namespace {
@@ -34,8 +40,8 @@ QStringList items(const auto& texts) {
 
 } // namespace
 
-SupervisionPage::SupervisionPage(ConfigDocument& doc, QWidget* parent)
-    : ConfigPage("PageSupervision", QStringLiteral("Supervisión"), doc, parent) {
+SupervisionPage::SupervisionPage(ConfigDocument& doc, const PageEditing& editing, QWidget* parent)
+    : ConfigPage("PageSupervision", QStringLiteral("Supervisión"), doc, parent), editing_(editing) {
     addInnerNotebook("NotebookSupervision");
 
     QWidget* parameters = addInnerPage("PanelBkgrParametros");
@@ -99,17 +105,17 @@ SupervisionPage::SupervisionPage(ConfigDocument& doc, QWidget* parent)
     setHelpTopic(manoeuvres, 6);
     auto* sides = new QHBoxLayout;
     static_cast<QBoxLayout*>(manoeuvres->layout())->addLayout(sides);
-    for (const auto& [side, member] :
-         {std::pair{"Apertura", &ConfigDocument::opening}, std::pair{"Cierre", &ConfigDocument::closing}}) {
+    for (int side : {0, 1}) {
         auto* column = new QWidget(manoeuvres);
         new QVBoxLayout(column);
         sides->addWidget(column);
-        addManoeuvre(column, side, member, side);
+        addManoeuvre(column, side);
     }
 
     coilTabs_ = addTabs(addInnerPage("PageBobina"), "PageControlBobina", 9000);
     addListView(addTab(coilTabs_, "TabSheetEntradas", "Entradas", 9100), "ListViewEntBobina", &doc.coilInputs,
-                {"Nombre", "Valor"});
+                {"Nombre", "Valor"})
+        ->setRowEditor([this](int row) { ListViewEntBobinaClick(row); });
     QWidget* filter = addTab(coilTabs_, "TabSheetFiltro", "Filtro", 9300);
     auto* filterGrid = new QGridLayout;
     addRuledField(filterGrid, "EditNumberFiltroBobina", "Tiempo", {ValueId::CoilFilterTime}, 4, Keys::Numeric,
@@ -120,15 +126,17 @@ SupervisionPage::SupervisionPage(ConfigDocument& doc, QWidget* parent)
     static_cast<QBoxLayout*>(filter->layout())->addLayout(filterGrid);
 }
 
-void SupervisionPage::addManoeuvre(QWidget* page, const QString& side, ManoeuvreOptions ConfigDocument::*manoeuvre,
-                                   const QString& caption) {
-    auto* heading = new QLabel("<b>" + caption + "</b>", page);
+void SupervisionPage::addManoeuvre(QWidget* page, int sideNumber) {
+    const QString side = sideNumber == 0 ? "Apertura" : "Cierre";
+    ManoeuvreOptions ConfigDocument::*manoeuvre = sideNumber == 0 ? &ConfigDocument::opening : &ConfigDocument::closing;
+    auto* heading = new QLabel("<b>" + side + "</b>", page);
     page->layout()->addWidget(heading);
     addListView(page, "ListViewEcuMan" + side, &(doc().*manoeuvre).equations,
-                {QStringLiteral("Opción"), QStringLiteral("Ecuación")});
+                {QStringLiteral("Opción"), QStringLiteral("Ecuación")})
+        ->setRowEditor([this, sideNumber](int row) { editManoeuvreEquation(sideNumber, row); });
     auto* limitGroup = new QGroupBox(QStringLiteral("Tiempo límite"), page);
     auto* grid = new QGridLayout(limitGroup);
-    const int index = manoeuvre == &ConfigDocument::opening ? 0 : 1;
+    const int index = sideNumber;
     const Variant& variant = doc().variant();
     addRuledField(grid, "EditTLimite" + side, "", {ValueId::ManoeuvreTimeLimit, index}, 4, RuledField::Keys::Numeric,
                   [&variant = variant](const std::string& t) { return checkTimeField(variant, kTimeLimitTicks, t); });
@@ -141,12 +149,17 @@ void SupervisionPage::addManoeuvre(QWidget* page, const QString& side, Manoeuvre
                                     items(kCarriageCheckItems), page);
     auto* contactGroup = new QGroupBox("Contacto", page);
     auto* contactLayout = new QVBoxLayout(contactGroup);
-    auto* contact = new QLabel(contactGroup);
-    contact->setObjectName("StaticTextContacto" + side);
-    contact->setFrameShape(QFrame::Panel);
-    contact->setFrameShadow(QFrame::Sunken);
-    contact->setCursor(Qt::PointingHandCursor);
-    contactLayout->addWidget(contact);
+    auto* contactRow = new QHBoxLayout;
+    auto* button = new QToolButton(contactGroup);
+    button->setObjectName(sideNumber == 0 ? "ToolButtonMedTA" : "ToolButtonMedTC");
+    button->setText("Entrada:");
+    auto* contact = new ClickLabel("StaticTextContacto" + side, contactGroup);
+    contact->setMinimumWidth(120);
+    contactRow->addWidget(button);
+    contactRow->addWidget(contact, 1);
+    contactLayout->addLayout(contactRow);
+    connect(button, &QToolButton::clicked, this, [this, sideNumber] { editTimingContact(sideNumber); });
+    connect(contact, &ClickLabel::clicked, this, [this, sideNumber] { editTimingContact(sideNumber); });
     auto* contactEdge = makeRadioGroup("RadioGroupFlancoEntrada" + side, QStringLiteral("Flanco de activación"),
                                        items(kManoeuvreEdges), contactGroup);
     contactLayout->addWidget(contactEdge);
@@ -167,6 +180,36 @@ void SupervisionPage::addManoeuvre(QWidget* page, const QString& side, Manoeuvre
         contact->setText(toQ(m.contactText));
         showChoice(contactEdge, m.contactEdge);
     });
+}
+
+void SupervisionPage::editManoeuvreEquation(int side, int position) {
+    using namespace col::manoeuvre;
+    const TableId table = side == 0 ? TableId::OpeningManoeuvres : TableId::ClosingManoeuvres;
+    const Row& row = tableOf(doc(), table).rows.at(static_cast<std::size_t>(position));
+    const Variant& v = doc().variant();
+    const int equation = side == 0 ? v.openingManoeuvreEquation(position) : v.closingManoeuvreEquation(position);
+    const auto accepted = editing_.dialogs.editorEcuaciones->ask(equation, row.field(text));
+    if (!accepted) return;
+    editing_.session.apply(rowEdit(v, table, row.key, {{text, accepted->text}, {code, accepted->code}}));
+}
+
+void SupervisionPage::editTimingContact(int side) {
+    const ManoeuvreOptions& m = side == 0 ? doc().opening : doc().closing;
+    const auto picked = editing_.dialogs.seleccEntradasDigitales->ask(m.contactText, 3);
+    if (!picked) return;
+    DocumentEdit edit = valueEdit({ValueId::ManoeuvreContactText, side}, picked->text,
+                                  {doc().variant().tableCodes.manoeuvres});
+    edit.values.push_back({{ValueId::ManoeuvreContactCode, side}, picked->code});
+    editing_.session.apply(edit);
+}
+
+void SupervisionPage::ListViewEntBobinaClick(int position) {
+    using namespace col::coil;
+    const Row& row = doc().coilInputs.rows.at(static_cast<std::size_t>(position));
+    const auto picked = editing_.dialogs.seleccEntradasDigitales->ask(row.field(text), 3);
+    if (!picked) return;
+    editing_.session.apply(
+        rowEdit(doc().variant(), TableId::CoilInputs, row.key, {{text, picked->text}, {code, picked->code}}));
 }
 
 } // namespace dorva::ui

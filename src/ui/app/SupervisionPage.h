@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/app/ConfigPage.h"
+#include "ui/app/PageEditing.h"
 
 namespace dorva::ui {
 
@@ -8,12 +9,19 @@ namespace dorva::ui {
 class SupervisionPage : public ConfigPage {
     Q_OBJECT
 public:
-    SupervisionPage(ConfigDocument& doc, QWidget* parent = nullptr);
+    SupervisionPage(ConfigDocument& doc, const PageEditing& editing, QWidget* parent = nullptr);
     QTabWidget* coilTabs() const { return coilTabs_; }
 
 private:
-    void addManoeuvre(QWidget* page, const QString& side, ManoeuvreOptions ConfigDocument::*manoeuvre,
-                      const QString& caption);
+    // Side 0 opening, 1 closing.
+    void addManoeuvre(QWidget* page, int side);
+    // ListViewEcuManAperturaClick and ListViewEcuManCierreClick.
+    void editManoeuvreEquation(int side, int position);
+    // StaticTextContactoApertura / ToolButtonMedTA and StaticTextContactoCierre / ToolButtonMedTC.
+    void editTimingContact(int side);
+    void ListViewEntBobinaClick(int position);
+
+    PageEditing editing_;
     QTabWidget* coilTabs_;
 };
 

@@ -94,12 +94,14 @@ QString TMainForm::panelText(int panel) const { return panels_.at(static_cast<st
 void TMainForm::buildPages() {
     notebook_->setObjectName("NotebookConfiguracion");
     ConfigDocument& doc = session_.document();
-    signalling_ = new SignallingPage(doc);
+    // The dialogs are attached after the pages; the pages read them only once the user edits.
+    const PageEditing editing{session_, services_.messages, dialogs_};
+    signalling_ = new SignallingPage(doc, editing);
     analog_ = new AnalogIoPage(doc);
-    supervision_ = new SupervisionPage(doc);
+    supervision_ = new SupervisionPage(doc, editing);
     access_ = new AccessControlPage(doc);
     pages_ = {signalling_,  new PowerOutputsPage(doc), new DigitalIoPage(doc),
-              analog_,      new RemoteIoPage(doc),     new EventsPage(doc),
+              analog_,      new RemoteIoPage(doc),     new EventsPage(doc, editing),
               supervision_, new OptionsPage(doc),      access_};
     for (ConfigPage* page : pages_)
         notebook_->addWidget(page);

@@ -2,6 +2,7 @@
 
 #include "core/logic/fields/DisplayText.h"
 #include "ui/editing/FieldEditing.h"
+#include "ui/editing/ItemDialogFrame.h"
 #include "ui/platform/MessageService.h"
 #include "ui/platform/QtText.h"
 
@@ -74,9 +75,7 @@ bool RuledField::eventFilter(QObject* watched, QEvent* event) {
     if (watched != edit_) return false;
     switch (event->type()) {
     case QEvent::FocusOut: {
-        // A message box or a menu taking the focus is no exit from the field.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !returningFocus) commit();
+        if (!returningFocus && leavesForAnotherControl(static_cast<QFocusEvent*>(event), edit_, cancel_)) commit();
         break;
     }
     case QEvent::FocusIn:

@@ -12,6 +12,7 @@
 #include <string>
 
 class QLineEdit;
+class QWidget;
 
 namespace dorva::ui {
 
@@ -35,6 +36,8 @@ public:
     // Commits the field that has the focus, if it is a ruled one; document commands call this first
     // and stop when it refuses.
     static bool commitFocused();
+    // Leaving for this button (a dialog's Cancelar) does not run the rule.
+    void setCancelButton(QWidget* cancel) { cancel_ = cancel; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,6 +51,7 @@ private:
     const FieldEditing& editing_;
     Rule rule_;
     Accept accept_;
+    QWidget* cancel_ = nullptr;
     bool running_ = false;
 };
 

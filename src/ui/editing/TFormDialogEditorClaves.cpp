@@ -58,6 +58,7 @@ TFormDialogEditorClaves::TFormDialogEditorClaves(MessageService& messages, QWidg
     buttons->addWidget(accept);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
+    keyRule_->setCancelButton(cancel);
     connect(accept, &QPushButton::clicked, this, &TFormDialogEditorClaves::Button2Click);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -25,7 +25,7 @@ constexpr std::array<TopicRange, 16> kPages{{
     {3100, 3800, "digitales"},
     {4400, 4800, "analogicas"},
     {5100, 5700, "remotas"},
-    {6200, 7200, "eventos"},
+    {6200, 7400, "eventos"},
     {7900, 9300, "supervision"},
     {9500, 9500, "opciones"},
     {9600, 9900, "acceso"},

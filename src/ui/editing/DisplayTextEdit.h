@@ -1,0 +1,35 @@
+#pragma once
+// A fixed-width text the unit shows on its display. Entering the field shows the text without its
+// trailing blanks, selected; Enter moves on; leaving it (every time, changed or not) runs the
+// display-text rule: a character outside 32 .. 126 is named in a message, selected, and keeps the
+// focus; otherwise the text is padded to the full width. The width limits typing only.
+
+#include <QLineEdit>
+
+namespace dorva::ui {
+
+class MessageService;
+
+class DisplayTextEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    DisplayTextEdit(const QString& name, int width, MessageService& messages, QWidget* parent = nullptr);
+
+    // Runs the rule on the text as it stands (a dialog's Aceptar does, for a field still focused);
+    // false when refused, with the focus back in the field.
+    bool commit();
+    // Leaving for this button (the dialog's Cancelar) does not run the rule.
+    void setCancelButton(QWidget* cancel) { cancel_ = cancel; }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    int width_;
+    MessageService& messages_;
+    QWidget* cancel_ = nullptr;
+    bool refused_ = false; // the focus comes back after a refusal: keep the selection
+};
+
+} // namespace dorva::ui

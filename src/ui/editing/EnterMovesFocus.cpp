@@ -1,0 +1,32 @@
+#include "ui/editing/EnterMovesFocus.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace dorva::ui {
+
+EnterMovesFocus::EnterMovesFocus(QWidget* field, QWidget* target) : QObject(field), field_(field), target_(target) {}
+
+void EnterMovesFocus::install(QWidget* field, QWidget* target) {
+    auto* filter = new EnterMovesFocus(field, target);
+    field->installEventFilter(filter);
+    if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit())
+        combo->lineEdit()->installEventFilter(filter);
+}
+
+bool EnterMovesFocus::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (target_)
+                target_->setFocus(Qt::TabFocusReason);
+            else
+                field_->nextInFocusChain()->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace dorva::ui
