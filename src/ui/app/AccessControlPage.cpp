@@ -2,15 +2,32 @@
 
 #include "ui/app/ReadOnlyChoices.h"
 #include "ui/app/ReportListView.h"
+#include "ui/editing/TFormDialogEditorClaves.h"
 #include "ui/platform/HelpTopics.h"
+#include "ui/platform/MessageService.h"
 #include "ui/platform/QtText.h"
 
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
 
 namespace dorva::ui {
+namespace {
+
+const Message kKeyTaken{"La clave ingresada se halla\nasignada a otro usuario.\nPor favor ingrese otra clave",
+                        kTitleWarning, MessageIcon::Information, MessageButtons::Ok};
+
+// User n of the text's last character, 0 when that is no digit 1 .. 5.
+int userNumber(const QString& text) {
+    if (text.isEmpty()) return 0;
+    const int n = text.back().digitValue();
+    return n >= 1 && n <= 5 ? n : 0;
+}
+
+} // namespace
 
 AccessControlPage::AccessControlPage(ConfigDocument& doc, QWidget* parent)
     : ConfigPage("PageControlAcceso", "Control de Acceso", doc, parent) {
@@ -20,7 +37,7 @@ AccessControlPage::AccessControlPage(ConfigDocument& doc, QWidget* parent)
     auto* row = new QHBoxLayout(body);
     auto* users = new QWidget(body);
     new QVBoxLayout(users);
-    addListView(users, "ListViewClavesUsuarios", &doc.users, {"Usuario"});
+    users_ = addListView(users, "ListViewClavesUsuarios", &doc.users, {"Usuario"});
     row->addWidget(users, 1);
 
     auto* panel = new QWidget(body);
@@ -33,16 +50,86 @@ AccessControlPage::AccessControlPage(ConfigDocument& doc, QWidget* parent)
         options << toQ(caption);
     permissions_ = makeCheckList("ListViewOpcionesUsuarios", options, panel);
     permissions_->setMaximumHeight(QWIDGETSIZE_MAX);
+    permissions_->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    for (int i = 0; i < permissions_->count(); ++i)
+        permissions_->item(i)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    permissions_->installEventFilter(this);
+    connect(permissions_, &QListWidget::itemClicked, this, &AccessControlPage::ListViewOpcionesUsuariosClick);
     panelLayout->addWidget(userTitle_);
     panelLayout->addWidget(permissions_, 1);
     row->addWidget(panel, 1);
     pageLayout()->addWidget(body, 1);
+
+    users_->setRowEditor([this](int row) { ListViewClavesUsuariosClick(row); });
+    // Hover selection moves the current row too, so the permissions follow the pointer.
+    connect(users_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid()) ListViewClavesUsuariosChange(current.row());
+            });
+    onReload([this] { showPermissions(); });
     enterPage();
 }
+
+AccessControlPage::~AccessControlPage() = default;
 
 void AccessControlPage::enterPage() {
     userTitle_->setText("Habilitaciones ");
     permissions_->hide();
+}
+
+void AccessControlPage::ListViewClavesUsuariosClick(int row) {
+    if (row < 0 || row >= static_cast<int>(doc().users.size()) || !editing().messages) return;
+    if (!keyDialog_) keyDialog_ = std::make_unique<TFormDialogEditorClaves>(*editing().messages, this);
+    const std::string user = doc().users.rows[static_cast<std::size_t>(row)].key;
+    std::string key = doc().users.rows[static_cast<std::size_t>(row)].field(col::user::password);
+    for (;;) {
+        const auto accepted = keyDialog_->ask(toQ(user), key);
+        if (!accepted) return;
+        key = *accepted;
+        apply(rowEdit(doc().variant(), TableId::Users, user, {{col::user::password, key}}));
+        bool taken = false;
+        for (const Row& other : doc().users.rows)
+            taken = taken || (other.key != user && other.field(col::user::password) == key);
+        if (!taken) return;
+        editing().messages->show(kKeyTaken);
+    }
+}
+
+void AccessControlPage::ListViewClavesUsuariosChange(int row) {
+    const QString name = toQ(doc().users.rows.at(static_cast<std::size_t>(row)).key);
+    if (userTitle_->text().back() == name.back()) return;
+    userTitle_->setText("Habilitaciones " + name);
+    showPermissions();
+}
+
+void AccessControlPage::showPermissions() {
+    const int user = userNumber(userTitle_->text());
+    if (user == 0) return;
+    const auto mask = static_cast<unsigned>(doc().userPermissions.at(static_cast<std::size_t>(user - 1)));
+    showMarks(permissions_, [mask](int i) { return (mask >> i) & 1U; });
+    permissions_->show();
+    permissions_->setEnabled(user >= 2);
+}
+
+void AccessControlPage::ListViewOpcionesUsuariosClick() {
+    const int user = userNumber(userTitle_->text());
+    QListWidgetItem* item = permissions_->currentItem();
+    if (user == 0 || !item) return;
+    item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    unsigned mask = 0;
+    for (int i = 0; i < permissions_->count(); ++i)
+        if (permissions_->item(i)->checkState() == Qt::Checked) mask |= 1U << i;
+    applyValue({ValueId::UserPermissions, user - 1}, std::to_string(static_cast<int>(mask)));
+}
+
+bool AccessControlPage::eventFilter(QObject* watched, QEvent* event) {
+    // Any character typed in the permission list flips the selected item, as a click does.
+    if (watched == permissions_ && event->type() == QEvent::KeyPress &&
+        !static_cast<QKeyEvent*>(event)->text().isEmpty() && static_cast<QKeyEvent*>(event)->text()[0].isPrint()) {
+        ListViewOpcionesUsuariosClick();
+        return true;
+    }
+    return ConfigPage::eventFilter(watched, event);
 }
 
 } // namespace dorva::ui

@@ -1,5 +1,9 @@
 #include "ui/app/AnalogIoPage.h"
 
+#include "core/editing/NominalCurrentEdit.h"
+#include "core/logic/fields/DecimalPairField.h"
+#include "core/logic/fields/PlainIntegerField.h"
+
 #include "ui/app/ReportListView.h"
 
 #include <QGridLayout>
@@ -17,16 +21,26 @@ AnalogIoPage::AnalogIoPage(ConfigDocument& doc, QWidget* parent)
                 {"Entrada", "Alias"}, 4500);
     QWidget* options = addTab(inputTabs_, "TabSheetOpcEntAnalog", "Opciones", 4700);
     auto* grid = new QGridLayout;
-    addField(
-        grid, "EditINom", "Corriente Nominal :", [](const ConfigDocument& d) { return d.analogOptions.nominalCurrent; },
-        4);
+    using Keys = RuledField::Keys;
+    const char sep = doc.decimalSeparator();
+    const AnalogInputOptions& thresholds = doc.analogOptions;
+    addRuledField(
+        grid, "EditINom", "Corriente Nominal :", {ValueId::NominalCurrent}, 4, Keys::Numeric,
+        [](const std::string& t) { return checkPlainInteger(PlainIntegerField::NominalCurrent, t); },
+        [this](const std::string& t) {
+            if (t != this->doc().analogOptions.nominalCurrent) apply(nominalCurrentEdit(this->doc(), t));
+        });
     grid->addWidget(new QLabel("A"), grid->rowCount() - 1, 2);
-    addField(
-        grid, "EditIfIxInf", "Umb IfIx Inf:", [](const ConfigDocument& d) { return d.analogOptions.ifIxLower; }, 4);
+    addRuledField(grid, "EditIfIxInf", "Umb IfIx Inf:", {ValueId::IfIxLower}, 4, Keys::Numeric,
+                  [&thresholds, sep](const std::string& t) {
+                      return checkPairLower(DecimalPair::IfIx, t, thresholds.ifIxUpper, sep);
+                  });
     addLabel(grid, grid->rowCount() - 1, 2, "LabelLimIfIxInf",
              [](const ConfigDocument& d) { return d.labels.ifIxInf; });
-    addField(
-        grid, "EditIfIxSup", "Umb IfIx Sup:", [](const ConfigDocument& d) { return d.analogOptions.ifIxUpper; }, 4);
+    addRuledField(grid, "EditIfIxSup", "Umb IfIx Sup:", {ValueId::IfIxUpper}, 4, Keys::Numeric,
+                  [&thresholds, sep](const std::string& t) {
+                      return checkPairUpper(DecimalPair::IfIx, thresholds.ifIxLower, t, sep);
+                  });
     addLabel(grid, grid->rowCount() - 1, 2, "LabelLimIfIxSup",
              [](const ConfigDocument& d) { return d.labels.ifIxSup; });
     grid->setColumnStretch(3, 1);

@@ -111,6 +111,16 @@ QLineEdit* ConfigPage::addField(QGridLayout* grid, const QString& name, const QS
     return edit;
 }
 
+QLineEdit* ConfigPage::addRuledField(QGridLayout* grid, const QString& name, const QString& label, ValueRef value,
+                                     int width, RuledField::Keys keys, RuledField::Rule rule,
+                                     RuledField::Accept accept) {
+    QLineEdit* edit = addField(
+        grid, name, label, [value](const ConfigDocument& d) { return valueText(d, value); }, width);
+    if (!accept) accept = [this, value](const std::string& text) { applyValue(value, text); };
+    new RuledField(edit, width, keys, doc_.decimalSeparator(), editing_, std::move(rule), std::move(accept));
+    return edit;
+}
+
 QLabel* ConfigPage::addLabel(QGridLayout* grid, int row, int column, const QString& name,
                              std::function<std::string(const ConfigDocument&)> text) {
     auto* label = new QLabel;

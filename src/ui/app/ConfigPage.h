@@ -4,6 +4,9 @@
 
 #include "core/document/ConfigDocument.h"
 #include "core/editing/DocumentEdit.h"
+#include "core/editing/DocumentValue.h"
+#include "ui/editing/FieldEditing.h"
+#include "ui/editing/RuledField.h"
 
 #include <QWidget>
 
@@ -34,6 +37,8 @@ public:
     void showChanges(const DocumentChanges& changes);
     QStackedWidget* innerNotebook() const { return inner_; }
     QLabel* titleLabel() const { return title_; }
+    // How the page's fields and choices reach the document; set by the main window.
+    FieldEditing& editing() { return editing_; }
 
 protected:
     ConfigDocument& doc() { return doc_; }
@@ -54,10 +59,23 @@ protected:
                         std::function<std::string(const ConfigDocument&)> value, int width);
     QLabel* addLabel(QGridLayout* grid, int row, int column, const QString& name,
                      std::function<std::string(const ConfigDocument&)> text);
+    // An editable field showing `value`, its rule run on every exit; an accepted text is written as
+    // the value, or through `accept` when given.
+    QLineEdit* addRuledField(QGridLayout* grid, const QString& name, const QString& label, ValueRef value, int width,
+                             RuledField::Keys keys, RuledField::Rule rule, RuledField::Accept accept = {});
+    void apply(const DocumentEdit& edit) const {
+        if (editing_.apply) editing_.apply(edit);
+    }
+    // Writes the value unless it holds that text already: an edit that changes nothing would
+    // still end the redo history.
+    void applyValue(ValueRef value, const std::string& text) const {
+        if (valueText(doc_, value) != text) apply(valueEdit(value, text));
+    }
     void onReload(std::function<void()> refresh) { refreshers_.push_back(std::move(refresh)); }
 
 private:
     ConfigDocument& doc_;
+    FieldEditing editing_;
     QLabel* title_;
     QBoxLayout* layout_;
     QStackedWidget* inner_ = nullptr;

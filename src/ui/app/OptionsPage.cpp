@@ -1,5 +1,9 @@
 #include "ui/app/OptionsPage.h"
 
+#include "core/logic/fields/ContrastSample.h"
+#include "core/logic/fields/PlainIntegerField.h"
+#include "core/logic/fields/TimeField.h"
+
 #include "ui/platform/HelpTopics.h"
 #include "ui/platform/QtText.h"
 
@@ -7,7 +11,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QSlider>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSpinBox>
 
 namespace dorva::ui {
 
@@ -15,12 +21,15 @@ OptionsPage::OptionsPage(ConfigDocument& doc, QWidget* parent) : ConfigPage("Pan
     setHelpTopic(this, 9500);
     auto* grid = new QGridLayout;
 
+    using Keys = RuledField::Keys;
     auto* contrastGroup = new QGroupBox("Contraste");
     auto* contrastLayout = new QHBoxLayout(contrastGroup);
-    auto* contrast = new QSlider(Qt::Horizontal);
+    auto* contrast = new QSpinBox;
     contrast->setObjectName("UpDownContraste");
     contrast->setRange(0, 100);
-    contrast->setAttribute(Qt::WA_TransparentForMouseEvents);
+    contrast->setSingleStep(1);
+    // Steps by its arrows only, like the unit's own control.
+    contrast->findChild<QLineEdit*>()->setReadOnly(true);
     auto* sample = new QLabel;
     sample->setObjectName("StaticTextContraste");
     sample->setAlignment(Qt::AlignCenter);
@@ -29,30 +38,51 @@ OptionsPage::OptionsPage(ConfigDocument& doc, QWidget* parent) : ConfigPage("Pan
     contrastLayout->addWidget(contrast);
     contrastLayout->addWidget(sample);
     grid->addWidget(contrastGroup, 0, 0, 1, 3);
+    connect(contrast, &QSpinBox::valueChanged, this, [this](int position) {
+        applyValue({ValueId::DisplayContrast}, std::to_string(position));
+    });
     onReload([this, contrast, sample] {
+        const QSignalBlocker quiet(contrast);
         contrast->setValue(this->doc().display.contrast);
-        sample->setText(QString::number(this->doc().display.contrast) + "%");
+        const ContrastSample look = contrastSample(this->doc().display.contrast);
+        sample->setText(toQ(look.text));
+        QPalette palette = sample->palette();
+        palette.setColor(QPalette::WindowText, QColor(look.textGrey, look.textGrey, look.textGrey));
+        palette.setColor(QPalette::Window, QColor(look.backgroundGrey, look.backgroundGrey, look.backgroundGrey));
+        sample->setPalette(palette);
     });
 
-    addField(
-        grid, "EditLuz", "LCD luz", [](const ConfigDocument& d) { return d.display.light; }, 3);
+    addRuledField(grid, "EditLuz", "LCD luz", {ValueId::DisplayLight}, 3, Keys::Numeric,
+                  [](const std::string& t) { return checkPlainInteger(PlainIntegerField::Light, t); });
     grid->addWidget(new QLabel("seg"), grid->rowCount() - 1, 2);
-    addField(
-        grid, "EditPulsadores", QStringLiteral("Repetición de Pulsadores"),
-        [](const ConfigDocument& d) { return d.display.buttonRepeat; }, 3);
+    const Variant& variant = doc.variant();
+    addRuledField(grid, "EditPulsadores", QStringLiteral("Repetición de Pulsadores"), {ValueId::DisplayButtonRepeat}, 3,
+                  Keys::Numeric,
+                  [&variant = variant](const std::string& t) { return checkTimeField(variant, kButtonRepeatTicks, t); });
     grid->addWidget(new QLabel("ms"), grid->rowCount() - 1, 2);
 
     auto* menu = new QComboBox;
     menu->setObjectName("ComboBoxMenuDefecto");
+    menu->setEditable(true);
+    menu->setInsertPolicy(QComboBox::NoInsert);
     for (const char* item : kDefaultMenus)
         menu->addItem(toQ(item));
-    menu->setAttribute(Qt::WA_TransparentForMouseEvents);
-    menu->setFocusPolicy(Qt::NoFocus);
     grid->addWidget(new QLabel(QStringLiteral("Menú por defecto")), grid->rowCount(), 0);
     grid->addWidget(menu, grid->rowCount() - 1, 1);
-    onReload([this, menu] { menu->setCurrentIndex(this->doc().display.defaultMenu); });
-    addField(
-        grid, "EditTiempoMenu", "Tiempo", [](const ConfigDocument& d) { return d.display.menuTime; }, 3);
+    // A typed text that is none of the items leaves no item chosen.
+    const auto choose = [this, menu] {
+        const int index = menu->findText(menu->currentText(), Qt::MatchExactly);
+        applyValue({ValueId::DisplayDefaultMenu}, std::to_string(index));
+    };
+    connect(menu, &QComboBox::activated, this, choose);
+    connect(menu->lineEdit(), &QLineEdit::editingFinished, this, choose);
+    onReload([this, menu] {
+        const QSignalBlocker quiet(menu);
+        const int index = this->doc().display.defaultMenu;
+        if (index >= 0 || menu->findText(menu->currentText(), Qt::MatchExactly) >= 0) menu->setCurrentIndex(index);
+    });
+    addRuledField(grid, "EditTiempoMenu", "Tiempo", {ValueId::DisplayMenuTime}, 3, Keys::Numeric,
+                  [](const std::string& t) { return checkPlainInteger(PlainIntegerField::MenuTime, t); });
     grid->addWidget(new QLabel("seg"), grid->rowCount() - 1, 2);
 
     grid->setColumnStretch(3, 1);

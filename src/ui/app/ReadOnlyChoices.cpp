@@ -51,4 +51,11 @@ void showChoice(QGroupBox* group, int index) {
         buttons[i]->setChecked(i == index);
 }
 
+void onChoice(QGroupBox* group, std::function<void(int)> chosen) {
+    group->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    const auto buttons = group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    for (int i = 0; i < buttons.size(); ++i)
+        QObject::connect(buttons[i], &QRadioButton::clicked, group, [chosen, i] { chosen(i); });
+}
+
 } // namespace dorva::ui

@@ -1,6 +1,6 @@
 #pragma once
 // Check lists and radio groups of the parameter pages, showing the document's choice. They take no
-// clicks until the pages become editable.
+// clicks unless made editable.
 
 #include <QStringList>
 
@@ -21,5 +21,7 @@ void makeCheckable(QListWidget* list);
 // A radio group with one button per item.
 QGroupBox* makeRadioGroup(const QString& name, const QString& caption, const QStringList& items, QWidget* parent);
 void showChoice(QGroupBox* group, int index);
+// Makes the group take clicks: `chosen` gets the index of the button the user clicks.
+void onChoice(QGroupBox* group, std::function<void(int)> chosen);
 
 } // namespace dorva::ui

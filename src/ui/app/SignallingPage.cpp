@@ -1,5 +1,7 @@
 #include "ui/app/SignallingPage.h"
 
+#include "core/logic/fields/DisplayText.h"
+#include "core/logic/fields/PlainIntegerField.h"
 #include "ui/app/ProgramDialogs.h"
 #include "ui/app/ReadOnlyChoices.h"
 #include "ui/app/ReportListView.h"
@@ -37,12 +39,12 @@ SignallingPage::SignallingPage(ConfigDocument& doc, const PageEditing& editing, 
         ->setRowEditor([this](int row) { ListViewEcuacionesMimicoClick(row); });
     QWidget* options = addTab(mimicTabs_, "TabSheetOpcionesMimico", "Opciones");
     auto* grid = new QGridLayout;
-    addField(
-        grid, "EditTituloMimico", QStringLiteral("Título del mímico :"),
-        [](const ConfigDocument& d) { return d.mimicOptions.title; }, kMimicTitleWidth);
-    QLineEdit* warningTime = addField(
-        grid, "EditTiempoAdv", QStringLiteral("Tiempo de Advertencias :"),
-        [](const ConfigDocument& d) { return d.mimicOptions.warningTime; }, 3);
+    addRuledField(grid, "EditTituloMimico", QStringLiteral("Título del mímico :"), {ValueId::MimicTitle},
+                  kMimicTitleWidth, RuledField::Keys::Text,
+                  [](const std::string& t) { return checkDisplayText(t, kMimicTitleWidth); });
+    QLineEdit* warningTime = addRuledField(grid, "EditTiempoAdv", QStringLiteral("Tiempo de Advertencias :"), {ValueId::MimicWarningTime}, 3,
+                  RuledField::Keys::Numeric,
+                  [](const std::string& t) { return checkPlainInteger(PlainIntegerField::WarningTime, t); });
     // The unit stands right after its short field, not after the widest field of the column.
     auto* timeRow = new QHBoxLayout;
     grid->removeWidget(warningTime);

@@ -1,5 +1,9 @@
 #include "ui/app/SupervisionPage.h"
 
+#include "core/logic/fields/CountField.h"
+#include "core/logic/fields/DecimalPairField.h"
+#include "core/logic/fields/DisplayText.h"
+#include "core/logic/fields/TimeField.h"
 #include "ui/app/ProgramDialogs.h"
 #include "ui/app/ReadOnlyChoices.h"
 #include "ui/app/ReportListView.h"
@@ -23,9 +27,6 @@ namespace {
 
 using Text = std::function<std::string(const ConfigDocument&)>;
 
-Text supervision(std::string SupervisionParameters::*value) {
-    return [value](const ConfigDocument& d) { return d.supervision.*value; };
-}
 Text label(std::string LimitLabels::*text) {
     return [text](const ConfigDocument& d) { return d.labels.*text; };
 }
@@ -46,29 +47,45 @@ SupervisionPage::SupervisionPage(ConfigDocument& doc, const PageEditing& editing
     QWidget* parameters = addInnerPage("PanelBkgrParametros");
     setHelpTopic(parameters, 7900);
     auto* grid = new QGridLayout;
+    using Keys = RuledField::Keys;
+    const char sep = doc.decimalSeparator();
+    const Variant& variant = doc.variant();
+    const SupervisionParameters& p = doc.supervision;
     struct FieldRow {
         const char* name;
         const char* caption;
-        std::string SupervisionParameters::*value;
+        ValueId value;
         int width;
         const char* limitName;
         std::string LimitLabels::*limit;
+        RuledField::Rule rule;
     };
     const FieldRow rows[] = {
-        {"EditNumberN", "N :", &SupervisionParameters::n, 6, "LabelLimN", &LimitLabels::n},
-        {"EditNcc", "Ncc :", &SupervisionParameters::ncc, 3, "LabelLimNcc", &LimitLabels::ncc},
-        {"EditIn", "In :", &SupervisionParameters::in, 5, "LabelLimIn", &LimitLabels::in},
-        {"EditIcc", "Icc :", &SupervisionParameters::icc, 6, "LabelLimIcc", &LimitLabels::icc},
-        {"EditTAmax", "TAmax :", &SupervisionParameters::taMax, 4, "LabelLimTAmax", &LimitLabels::taMax},
-        {"EditTCmax", "TCmax :", &SupervisionParameters::tcMax, 4, "LabelLimTCmax", &LimitLabels::tcMax},
-        {"EditUmbDiscInf", "Umb Disc Inf:", &SupervisionParameters::umbDiscInf, 4, "LabelLimUDInf",
-         &LimitLabels::udInf},
-        {"EditUmbDiscSup", "Umb Disc Sup:", &SupervisionParameters::umbDiscSup, 4, "LabelLimUDSup",
-         &LimitLabels::udSup},
-        {"EditTmDisc", "Tm Disc :", &SupervisionParameters::tmDisc, 5, "LabelLimTmDisc", nullptr},
+        {"EditNumberN", "N :", ValueId::SupervisionN, 6, "LabelLimN", &LimitLabels::n,
+         [&p](const std::string& t) { return checkCountN(t, p.ncc); }},
+        {"EditNcc", "Ncc :", ValueId::SupervisionNcc, 3, "LabelLimNcc", &LimitLabels::ncc,
+         [&p](const std::string& t) { return checkCountNcc(t, p.n); }},
+        {"EditIn", "In :", ValueId::SupervisionIn, 5, "LabelLimIn", &LimitLabels::in,
+         [&p, sep](const std::string& t) { return checkPairLower(DecimalPair::Current, t, p.icc, sep); }},
+        {"EditIcc", "Icc :", ValueId::SupervisionIcc, 6, "LabelLimIcc", &LimitLabels::icc,
+         [&p, sep](const std::string& t) { return checkPairUpper(DecimalPair::Current, p.in, t, sep); }},
+        {"EditTAmax", "TAmax :", ValueId::SupervisionTaMax, 4, "LabelLimTAmax", &LimitLabels::taMax,
+         [&doc, &variant = variant](const std::string& t) {
+             return checkTimeField(variant, manoeuvreMaxTicks(doc.opening.timeLimit), t);
+         }},
+        {"EditTCmax", "TCmax :", ValueId::SupervisionTcMax, 4, "LabelLimTCmax", &LimitLabels::tcMax,
+         [&doc, &variant = variant](const std::string& t) {
+             return checkTimeField(variant, manoeuvreMaxTicks(doc.closing.timeLimit), t);
+         }},
+        {"EditUmbDiscInf", "Umb Disc Inf:", ValueId::SupervisionUmbDiscInf, 4, "LabelLimUDInf", &LimitLabels::udInf,
+         [&p, sep](const std::string& t) { return checkPairLower(DecimalPair::Discrepancy, t, p.umbDiscSup, sep); }},
+        {"EditUmbDiscSup", "Umb Disc Sup:", ValueId::SupervisionUmbDiscSup, 4, "LabelLimUDSup", &LimitLabels::udSup,
+         [&p, sep](const std::string& t) { return checkPairUpper(DecimalPair::Discrepancy, p.umbDiscInf, t, sep); }},
+        {"EditTmDisc", "Tm Disc :", ValueId::SupervisionTmDisc, 5, "LabelLimTmDisc", nullptr,
+         [&variant = variant](const std::string& t) { return checkTimeField(variant, kDiscrepancyTimeTicks, t); }},
     };
     for (const auto& row : rows) {
-        addField(grid, row.name, row.caption, supervision(row.value), row.width);
+        addRuledField(grid, row.name, row.caption, {row.value}, row.width, Keys::Numeric, row.rule);
         if (row.limit)
             addLabel(grid, grid->rowCount() - 1, 2, row.limitName, label(row.limit));
         else
@@ -77,7 +94,8 @@ SupervisionPage::SupervisionPage(ConfigDocument& doc, const PageEditing& editing
     }
     auto* aliasGroup = new QGroupBox("Alias");
     auto* aliasGrid = new QGridLayout(aliasGroup);
-    addField(aliasGrid, "EditAlias", "", supervision(&SupervisionParameters::alias), kAliasWidth);
+    addRuledField(aliasGrid, "EditAlias", "", {ValueId::SupervisionAlias}, kAliasWidth, Keys::Text,
+                  [](const std::string& t) { return checkDisplayText(t, kAliasWidth); });
     aliasGrid->setColumnStretch(2, 1); // the field stands at the left of its box
     grid->addWidget(aliasGroup, grid->rowCount(), 0, 1, 3);
     grid->setColumnStretch(3, 1);
@@ -101,8 +119,8 @@ SupervisionPage::SupervisionPage(ConfigDocument& doc, const PageEditing& editing
         ->setRowEditor([this](int row) { ListViewEntBobinaClick(row); });
     QWidget* filter = addTab(coilTabs_, "TabSheetFiltro", "Filtro", 9300);
     auto* filterGrid = new QGridLayout;
-    addField(
-        filterGrid, "EditNumberFiltroBobina", "Tiempo", [](const ConfigDocument& d) { return d.coilFilterTime; }, 4);
+    addRuledField(filterGrid, "EditNumberFiltroBobina", "Tiempo", {ValueId::CoilFilterTime}, 4, Keys::Numeric,
+                  [&variant = variant](const std::string& t) { return checkTimeField(variant, kCoilFilterTicks, t); });
     filterGrid->addWidget(new QLabel("ms"), 0, 2);
     filterGrid->setColumnStretch(3, 1);
     filterGrid->setRowStretch(1, 1);
@@ -119,8 +137,10 @@ void SupervisionPage::addManoeuvre(QWidget* page, int sideNumber) {
         ->setRowEditor([this, sideNumber](int row) { editManoeuvreEquation(sideNumber, row); });
     auto* limitGroup = new QGroupBox(QStringLiteral("Tiempo límite"), page);
     auto* grid = new QGridLayout(limitGroup);
-    addField(
-        grid, "EditTLimite" + side, "", [manoeuvre](const ConfigDocument& d) { return (d.*manoeuvre).timeLimit; }, 4);
+    const int index = sideNumber;
+    const Variant& variant = doc().variant();
+    addRuledField(grid, "EditTLimite" + side, "", {ValueId::ManoeuvreTimeLimit, index}, 4, RuledField::Keys::Numeric,
+                  [&variant = variant](const std::string& t) { return checkTimeField(variant, kTimeLimitTicks, t); });
     grid->addWidget(new QLabel("ms (0 .. 2000)"), 0, 2);
     grid->setColumnStretch(3, 1);
     page->layout()->addWidget(limitGroup);
@@ -144,6 +164,12 @@ void SupervisionPage::addManoeuvre(QWidget* page, int sideNumber) {
     auto* contactEdge = makeRadioGroup("RadioGroupFlancoEntrada" + side, QStringLiteral("Flanco de activación"),
                                        items(kManoeuvreEdges), contactGroup);
     contactLayout->addWidget(contactEdge);
+    for (const auto& [group, value] : {std::pair{startEdge, ValueId::ManoeuvreStartEdge},
+                                       std::pair{carriage, ValueId::ManoeuvreCarriageCheck},
+                                       std::pair{contactEdge, ValueId::ManoeuvreContactEdge}})
+        onChoice(group, [this, ref = ValueRef{value, index}](int chosen) {
+            applyValue(ref, std::to_string(chosen));
+        });
     for (QWidget* w :
          {static_cast<QWidget*>(startEdge), static_cast<QWidget*>(carriage), static_cast<QWidget*>(contactGroup)})
         page->layout()->addWidget(w);

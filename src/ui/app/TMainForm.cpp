@@ -19,6 +19,7 @@
 #include "ui/editing/BoardTablesEditing.h"
 #include "ui/editing/RemoteIoEditing.h"
 #include "ui/editing/TDlgEdicionAlias.h"
+#include "ui/editing/RuledField.h"
 #include "ui/editing/TFormRecursos.h"
 #include "ui/platform/HelpTopics.h"
 #include "ui/platform/HelpWindow.h"
@@ -157,6 +158,8 @@ void TMainForm::buildPages() {
         scroller->setWidget(page);
         notebook_->addWidget(scroller);
     }
+    for (ConfigPage* page : pages_)
+        page->editing() = FieldEditing{&services_.messages, [this](const DocumentEdit& edit) { session_.apply(edit); }};
     notebook_->addWidget(new CoverPage);
     connect(notebook_, &QStackedWidget::currentChanged, this, &TMainForm::NotebookConfiguracionPageChanged);
     connect(tree_, &ConfigTree::placeSelected, this, &TMainForm::TreeView1Change);
@@ -197,14 +200,24 @@ void TMainForm::connectCommands() {
     MainActions& a = *actions_;
     connect(a.nuevo, &QAction::triggered, this, [this] { commands_.newDocument(); });
     connect(a.abrir, &QAction::triggered, this, [this] { commands_.open(); });
-    connect(a.guardar, &QAction::triggered, this, [this] { commands_.save(); });
-    connect(a.guardarComo, &QAction::triggered, this, [this] { commands_.saveAs(); });
-    connect(a.cerrar, &QAction::triggered, this, [this] { commands_.close(); });
+    connect(a.guardar, &QAction::triggered, this, [this] {
+        if (commitFocusedField()) commands_.save();
+    });
+    connect(a.guardarComo, &QAction::triggered, this, [this] {
+        if (commitFocusedField()) commands_.saveAs();
+    });
+    connect(a.cerrar, &QAction::triggered, this, [this] {
+        if (commitFocusedField()) commands_.close();
+    });
     connect(a.propiedades, &QAction::triggered, this, [this] { commands_.showProperties(); });
     connect(a.salir, &QAction::triggered, this, &QWidget::close);
     QUndoStack& history = session_.history();
-    connect(a.deshacer, &QAction::triggered, &history, &QUndoStack::undo);
-    connect(a.rehacer, &QAction::triggered, &history, &QUndoStack::redo);
+    connect(a.deshacer, &QAction::triggered, &history, [this, &history] {
+        if (commitFocusedField()) history.undo();
+    });
+    connect(a.rehacer, &QAction::triggered, &history, [this, &history] {
+        if (commitFocusedField()) history.redo();
+    });
     connect(&history, &QUndoStack::canUndoChanged, a.deshacer, &QAction::setEnabled);
     connect(&history, &QUndoStack::canRedoChanged, a.rehacer, &QAction::setEnabled);
     a.deshacer->setEnabled(false);
@@ -216,6 +229,8 @@ void TMainForm::connectCommands() {
     connect(a.web, &QAction::triggered, this, [] { openMakerAddress(); });
     connect(a.acercaDe, &QAction::triggered, this, &TMainForm::About1Click);
 }
+
+bool TMainForm::commitFocusedField() { return RuledField::commitFocused(); }
 
 void TMainForm::setMenuEnabled(QMenu* menu, bool enabled) {
     // A disabled menu's shortcuts must not run its items either.
@@ -327,7 +342,7 @@ void TMainForm::Contents1Click() { services_.help.showContents(); }
 void TMainForm::About1Click() { dialogs_.acercaDe->exec(); }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    if (commands_.mayEnd())
+    if (commitFocusedField() && commands_.mayEnd())
         event->accept();
     else
         event->ignore();

@@ -48,6 +48,9 @@ public:
     ConfigTree& tree() { return *tree_; }
     QStackedWidget& notebook() { return *notebook_; }
     QString panelText(int panel) const;
+    // Runs the rule of the field that has the focus; every document command calls it first and
+    // stops when the rule refuses.
+    bool commitFocusedField();
 
     // The title and the toolbar follow the document and the menus.
     void periodicRefresh();

@@ -1,0 +1,58 @@
+#pragma once
+// A line edit whose rule runs each time it loses the focus, also when its text did not change, so
+// a refused text cannot slip through on a second exit. The rule decides the text left in the field;
+// an accepted text goes to the document, a refusal puts the focus back and writes nothing. The
+// width limits typing only: texts the program sets (from files, fill-ins) are shown whole.
+
+#include "core/logic/fields/FieldResult.h"
+
+#include <QObject>
+
+#include <functional>
+#include <string>
+
+class QLineEdit;
+class QWidget;
+
+namespace dorva::ui {
+
+struct FieldEditing;
+
+class RuledField : public QObject {
+    Q_OBJECT
+public:
+    // Numeric: a typed "." or "," becomes the decimal separator. Text: on entry the trailing blanks
+    // go and the text is selected. In both, Enter moves the focus on.
+    enum class Keys { Numeric, Text };
+    using Rule = std::function<FieldResult(const std::string& text)>;
+    using Accept = std::function<void(const std::string& text)>;
+
+    RuledField(QLineEdit* edit, int width, Keys keys, char separator, const FieldEditing& editing, Rule rule,
+               Accept accept);
+
+    // Runs the rule on the field's text now; false when it refused (the focus goes back).
+    bool commit();
+
+    // Commits the field that has the focus, if it is a ruled one; document commands call this first
+    // and stop when it refuses.
+    static bool commitFocused();
+    // Leaving for this button (a dialog's Cancelar) does not run the rule.
+    void setCancelButton(QWidget* cancel) { cancel_ = cancel; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void focusBack(int selectFrom);
+
+    QLineEdit* edit_;
+    Keys keys_;
+    char separator_;
+    const FieldEditing& editing_;
+    Rule rule_;
+    Accept accept_;
+    QWidget* cancel_ = nullptr;
+    bool running_ = false;
+};
+
+} // namespace dorva::ui

@@ -1,0 +1,54 @@
+#include "FieldTyping.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace dorva::ui::test {
+
+void typeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClicks(widget, QString(c));
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+    }
+}
+
+void reveal(QWidget* widget) {
+    for (QWidget* w = widget; w->parentWidget(); w = w->parentWidget()) {
+        if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget())) stack->setCurrentWidget(w);
+        w->show();
+    }
+    QWidget* window = widget->window();
+    window->show();
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+void typeInto(QLineEdit* field, const QString& text) {
+    reveal(field);
+    field->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    typeText(field, text);
+}
+
+void leaveField(QLineEdit* field) {
+    QTest::keyClick(field, Qt::Key_Tab);
+    QApplication::processEvents();
+}
+
+void typeAndLeave(QLineEdit* field, const QString& text) {
+    typeInto(field, text);
+    leaveField(field);
+}
+
+} // namespace dorva::ui::test
