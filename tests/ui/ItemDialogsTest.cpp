@@ -3,6 +3,7 @@
 // rows, check states and messages that result; and a file saved after editing, read back by the
 // core reader.
 
+#include "FieldTyping.h"
 #include "ListDriving.h"
 #include "ProgramFixture.h"
 
@@ -250,10 +251,7 @@ TEST(ListViews, ClickEditsTheHoveredRowAndPointerComesBack) {
     ReportListView* v = view(program, "ListViewAdvertencias");
     program.main().resize(900, 900);
     program.main().show();
-    program.main().notebook().setCurrentWidget(program.main().findChild<QWidget*>("PageEventos"));
-    auto* inner = program.main().findChild<QStackedWidget*>("NotebookEventos");
-    inner->setCurrentIndex(0);
-    inner->show();
+    reveal(v);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.main()));
     const QPoint row3 = v->visualRect(v->model()->index(3, 1)).center();
     QTest::mouseMove(v->viewport(), row3);

@@ -49,7 +49,10 @@ TEST_P(ParameterRoundTrip, EditedValuesReachTheSavedFile) {
         typeAndLeave(main.findChild<QLineEdit*>(t.field), t.typed);
     auto* startEdge = main.findChild<QGroupBox*>("RadioGroupFlancoInicioCierre");
     reveal(startEdge);
-    QTest::mouseClick(startEdge->findChildren<QRadioButton*>()[0], Qt::LeftButton);
+    // Chosen from the keyboard, as a user tabbing through the page does.
+    QRadioButton* descending = startEdge->findChildren<QRadioButton*>()[0];
+    descending->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(descending, Qt::Key_Space);
     main.findChild<QSpinBox*>("UpDownContraste")->setValue(70);
 
     auto* access = main.findChild<AccessControlPage*>("PageControlAcceso");

@@ -3,6 +3,7 @@
 #include "core/comm/settings/PortDetection.h"
 #include "ui/comm/CommLink.h"
 #include "ui/comm/QtSettingsStore.h"
+#include "ui/platform/DialogButtons.h"
 #include "ui/platform/HelpTopics.h"
 #include "ui/platform/MessageService.h"
 #include "ui/platform/QtText.h"
@@ -74,6 +75,7 @@ TFormParametrosSerie::TFormParametrosSerie(CommLink& link, MessageService& messa
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
+    fitWidthToTitle(this);
 }
 
 void TFormParametrosSerie::showSettings() {

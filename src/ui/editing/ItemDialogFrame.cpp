@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QFocusEvent>
 #include <QLabel>
+#include "ui/platform/DialogButtons.h"
+
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -18,6 +20,7 @@ ItemDialogFrame makeItemDialogFrame(QDialog* dialog, const QString& name, const 
     if (helpTopic) setHelpTopic(dialog, helpTopic);
     auto* layout = new QVBoxLayout(dialog);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    fitWidthToTitle(dialog);
     auto* title = new QLabel(dialog);
     title->setObjectName(titleName);
     title->setFrameShape(QFrame::Panel);

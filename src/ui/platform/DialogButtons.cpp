@@ -25,10 +25,16 @@ DialogButtons addDialogButtons(QDialog* dialog, QBoxLayout* layout, const QStrin
         QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     }
     layout->addLayout(row);
+    fitWidthToTitle(dialog);
+    return {accept, cancel};
+}
+
+void fitWidthToTitle(QDialog* dialog) {
     // The title bar shows the whole title beside the window's own buttons.
     const int titleWidth = dialog->fontMetrics().horizontalAdvance(dialog->windowTitle()) + 120;
     dialog->setMinimumWidth(std::max(dialog->minimumWidth(), titleWidth));
-    return {accept, cancel};
+    // A layout of fixed size sets the dialog's width itself: it keeps the room as a strut.
+    if (auto* box = qobject_cast<QBoxLayout*>(dialog->layout())) box->addStrut(titleWidth);
 }
 
 } // namespace dorva::ui

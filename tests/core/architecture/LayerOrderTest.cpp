@@ -21,7 +21,7 @@ struct Layer {
     int level;
 };
 
-constexpr std::array<Layer, 9> kLayers{{
+constexpr std::array<Layer, 10> kLayers{{
     {"common", 0},
     {"text", 0},
     {"variant", 0},
@@ -31,6 +31,7 @@ constexpr std::array<Layer, 9> kLayers{{
     {"records", 4},
     {"reports", 4},
     {"comm", 4},
+    {"editing", 4},
 }};
 
 std::optional<int> levelOf(std::string_view folder) {
