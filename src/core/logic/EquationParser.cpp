@@ -39,12 +39,4 @@ ParsedEquation parseText(const ConfigDocument& doc, std::string_view text) {
     return parsed;
 }
 
-std::vector<Token> withoutBlanks(const std::vector<Token>& tokens) {
-    std::vector<Token> kept;
-    kept.reserve(tokens.size());
-    for (const Token& t : tokens)
-        if (!(t.kind == kTokenSeparator && t.index == kSeparatorBlank)) kept.push_back(t);
-    return kept;
-}
-
 } // namespace dorva

@@ -26,6 +26,4 @@ struct ParsedEquation {
 // Leading and trailing blanks and control characters are trimmed first; offsets count in what is left.
 ParsedEquation parseText(const ConfigDocument& doc, std::string_view text);
 
-std::vector<Token> withoutBlanks(const std::vector<Token>& tokens);
-
 } // namespace dorva

@@ -36,7 +36,6 @@ public:
     // changed.
     void showChanges(const DocumentChanges& changes);
     QStackedWidget* innerNotebook() const { return inner_; }
-    QLabel* titleLabel() const { return title_; }
     // How the page's fields and choices reach the document; set by the main window.
     FieldEditing& editing() { return editing_; }
 
