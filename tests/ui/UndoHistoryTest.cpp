@@ -107,6 +107,25 @@ TEST(UndoHistory, AcceptingWithoutChangeMakesNoStep) {
     EXPECT_EQ(program.main().session().history().count(), 0);
 }
 
+// An accepted value equal to the document's, after an undo, keeps what Rehacer can redo.
+TEST(UndoHistory, AnUnchangedAcceptanceKeepsTheRedo) {
+    ProgramFixture program;
+    program.newDocument();
+    DocumentSession& session = program.main().session();
+    const Row& row = program.doc().leds.at("L01");
+    const std::string emptyText = row.field(col::led::text), emptyCode = row.field(col::led::code);
+    session.apply(ledEdit(program.doc(), "L01", "V ", "1,0,18;7,0,0;"));
+    ASSERT_EQ(session.history().count(), 1);
+    session.history().undo();
+    ASSERT_TRUE(session.history().canRedo());
+    session.apply(ledEdit(program.doc(), "L01", emptyText, emptyCode));
+    EXPECT_TRUE(session.history().canRedo());
+    session.history().redo();
+    EXPECT_EQ(program.doc().leds.at("L01").field(col::led::text), "V ");
+    session.history().undo();
+    EXPECT_EQ(program.doc().leds.at("L01").field(col::led::text), emptyText);
+}
+
 TEST(UndoHistory, UndoingAChangeOfBoardsGivesBackTheValuesTheRebuildWiped) {
     ProgramFixture program;
     program.newDocument(kntInA());

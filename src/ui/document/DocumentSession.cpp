@@ -21,7 +21,12 @@ bool DocumentSession::isModified() const {
     return writeConfiguration(document(), false) != loadTextLines(name).value_or(Lines{});
 }
 
-void DocumentSession::apply(const DocumentEdit& edit) { history_.push(new EditStep(*this, edit)); }
+void DocumentSession::apply(const DocumentEdit& edit) {
+    AppliedEdit applied = applyNow(edit);
+    // A change that changes nothing is no step, and pushing one would drop what Rehacer could redo.
+    if (applied.changes.empty()) return;
+    history_.push(new EditStep(*this, edit, std::move(applied.undo)));
+}
 
 AppliedEdit DocumentSession::applyNow(const DocumentEdit& edit) {
     AppliedEdit applied = applyEdit(workspace_, edit);

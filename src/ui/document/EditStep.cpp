@@ -4,16 +4,18 @@
 
 namespace dorva::ui {
 
-EditStep::EditStep(DocumentSession& session, DocumentEdit edit) : session_(session), forward_(std::move(edit)) {}
+EditStep::EditStep(DocumentSession& session, DocumentEdit edit, DocumentEdit undoEdit)
+    : session_(session), forward_(std::move(edit)), backward_(std::move(undoEdit)) {}
 
 void EditStep::redo() {
-    const AppliedEdit applied = session_.applyNow(forward_);
-    backward_ = applied.undo;
-    // The first application decides whether there is anything to undo at all.
-    if (!done_ && applied.changes.empty()) setObsolete(true);
-    done_ = true;
+    if (applied_) return;
+    backward_ = session_.applyNow(forward_).undo;
+    applied_ = true;
 }
 
-void EditStep::undo() { forward_ = session_.applyNow(backward_).undo; }
+void EditStep::undo() {
+    forward_ = session_.applyNow(backward_).undo;
+    applied_ = false;
+}
 
 } // namespace dorva::ui

@@ -13,7 +13,9 @@ class DocumentSession;
 
 class EditStep : public QUndoCommand {
 public:
-    EditStep(DocumentSession& session, DocumentEdit edit);
+    // `edit` has just been applied and `undoEdit` takes it back; the stack's first redo finds the
+    // change made already.
+    EditStep(DocumentSession& session, DocumentEdit edit, DocumentEdit undoEdit);
 
     void redo() override;
     void undo() override;
@@ -22,7 +24,7 @@ private:
     DocumentSession& session_;
     DocumentEdit forward_;
     DocumentEdit backward_;
-    bool done_ = false;
+    bool applied_ = true;
 };
 
 } // namespace dorva::ui
