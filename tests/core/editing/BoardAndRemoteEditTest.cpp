@@ -14,11 +14,6 @@ namespace {
 
 using namespace test;
 
-const Variant* const kPrograms[]{&Variant::dorva2(), &Variant::dorva1()};
-std::string programName(const ::testing::TestParamInfo<const Variant*>& info) {
-    return std::string(info.param->programName);
-}
-
 struct Rack {
     explicit Rack(const Variant& v) : ws(v, ',') {
         ws.document().boards = boardsOf({{KNP, 'C'}, {KNT, 'A'}, {KNS, 'B'}, {KNC, 'A'}, {KNA, 'B'}});

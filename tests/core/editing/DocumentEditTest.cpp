@@ -11,11 +11,6 @@ namespace {
 
 using namespace test;
 
-const Variant* const kPrograms[]{&Variant::dorva2(), &Variant::dorva1()};
-std::string programName(const ::testing::TestParamInfo<const Variant*>& info) {
-    return std::string(info.param->programName);
-}
-
 // A workspace with a KNT-21 in slot A, checked as Open leaves it.
 struct Fitted {
     explicit Fitted(const Variant& v) : ws(v, ',') {

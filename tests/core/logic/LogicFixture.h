@@ -6,6 +6,8 @@
 #include "core/logic/Workspace.h"
 #include "core/text/Lines.h"
 
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -14,6 +16,12 @@
 namespace dorva::test {
 
 using Fitted = std::initializer_list<std::pair<BoardKind, char>>;
+
+// Both programs, for suites that run once per program, named after it.
+inline const Variant* const kPrograms[]{&Variant::dorva2(), &Variant::dorva1()};
+inline std::string programName(const ::testing::TestParamInfo<const Variant*>& info) {
+    return std::string(info.param->programName);
+}
 
 inline FittedBoards boardsOf(Fitted boards) {
     FittedBoards fitted;
