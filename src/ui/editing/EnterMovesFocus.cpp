@@ -1,6 +1,7 @@
 #include "ui/editing/EnterMovesFocus.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -19,10 +20,13 @@ bool EnterMovesFocus::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (target_)
+            if (target_) {
                 target_->setFocus(Qt::TabFocusReason);
-            else
-                field_->nextInFocusChain()->setFocus(Qt::TabFocusReason);
+            } else {
+                // As Tab would: the next control that takes the focus.
+                QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+                QCoreApplication::sendEvent(watched, &tab);
+            }
             return true;
         }
     }

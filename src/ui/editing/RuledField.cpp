@@ -1,6 +1,7 @@
 #include "ui/editing/RuledField.h"
 
 #include "core/logic/fields/DisplayText.h"
+#include "ui/editing/EnterMovesFocus.h"
 #include "ui/editing/FieldEditing.h"
 #include "ui/editing/ItemDialogFrame.h"
 #include "ui/platform/MessageService.h"
@@ -27,6 +28,7 @@ RuledField::RuledField(QLineEdit* edit, int width, Keys keys, char separator, co
     edit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QString("[\\s\\S]{0,%1}").arg(width)), edit));
     edit->installEventFilter(this);
+    EnterMovesFocus::install(edit);
 }
 
 bool RuledField::commit() {
@@ -86,11 +88,6 @@ bool RuledField::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-            QApplication::sendEvent(edit_, &tab);
-            return true;
-        }
         if (keys_ == Keys::Numeric && (key->text() == "." || key->text() == ",") &&
             key->text() != QString(QChar(separator_))) {
             edit_->insert(QString(QChar(separator_)));

@@ -1,6 +1,6 @@
 #include "ui/editing/TDlgEdicionAlias.h"
 
-#include "ui/editing/EnterMovesOn.h"
+#include "ui/editing/EnterMovesFocus.h"
 #include "ui/platform/DialogButtons.h"
 #include "ui/platform/HelpTopics.h"
 #include "ui/platform/QtText.h"
@@ -30,7 +30,7 @@ TDlgEdicionAlias::TDlgEdicionAlias(QWidget* parent) : QDialog(parent), title_(ne
     const DialogButtons buttons = addDialogButtons(this, layout, "&Cancelar");
     buttons.accept->setObjectName("Button2");
     buttons.cancel->setObjectName("Button3");
-    new EnterMovesOn(alias_);
+    EnterMovesFocus::install(alias_);
 }
 
 std::optional<std::string> TDlgEdicionAlias::ask(const std::string& title, const std::string& alias) {

@@ -1,7 +1,7 @@
 #include "ui/editing/TFormDialogSalidasDigitales.h"
 
 #include "ui/editing/ClickFilter.h"
-#include "ui/editing/EnterMovesOn.h"
+#include "ui/editing/EnterMovesFocus.h"
 #include "ui/editing/TFormEditorEcuaciones.h"
 #include "ui/platform/DialogButtons.h"
 #include "ui/platform/HelpTopics.h"
@@ -44,7 +44,7 @@ TFormDialogSalidasDigitales::TFormDialogSalidasDigitales(TFormEditorEcuaciones& 
     buttons.accept->setObjectName("Button2");
     buttons.cancel->setObjectName("Button3");
 
-    new EnterMovesOn(defaultValue_->lineEdit());
+    EnterMovesFocus::install(defaultValue_->lineEdit());
     defaultValue_->lineEdit()->installEventFilter(this);
     new ClickFilter(equationLabel_, [this] {
         if (auto picked = editor_.ask(equationNumber_, equation_.text)) {

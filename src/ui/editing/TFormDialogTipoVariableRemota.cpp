@@ -1,7 +1,7 @@
 #include "ui/editing/TFormDialogTipoVariableRemota.h"
 
 #include "core/editing/RemoteEdits.h"
-#include "ui/editing/EnterMovesOn.h"
+#include "ui/editing/EnterMovesFocus.h"
 #include "ui/platform/DialogButtons.h"
 #include "ui/platform/HelpTopics.h"
 #include "ui/platform/QtText.h"
@@ -20,7 +20,7 @@ TFormDialogTipoVariableRemota::TFormDialogTipoVariableRemota(QWidget* parent) : 
     for (const char* type : kRemoteTypes) types_->addItem(toQ(type));
     layout->addWidget(types_);
     addDialogButtons(this, layout, QString());
-    new EnterMovesOn(types_);
+    EnterMovesFocus::install(types_);
 }
 
 std::string TFormDialogTipoVariableRemota::ask(const std::string& identifier, const std::string& type) {

@@ -1,6 +1,6 @@
 #include "ui/editing/TFormFiltroEntrada.h"
 
-#include "ui/editing/EnterMovesOn.h"
+#include "ui/editing/EnterMovesFocus.h"
 #include "ui/editing/TimeFieldGuard.h"
 #include "ui/platform/DialogButtons.h"
 #include "ui/platform/HelpTopics.h"
@@ -39,7 +39,7 @@ TFormFiltroEntrada::TFormFiltroEntrada(const Variant& variant, MessageService& m
     alias_->setObjectName("EditAlias");
     aliasRow->addWidget(alias_);
     layout->addWidget(alias);
-    new EnterMovesOn(alias_);
+    EnterMovesFocus::install(alias_);
 
     const DialogButtons buttons = addDialogButtons(this, layout, "&Cancelar");
     buttons.accept->setObjectName("Button2");

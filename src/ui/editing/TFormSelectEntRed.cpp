@@ -1,7 +1,6 @@
 #include "ui/editing/TFormSelectEntRed.h"
 
 #include "core/editing/RemoteLinkFiles.h"
-#include "ui/editing/EnterMovesOn.h"
 #include "ui/platform/DialogButtons.h"
 #include "ui/platform/HelpTopics.h"
 #include "ui/platform/MessageService.h"

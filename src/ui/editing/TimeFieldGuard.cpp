@@ -1,7 +1,7 @@
 #include "ui/editing/TimeFieldGuard.h"
 
 #include "core/logic/fields/TimeField.h"
-#include "ui/editing/EnterMovesOn.h"
+#include "ui/editing/EnterMovesFocus.h"
 #include "ui/platform/MessageService.h"
 #include "ui/platform/QtText.h"
 
@@ -13,7 +13,7 @@ namespace dorva::ui {
 TimeFieldGuard::TimeFieldGuard(QLineEdit* field, const Variant& variant, TickSpec timing, MessageService& messages)
     : QObject(field), field_(field), variant_(variant), timing_(timing), messages_(messages) {
     field->installEventFilter(this);
-    new EnterMovesOn(field);
+    EnterMovesFocus::install(field);
 }
 
 bool TimeFieldGuard::commit() {
