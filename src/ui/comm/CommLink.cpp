@@ -17,7 +17,7 @@ TransferSettings transferSettings(char decimalSeparator) {
 } // namespace
 
 CommLink::CommLink(const Variant& variant, MessageService& messages, char decimalSeparator, QObject* parent)
-    : QObject(parent), messages_(messages), ui_(*this),
+    : QObject(parent), variant_(variant), messages_(messages), ui_(*this),
       link_(ui_, *this, [](const std::string& line) { qCDebug(dorvaComm).noquote() << toQ(line); }),
       supervisor_(link_, variant, transferSettings(decimalSeparator)) {
     ticker_.setObjectName("WorkThread");
@@ -46,9 +46,26 @@ bool CommLink::startTransmission(const Lines& deviceSubset, const RemoteAccess& 
     return started;
 }
 
-void CommLink::stop() { supervisor_.stop(); }
+bool CommLink::startVerifiedTransmission(Lines deviceSubset, const RemoteAccess& access) {
+    auto verification = std::make_unique<ReadBackVerification>(variant_, std::move(deviceSubset));
+    const bool started = verification->start(supervisor_, access);
+    if (started)
+        verification_ = std::move(verification);
+    else if (const auto& message = verification->outcome().message)
+        messages_.show(*message);
+    startTicking(started);
+    return started;
+}
 
-void CommLink::fileClosed() { supervisor_.fileClosed(); }
+void CommLink::stop() {
+    supervisor_.stop();
+    if (verification_) verification_->abandon(supervisor_);
+}
+
+void CommLink::fileClosed() {
+    supervisor_.fileClosed();
+    if (verification_) verification_->abandon(supervisor_);
+}
 
 void CommLink::timerTick() {
     supervisor_.timerTick();
@@ -67,8 +84,13 @@ void CommLink::tick() {
     supervisor_.tick();
     // One more tick after the port closed clears the closing request, so the next open starts clean.
     if (!closed() || link_.disconnectRequested.load()) return;
+    // A completed transmission under verification opens the link again for the read-back.
+    if (verification_ && verification_->linkClosed(supervisor_)) return;
     ticker_.stop();
     emit progressChanged(false, 0, 0);
+    if (!verification_) return;
+    const auto ended = std::move(verification_);
+    emit verificationEnded(ended->outcome());
 }
 
 void CommLink::showMessage(const Message& message) { messages_.show(message); }

@@ -4,6 +4,7 @@
 // about every millisecond while the port is open, the 200 ms timer). What the link shows goes to
 // the message service, the main window's status panel and the communication dialog's panels.
 
+#include "core/comm/ReadBackVerification.h"
 #include "core/comm/SerialLink.h"
 #include "core/comm/TransferSupervisor.h"
 #include "ui/comm/QtUiDispatcher.h"
@@ -13,6 +14,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 Q_DECLARE_LOGGING_CATEGORY(dorvaComm)
 
@@ -38,6 +40,9 @@ public:
     // "Conectar": false when the port did not open (its message was shown).
     bool startReception(ReceptionKind kind, const std::string& fileName);
     bool startTransmission(const Lines& deviceSubset, const RemoteAccess& access);
+    // The same, then the configuration read back from the unit and compared with what was sent;
+    // verificationEnded tells the outcome once the link has closed for good.
+    bool startVerifiedTransmission(Lines deviceSubset, const RemoteAccess& access);
     // "Parar", "Cancelar" and closing the configuration file while connected.
     void stop();
     void fileClosed();
@@ -52,6 +57,7 @@ signals:
     void panelChanged(dorva::CommPanel panel, const QString& text);
     // The main window's progress bar: shown while the port is open; a maximum of 0 means busy.
     void progressChanged(bool shown, int value, int maximum);
+    void verificationEnded(const dorva::VerificationOutcome& outcome);
 
 private:
     void showMessage(const Message& message) override;
@@ -64,11 +70,13 @@ private:
     void startTicking(bool started);
     void tick();
 
+    const Variant& variant_;
     MessageService& messages_;
     QtUiDispatcher ui_;
     SerialLink link_;
     TransferSupervisor supervisor_;
     QTimer ticker_;
+    std::unique_ptr<ReadBackVerification> verification_; // while a verified transmission runs
 };
 
 } // namespace dorva::ui

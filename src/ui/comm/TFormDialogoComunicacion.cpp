@@ -4,11 +4,14 @@
 #include "ui/app/Services.h"
 #include "ui/comm/CommLink.h"
 #include "ui/document/DocumentCommands.h"
+#include "ui/document/ComparisonWindow.h"
 #include "ui/document/DocumentSession.h"
 #include "ui/platform/FileDialogService.h"
 #include "ui/platform/MessageService.h"
+#include "ui/platform/ProgramSettings.h"
 #include "ui/platform/QtText.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,6 +64,12 @@ TFormDialogoComunicacion::TFormDialogoComunicacion(CommLink& link, DocumentSessi
         group->addWidget(radioButtons[i]);
     }
     RadioButtonTransmitir = radioButtons[3];
+    CheckBoxVerificar = new QCheckBox(QStringLiteral("Verificar después de transmitir"));
+    CheckBoxVerificar->setObjectName("CheckBoxVerificar");
+    CheckBoxVerificar->setToolTip(QStringLiteral("Lee la configuración de la unidad y la compara con la enviada"));
+    group->addWidget(CheckBoxVerificar);
+    connect(CheckBoxVerificar, &QCheckBox::toggled, this,
+            [this](bool verify) { services_.settings.storeVerifyAfterTransmit(verify); });
 
     PanelTiempo = makePanel("PanelTiempo");
     PanelVelocidad = makePanel("PanelVelocidad");
@@ -96,6 +105,7 @@ TFormDialogoComunicacion::TFormDialogoComunicacion(CommLink& link, DocumentSessi
     layout->addLayout(buttons);
 
     connect(&link_, &CommLink::panelChanged, this, &TFormDialogoComunicacion::setPanel);
+    connect(&link_, &CommLink::verificationEnded, this, &TFormDialogoComunicacion::showVerification);
     link_.panelsShown = [this] { return isVisible(); };
     idle_->setInterval(50);
     connect(idle_, &QTimer::timeout, this, &TFormDialogoComunicacion::refreshEnabling);
@@ -104,6 +114,7 @@ TFormDialogoComunicacion::TFormDialogoComunicacion(CommLink& link, DocumentSessi
 
 void TFormDialogoComunicacion::showEvent(QShowEvent* event) {
     radioButtons[0]->setChecked(true);
+    CheckBoxVerificar->setChecked(services_.settings.verifyAfterTransmit());
     PanelTiempo->setText("Tiempo : ");
     PanelVelocidad->setText("Velocidad : ");
     PanelCaracteres->setText("Cantidad de caracteres : ");
@@ -178,7 +189,22 @@ void TFormDialogoComunicacion::startTransmission() {
         if (!commands_.saveFirst()) return;
     }
     const ConfigDocument& doc = session_.document();
-    link_.startTransmission(writeConfiguration(doc, true), doc.remoteAccess);
+    if (CheckBoxVerificar->isChecked())
+        link_.startVerifiedTransmission(writeConfiguration(doc, true), doc.remoteAccess);
+    else
+        link_.startTransmission(writeConfiguration(doc, true), doc.remoteAccess);
+}
+
+void TFormDialogoComunicacion::showVerification(const VerificationOutcome& outcome) {
+    if (outcome.status == VerificationStatus::Different) {
+        ComparisonWindow window(session_.variant(), this);
+        window.showDifferences(outcome.differences, QStringLiteral("Enviado"), QStringLiteral("En la unidad"),
+                               QString::fromUtf8(kTitleVerification));
+        window.exec();
+        return;
+    }
+    // A transmission that failed has said why already.
+    if (outcome.message) services_.messages.show(*outcome.message);
 }
 
 void TFormDialogoComunicacion::ButtonPararClick() { link_.stop(); }

@@ -3,6 +3,7 @@
 // watch its progress panels while the supervisor runs it.
 
 #include "core/comm/CommView.h"
+#include "core/comm/ReadBackVerification.h"
 #include "core/comm/ReceptionFile.h"
 
 #include <QDialog>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <string>
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -41,6 +43,8 @@ public:
     QGroupBox* GroupBoxComunicacion;
     std::array<QRadioButton*, 4> radioButtons{}; // the three receptions, then RadioButtonTransmitir
     QRadioButton* RadioButtonTransmitir;
+    // Off until ticked once; the choice is remembered in the settings.
+    QCheckBox* CheckBoxVerificar;
     QLabel *PanelTiempo, *PanelVelocidad, *PanelCaracteres, *PanelRestan, *PanelEstado;
     QPushButton *ButtonConectar, *ButtonParar, *ButtonCancelar;
 
@@ -53,6 +57,8 @@ private:
     std::optional<std::string> prepareReception(ReceptionKind kind);
     void startTransmission();
     void setPanel(CommPanel panel, const QString& text);
+    // "Configuración verificada", the read-back failure, or the differences found in the unit.
+    void showVerification(const VerificationOutcome& outcome);
 
     CommLink& link_;
     DocumentSession& session_;

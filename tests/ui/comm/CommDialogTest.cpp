@@ -13,11 +13,13 @@
 #include "ui/comm/TFormDialogoComunicacion.h"
 #include "ui/comm/TFormParametrosSerie.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -109,6 +111,55 @@ TEST_P(CommDialog, TransmitsTheOpenConfiguration) {
     ASSERT_TRUE(taken);
     EXPECT_EQ(*taken, writeConfiguration(program->doc(), true));
     EXPECT_TRUE(dialog().PanelCaracteres->text().startsWith("Cantidad de caracteres : "));
+}
+
+// With the box ticked a completed transmission is read back: a unit that holds what was sent gives
+// "Configuración verificada", one that holds something else the differences in the comparison window.
+TEST_P(CommDialog, VerifiesATransmissionByReadingItBack) {
+    for (const bool altered : {false, true}) {
+        SCOPED_TRACE(altered ? "altered" : "faithful");
+        std::vector<std::string> options;
+        if (altered) options = {"--alter", "[Claves Usuarios]Usuario3=zzzz"};
+        start(options);
+        EXPECT_FALSE(dialog().CheckBoxVerificar->isChecked()) << "off until ticked";
+        dialog().CheckBoxVerificar->click();
+        EXPECT_TRUE(program->settings.verifyAfterTransmit());
+        std::vector<std::string> rows;
+        bool windowShown = false;
+        if (altered) {
+            ProgramFixture::whenModal([&](QDialog* window) {
+                windowShown = window->objectName() == "ComparisonWindow";
+                auto* table = window->findChild<QTableWidget*>("TableDiferencias");
+                for (int row = 0; table && row < table->rowCount(); ++row) {
+                    QStringList cells;
+                    for (int column = 0; column < table->columnCount(); ++column)
+                        cells << (table->item(row, column) ? table->item(row, column)->text() : QString());
+                    rows.push_back(cells.join('|').toStdString());
+                }
+                window->reject();
+            });
+        }
+        dialog().radioButtons[Transmit]->click();
+        dialog().ButtonConectar->click();
+        const auto ended = [&] { return altered ? windowShown : !program->messages.shown.empty(); };
+        EXPECT_TRUE(QTest::qWaitFor(ended, 60000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return link().closed() && !link().connected(); }, 10000));
+        QTest::qWait(300);
+        EXPECT_TRUE(unitTookConfiguration());
+        if (altered) {
+            EXPECT_TRUE(messageTexts().empty());
+            EXPECT_EQ(rows, std::vector<std::string>{"[Claves Usuarios]|Usuario3|clave distinta|clave distinta"});
+        } else {
+            EXPECT_EQ(messageTexts(), std::vector<std::string>{"Configuración verificada"});
+        }
+        TearDown();
+    }
+    // The choice is remembered for the next time the dialog is shown.
+    start({});
+    dialog().CheckBoxVerificar->click();
+    dialog().hide();
+    dialog().show();
+    EXPECT_TRUE(dialog().CheckBoxVerificar->isChecked());
 }
 
 TEST_P(CommDialog, ReceivesConfigurationRecordsAndStateIntoChosenFiles) {
