@@ -7,6 +7,7 @@
 #include "core/fileformat/ConfigFile.h"
 #include "core/fileformat/ConfigWriter.h"
 #include "core/fileformat/OpenConfiguration.h"
+#include "ui/app/ProgramMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -126,6 +127,29 @@ TEST_P(CliFile, ErrorFreeFileOpensWithTheFlagSet) {
     EXPECT_TRUE(program.messages.shown.empty());
     EXPECT_TRUE(program.main().session().errorReport().lines.empty());
     EXPECT_TRUE(program.main().session().workspace().errorFree());
+}
+
+// The file named when the program starts opens as "Abrir" opens it; options are skipped, and a file
+// of the other program is refused with the Open message, leaving the program with no document.
+TEST_P(CliFile, FileArgumentOpensAtStartUp) {
+    ProgramFixture program(*Variant::byNumber(GetParam()));
+    const QString own = cliNew(program, GetParam(), "propia.qx2");
+    const QString other = cliNew(program, 3 - GetParam(), "otra.qx2");
+
+    openFileArgument(program.main(), {"dorva", "--exit-when-ready"});
+    EXPECT_FALSE(program.main().session().isOpen());
+
+    openFileArgument(program.main(), {"dorva", other});
+    ASSERT_EQ(program.messages.shown.size(), 1u);
+    EXPECT_EQ(program.messages.shown[0], unknownFormatMessage());
+    EXPECT_FALSE(program.main().session().isOpen());
+
+    openFileArgument(program.main(), {"dorva", "--maximized", own, other});
+    EXPECT_EQ(program.messages.shown.size(), 1u);
+    ASSERT_TRUE(program.main().session().isOpen());
+    EXPECT_EQ(program.main().session().name, own.toStdString());
+    EXPECT_EQ(program.main().session().kind, DocumentKind::Configuration);
+    EXPECT_TRUE(program.files.requests.empty()) << "no file dialog is shown";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, CliFile, ::testing::Values(2, 1),

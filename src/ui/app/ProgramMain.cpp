@@ -97,15 +97,16 @@ void takeWindowScreenshots(const ProgramDialogs& dialogs, const QString& folder,
     dialogs.viewRegistros->grab().save(QDir(folder).filePath("registros-graficos.png"));
 }
 
-// The file named on the command line, opened once the window shows: the first argument that is
-// no option.
-QString fileArgument(const QStringList& args) {
-    for (qsizetype i = 1; i < args.size(); ++i)
-        if (!args[i].startsWith('-')) return args[i];
-    return {};
-}
-
 } // namespace
+
+void openFileArgument(TMainForm& main, const QStringList& args) {
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        if (args[i].startsWith('-')) continue;
+        const bool readBack = QFileInfo(args[i]).suffix().compare("qxc", Qt::CaseInsensitive) == 0;
+        main.commands().openPath(toStd(args[i]), readBack ? DocumentKind::ReadBack : DocumentKind::Configuration);
+        return;
+    }
+}
 
 int runProgram(const Variant& variant, int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
@@ -147,11 +148,7 @@ int runProgram(const Variant& variant, int argc, char** argv) {
             return 0;
         }
         main.showMaximized();
-        if (const QString file = fileArgument(args); !file.isEmpty())
-            QTimer::singleShot(0, &main, [&main, file] {
-                const bool readBack = QFileInfo(file).suffix().compare("qxc", Qt::CaseInsensitive) == 0;
-                main.commands().openPath(toStd(file), readBack ? DocumentKind::ReadBack : DocumentKind::Configuration);
-            });
+        QTimer::singleShot(0, &main, [&main, args] { openFileArgument(main, args); });
         if (args.contains("--exit-when-ready"))
             QTimer::singleShot(0, &app, [&] {
                 std::printf("%lld ms\n", static_cast<long long>(sinceEntry.elapsed()));

@@ -3,6 +3,8 @@
 
 #include "core/variant/Variant.h"
 
+#include <QStringList>
+
 namespace dorva::ui {
 
 // A FILE argument is opened once the main window shows; --version prints the program and its
@@ -11,5 +13,10 @@ namespace dorva::ui {
 // main window, the resources dialog, the equation editor, an item dialog, the communication dialog
 // and (given RECORDS) the records viewer into FOLDER, answering every question itself.
 int runProgram(const Variant& variant, int argc, char** argv);
+
+class TMainForm;
+// Opens the configuration named by the first argument that is no option as "Abrir" does (a `.qxc`
+// as a configuration read from a unit); nothing when no argument names a file.
+void openFileArgument(TMainForm& main, const QStringList& args);
 
 } // namespace dorva::ui
