@@ -1,6 +1,7 @@
 // The board-built tables edited through their dialogs as a user does: typing into the fields,
 // Enter, Aceptar and Cancelar; what reaches the row and the slot store, the messages, and undo.
 
+#include "FieldTyping.h"
 #include "ProgramFixture.h"
 
 #include "core/document/Identifiers.h"
@@ -47,16 +48,6 @@ struct BoardProgram : ProgramFixture {
 
 // Types `text` over the field's text as a user does; letters the test keyboard lacks (ñ, á) come
 // as a keyboard layout would insert them.
-void typeInto(QLineEdit* field, const QString& text) {
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Delete);
-    for (const QChar c : text) {
-        if (c.unicode() < 128) QTest::keyClicks(field, QString(c));
-        else field->insert(QString(c));
-    }
-}
-
 void press(QDialog* dialog, const char* button) { dialog->findChild<QPushButton*>(button)->click(); }
 
 struct TimeCase {

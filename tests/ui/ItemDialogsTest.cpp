@@ -67,16 +67,7 @@ void writeEquation(QDialog* dialog, const char* label, const QString& typed) {
 // Replaces the field's text key by key; letters beyond ASCII arrive as the text of a key the
 // keyboard has no code for.
 void typeInto(QDialog* dialog, const char* field, const QString& text) {
-    auto* edit = dialog->findChild<QLineEdit*>(field);
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_Delete);
-    for (const QChar c : text) {
-        if (c.unicode() < 128)
-            QTest::keyClick(edit, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
+    test::typeInto(dialog->findChild<QLineEdit*>(field), text);
 }
 
 struct Program : ProgramFixture {
