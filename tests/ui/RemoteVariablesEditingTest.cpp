@@ -3,7 +3,7 @@
 // follows every description and association dialog, accepted or not.
 
 #include "ListDriving.h"
-#include "ProgramFixture.h"
+#include "RemoteProgram.h"
 
 #include "core/document/Identifiers.h"
 #include "core/logic/EquationCode.h"
@@ -22,31 +22,6 @@
 
 namespace dorva::ui::test {
 namespace {
-
-struct RemoteProgram : ProgramFixture {
-    explicit RemoteProgram(const Variant& variant) : ProgramFixture(variant) {
-        FittedBoards boards;
-        boards.set(BoardKind::Knt21, 0, true);
-        newDocument(boards);
-        messages.shown.clear();
-    }
-    ReportListView* view(const char* name) { return main().findChild<ReportListView*>(name); }
-    void select(const char* list, int position) {
-        view(list)->setCurrentIndex(view(list)->model()->index(position, 0));
-    }
-    // Enter on row `position` of the list, with `work` run in the dialog that opens.
-    void editRow(const char* list, int position, std::function<void(QDialog*)> work) {
-        select(list, position);
-        whenModal(std::move(work));
-        QTest::keyClick(view(list), Qt::Key_Return);
-    }
-    // The state image row `position` of the list shows.
-    qint64 iconOf(const char* list, int position) {
-        QAbstractItemModel* model = view(list)->model();
-        return qvariant_cast<QIcon>(model->data(model->index(position, 0), Qt::DecorationRole)).cacheKey();
-    }
-    int steps() { return main().session().history().count(); }
-};
 
 void press(QDialog* dialog, const char* button) { dialog->findChild<QPushButton*>(button)->click(); }
 
