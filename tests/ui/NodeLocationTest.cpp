@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
@@ -105,7 +106,9 @@ class NewDocumentLocation : public ::testing::TestWithParam<const Variant*> {};
 TEST_P(NewDocumentLocation, TakenAsTypedAndPaddedOnlyWhenTheFieldIsLeft) {
     ProgramFixture program(*GetParam());
     ProgramFixture::whenModal([](QDialog* location) {
-        location->findChild<QLineEdit*>("EditLocationString")->setText("ab");
+        auto* typed = location->findChild<QLineEdit*>("EditLocationString");
+        typed->clear();
+        QTest::keyClicks(typed, "ab");
         ProgramFixture::whenModal(
             [](QDialog* resources) { resources->findChild<QPushButton*>("ButtonAceptar")->click(); });
         location->findChild<QPushButton*>("ButtonAceptar")->click();
@@ -116,8 +119,11 @@ TEST_P(NewDocumentLocation, TakenAsTypedAndPaddedOnlyWhenTheFieldIsLeft) {
     EXPECT_EQ(field->text(), "ab");
     EXPECT_EQ(program.main().session().history().count(), 0);
 
+    // Enter leaves the field as Tab does.
     enter(field);
-    leaveField(field);
+    QTest::keyClick(field, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(field->hasFocus());
     EXPECT_EQ(program.doc().location, "ab    ");
     EXPECT_EQ(field->text(), "ab    ");
     EXPECT_EQ(program.main().session().history().count(), 1);

@@ -96,6 +96,8 @@ TEST_P(PowerOutputDialog, EquationAndCommandReachRowStoreAndFileAndUndoTakesThem
                   QStringLiteral("Configuración de la salida ") + c.key);
         EXPECT_EQ(dialog->findChild<QLabel*>("StaticTextEcuacion")->text(), "");
         EXPECT_EQ(dialog->focusWidget(), dialog->findChild<QPushButton*>("ButtonAceptar"));
+        for (const char* label : {"StaticTextEcuacion", "StaticTextMando"})
+            EXPECT_EQ(dialog->findChild<QLabel*>(label)->cursor().shape(), Qt::PointingHandCursor) << label;
         typeEquation(dialog, "IdA01 & IdA02");
         pickCommand(dialog, "InB01");
         EXPECT_EQ(dialog->findChild<QLabel*>("StaticTextEcuacion")->text(), "IdA01 & IdA02 ");
