@@ -31,7 +31,7 @@ struct ToolButton {
     const char* name;
     const char* inserts; // nullptr: not an insertion
     const char* hint;    // short part | long part
-    bool combines;       // builds more than one input, negated or not
+    bool combines;       // joins inputs (AND, OR, TIMER with its delay digits)
 };
 
 constexpr std::array<ToolButton, 16> kToolButtons{{
@@ -86,7 +86,7 @@ TFormEditorEcuaciones::TFormEditorEcuaciones(Workspace& workspace, const Service
     TMyComboBox* remote = panel_->addList(lists, 0, 3, PickList::RemoteLevel, "ComboBoxEntradasRemotas",
                                           QStringLiteral("Entradas Remotas"));
     combining_.push_back(remote);
-    combining_.push_back(findChild<QLabel*>("LabelEntradasRemotas"));
+    if (auto* caption = findChild<QLabel*>("LabelEntradasRemotas")) combining_.push_back(caption);
     choosing->addLayout(lists);
     ButtonInsertar->setObjectName("ButtonInsertar");
     choosing->addWidget(ButtonInsertar, 0, Qt::AlignBottom);
