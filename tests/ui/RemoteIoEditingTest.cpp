@@ -1,7 +1,7 @@
 // The remote pages worked as a user does: a remote output's type through its dialog, the detail
 // views, and a remote input linked to another unit's file in the working folder.
 
-#include "ProgramFixture.h"
+#include "RemoteProgram.h"
 
 #include "core/logic/PickerResults.h"
 #include "ui/app/ReportListView.h"
@@ -18,27 +18,6 @@
 
 namespace dorva::ui::test {
 namespace {
-
-struct RemoteProgram : ProgramFixture {
-    explicit RemoteProgram(const Variant& variant) : ProgramFixture(variant) {
-        FittedBoards boards;
-        boards.set(BoardKind::Knt21, 0, true);
-        newDocument(boards);
-        messages.shown.clear();
-    }
-    ReportListView* view(const char* name) { return main().findChild<ReportListView*>(name); }
-    void editRow(const char* list, int position, std::function<void(QDialog*)> work) {
-        ReportListView* v = view(list);
-        v->setCurrentIndex(v->model()->index(position, 0));
-        whenModal(std::move(work));
-        v->editSelectedRow();
-    }
-    void put(const QString& name, const QByteArray& bytes) {
-        QFile file(path("work/" + name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-};
 
 class RemoteOutputType : public ::testing::TestWithParam<const Variant*> {};
 

@@ -1,5 +1,6 @@
 #include "ui/app/RemoteIoPage.h"
 
+#include "core/logic/fields/DisplayText.h"
 #include "ui/app/ReportListView.h"
 #include "ui/platform/HelpTopics.h"
 
@@ -32,9 +33,8 @@ RemoteIoPage::RemoteIoPage(ConfigDocument& doc, QWidget* parent)
     group->setObjectName("GroupBoxLocation");
     setHelpTopic(group, 5700);
     auto* grid = new QGridLayout(group);
-    addField(
-        grid, "EditLocation", "Texto que permite identificar al equipo",
-        [](const ConfigDocument& d) { return d.location; }, kLocationWidth);
+    addRuledField(grid, "EditLocation", "Texto que permite identificar al equipo", {ValueId::Location}, kLocationWidth,
+                  RuledField::Keys::Text, [](const std::string& t) { return checkDisplayText(t, kLocationWidth); });
     grid->setColumnStretch(2, 1);
     node->layout()->addWidget(group);
     static_cast<QBoxLayout*>(node->layout())->addStretch(1);

@@ -68,6 +68,15 @@ RemoteIoEditing::RemoteIoEditing(QWidget* window, DocumentSession& session, cons
     });
 }
 
+void RemoteIoEditing::applyAndCheck(const ValueRef& value, const std::optional<std::string>& text, int check) {
+    // The check runs whether or not a text was taken; with nothing to write and no state changed,
+    // the session makes no step of it.
+    DocumentEdit edit;
+    if (text) edit.values.push_back({value, *text});
+    edit.checks.push_back(check);
+    session_.apply(edit);
+}
+
 int RemoteIoEditing::selectedGroup(ReportListView* view) const {
     const QModelIndex current = view->currentIndex();
     return current.isValid() ? current.row() : -1;
@@ -141,9 +150,9 @@ void RemoteIoEditing::ListViewEntRemDescripcionClick(int position) {
                                        .field(col::remoteInput::type));
     if (!kind) return;
     const Row& row = page_->descriptionRows().rows.at(static_cast<std::size_t>(position));
-    if (const auto text = alias_.ask(descriptionTitle(*kind) + row.key, row.field(0)))
-        session_.apply(valueEdit({ValueId::RemoteInputAlias, static_cast<int>(*kind), group, position}, *text,
-                                 {doc.variant().tableCodes.remoteInputAliases}));
+    const auto text = alias_.ask(descriptionTitle(*kind) + row.key, row.field(0));
+    applyAndCheck({ValueId::RemoteInputAlias, static_cast<int>(*kind), group, position}, text,
+                  doc.variant().tableCodes.remoteInputAliases);
     rebuildDescriptionView();
     descriptions_->setCurrentIndex(descriptions_->model()->index(position, 0));
 }
@@ -161,12 +170,14 @@ void RemoteIoEditing::ListViewEntAsocRedClick(int position) {
     if (*kind == RemoteKind::Analog)
         picked = dialogs_.seleccEntradasAnalogicas->ask(text, kKncInputs);
     else if (*kind == RemoteKind::Level && doc.variant().levelOutputIsEquation)
-        picked = dialogs_.editorEcuaciones->ask(doc.variant().remoteOutputEquation(group), text);
+        picked = dialogs_.editorEcuaciones->ask(doc.variant().remoteOutputEquation(group), text,
+                                                TFormEditorEcuaciones::Building::SingleLocalInput);
     else
         picked = dialogs_.seleccEntradasDigitales->ask(text, kLocalDigitalInputs);
-    if (picked && picked->code != entry.value)
-        session_.apply(valueEdit({ValueId::RemoteOutputAssociation, static_cast<int>(*kind), group, position},
-                                 picked->code, {doc.variant().tableCodes.remoteOutputAssociations}));
+    std::optional<std::string> code;
+    if (picked && picked->code != entry.value) code = picked->code;
+    applyAndCheck({ValueId::RemoteOutputAssociation, static_cast<int>(*kind), group, position}, code,
+                  doc.variant().tableCodes.remoteOutputAssociations);
     rebuildAssociationView();
 }
 

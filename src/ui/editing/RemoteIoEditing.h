@@ -4,9 +4,12 @@
 // variables. Every accepted change is one step of the session; the detail views follow the
 // selection and every change.
 
+#include "core/editing/DocumentValue.h"
+
 #include <QObject>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class QLabel;
@@ -39,6 +42,9 @@ private:
     void rebuildDescriptionView();
     void rebuildAssociationView();
     int selectedGroup(ReportListView* view) const;
+    // After a description or association dialog, accepted or not: writes the text if one was
+    // taken, then runs the table's check.
+    void applyAndCheck(const ValueRef& value, const std::optional<std::string>& text, int check);
 
     DocumentSession& session_;
     const ProgramDialogs& dialogs_;

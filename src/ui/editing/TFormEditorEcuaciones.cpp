@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -30,25 +31,26 @@ struct ToolButton {
     const char* name;
     const char* inserts; // nullptr: not an insertion
     const char* hint;    // short part | long part
+    bool combines;       // joins inputs (AND, OR, TIMER with its delay digits)
 };
 
 constexpr std::array<ToolButton, 16> kToolButtons{{
-    {"ButtonAND", "& ", "AND|Inserta la función AND"},
-    {"ButtonOR", "# ", "OR|Inserta la función OR"},
-    {"ButtonNOT", "! ", "NOT|Inserta la función NOT"},
-    {"ButtonTIMER", "TR ", "Timer|Inserta la función Timer"},
-    {"ToolButton0", "0", "0|Inserta el número 0"},
-    {"ToolButton1", "1", "1|Inserta el número 1"},
-    {"ToolButton2", "2", "2|Inserta el número 2"},
-    {"ToolButton3", "3", "3|Inserta el número 3"},
-    {"ToolButton4", "4", "4|Inserta el número 4"},
-    {"ToolButton5", "5", "5|Inserta el número 5"},
-    {"ToolButton6", "6", "6|Inserta el número 6"},
-    {"ToolButton7", "7", "7|Inserta el número 7"},
-    {"ToolButton8", "8", "8|Inserta el número 8"},
-    {"ToolButton9", "9", "9|Inserta el número 9"},
-    {"ButtonBorrar", nullptr, "Borrar|Limpia lo editado hasta el momento"},
-    {"ButtonACEPTAR", nullptr, "Acepta|Acepta la ecuación chequeando errores"},
+    {"ButtonAND", "& ", "AND|Inserta la función AND", true},
+    {"ButtonOR", "# ", "OR|Inserta la función OR", true},
+    {"ButtonNOT", "! ", "NOT|Inserta la función NOT", false},
+    {"ButtonTIMER", "TR ", "Timer|Inserta la función Timer", true},
+    {"ToolButton0", "0", "0|Inserta el número 0", true},
+    {"ToolButton1", "1", "1|Inserta el número 1", true},
+    {"ToolButton2", "2", "2|Inserta el número 2", true},
+    {"ToolButton3", "3", "3|Inserta el número 3", true},
+    {"ToolButton4", "4", "4|Inserta el número 4", true},
+    {"ToolButton5", "5", "5|Inserta el número 5", true},
+    {"ToolButton6", "6", "6|Inserta el número 6", true},
+    {"ToolButton7", "7", "7|Inserta el número 7", true},
+    {"ToolButton8", "8", "8|Inserta el número 8", true},
+    {"ToolButton9", "9", "9|Inserta el número 9", true},
+    {"ButtonBorrar", nullptr, "Borrar|Limpia lo editado hasta el momento", false},
+    {"ButtonACEPTAR", nullptr, "Acepta|Acepta la ecuación chequeando errores", false},
 }};
 
 // UTF-8 byte counts of the core become character counts of the field.
@@ -81,7 +83,10 @@ TFormEditorEcuaciones::TFormEditorEcuaciones(Workspace& workspace, const Service
     panel_->addList(lists, 0, 1, PickList::KnpInputs, "ComboBoxEntradasKNP", QStringLiteral("Entradas KNP-23"));
     panel_->addList(lists, 0, 2, PickList::Predefined, "ComboBoxEntradasPredefinidas",
                     QStringLiteral("Entradas Predefinidas"));
-    panel_->addList(lists, 0, 3, PickList::RemoteLevel, "ComboBoxEntradasRemotas", QStringLiteral("Entradas Remotas"));
+    TMyComboBox* remote = panel_->addList(lists, 0, 3, PickList::RemoteLevel, "ComboBoxEntradasRemotas",
+                                          QStringLiteral("Entradas Remotas"));
+    combining_.push_back(remote);
+    if (auto* caption = findChild<QLabel*>("LabelEntradasRemotas")) combining_.push_back(caption);
     choosing->addLayout(lists);
     ButtonInsertar->setObjectName("ButtonInsertar");
     choosing->addWidget(ButtonInsertar, 0, Qt::AlignBottom);
@@ -114,6 +119,7 @@ void TFormEditorEcuaciones::buildToolButtons(QHBoxLayout* row) {
         button->setStatusTip(hint[1]);
         button->setFocusPolicy(Qt::NoFocus); // the field keeps its caret and selection
         row->addWidget(button);
+        if (tool.combines) combining_.push_back(button);
         if (tool.inserts) {
             const QString text = QString::fromLatin1(tool.inserts);
             connect(button, &QToolButton::clicked, this, [this, text] { Edit1->insert(text); });
@@ -127,7 +133,12 @@ void TFormEditorEcuaciones::buildToolButtons(QHBoxLayout* row) {
     row->addStretch(1);
 }
 
-std::optional<PickedValue> TFormEditorEcuaciones::ask(int equation, const std::string& text) {
+void TFormEditorEcuaciones::enableCombining(bool enabled) {
+    for (QWidget* widget : combining_)
+        widget->setEnabled(enabled);
+}
+
+std::optional<PickedValue> TFormEditorEcuaciones::ask(int equation, const std::string& text, Building building) {
     equation_ = equation;
     working_.reset();
     Edit1->setText(toQ(text));
@@ -136,8 +147,11 @@ std::optional<PickedValue> TFormEditorEcuaciones::ask(int equation, const std::s
     panel_->refill();
     panel_->setChoice(QString());
     Button1->setEnabled(false);
+    enableCombining(building == Building::Equation);
     Edit1->setFocus();
-    if (exec() != QDialog::Accepted || !working_) return std::nullopt;
+    const bool accepted = exec() == QDialog::Accepted;
+    enableCombining(true);
+    if (!accepted || !working_) return std::nullopt;
     return working_;
 }
 

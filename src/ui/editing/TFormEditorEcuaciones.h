@@ -14,6 +14,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class QHBoxLayout;
 class QLineEdit;
@@ -33,10 +34,14 @@ class TFormEditorEcuaciones : public QDialog {
 public:
     TFormEditorEcuaciones(Workspace& workspace, const Services& services, QWidget* parent = nullptr);
 
+    // What the buttons and lists build: any equation, or one input that is not remote, negated or
+    // not (what a level remote output publishes). The typed text is not restricted either way.
+    enum class Building { Equation, SingleLocalInput };
+
     // Opens on equation number `equation` showing `text`; on Aceptar the canonical text and the
     // equation code of the last successful check (its blocks and element places stay booked with
     // the equation number, also when the editor is then cancelled), nothing otherwise.
-    std::optional<PickedValue> ask(int equation, const std::string& text);
+    std::optional<PickedValue> ask(int equation, const std::string& text, Building building = Building::Equation);
 
 protected:
     bool event(QEvent* event) override;
@@ -44,6 +49,7 @@ protected:
 
 private:
     void buildToolButtons(QHBoxLayout* row);
+    void enableCombining(bool enabled);
     void ButtonACEPTARClick();
     void ButtonInsertarClick();
     void Edit1Change();
@@ -55,6 +61,8 @@ private:
     QLineEdit* Edit1;
     QPushButton* ButtonInsertar;
     QPushButton* Button1;
+    // The remote-input list with its caption, AND, OR, TIMER and the digits: what combines inputs.
+    std::vector<QWidget*> combining_;
     int equation_ = 0;
     std::optional<PickedValue> working_; // the last successful check
 };

@@ -1,0 +1,137 @@
+// The node location typed on "Datos del nodo" under the display-text rule, one undoable step per
+// accepted value, and the text of the location dialog on New taken as typed.
+
+#include "FieldTyping.h"
+#include "ProgramFixture.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+namespace dorva::ui::test {
+namespace {
+
+// Tabs into the field as a user would, without typing.
+void enter(QLineEdit* field) {
+    reveal(field);
+    field->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(field->hasFocus());
+}
+
+struct LocationCase {
+    const char* name;
+    const char* typed;
+    const char* stored;  // nullptr: refused, the value as before and the focus kept
+    const char* message; // nullptr: none
+};
+
+const LocationCase kLocationCases[]{
+    {"PaddedToSix", "BAY1", "BAY1  ", nullptr},
+    {"SeventhCharacterNotTyped", "ABCDEFG", "ABCDEF", nullptr},
+    {"InnerBlanksKept", " a b", " a b  ", nullptr},
+    {"CharacterAbove126Refused", "Año", nullptr, "'ñ' : No es un caracter válido"},
+};
+
+struct LocationTyping {
+    const Variant* variant;
+    LocationCase typing;
+};
+
+class NodeLocation : public ::testing::TestWithParam<LocationTyping> {};
+
+TEST_P(NodeLocation, TypedTextIsStoredPaddedAsOneStepOrRefused) {
+    const LocationCase& c = GetParam().typing;
+    ProgramFixture program(*GetParam().variant);
+    program.newDocument();
+    ASSERT_EQ(program.doc().location, "");
+    // A value stored before, so undo has something to give back.
+    auto* field = program.main().findChild<QLineEdit*>("EditLocation");
+    ASSERT_NE(field, nullptr);
+    typeAndLeave(field, "OLD");
+    ASSERT_EQ(program.doc().location, "OLD   ");
+    QUndoStack& history = program.main().session().history();
+    const int steps = history.count();
+
+    typeAndLeave(field, QString::fromUtf8(c.typed));
+    if (c.message) {
+        ASSERT_EQ(program.messages.shown.size(), 1u);
+        EXPECT_EQ(program.messages.shown[0].text, c.message);
+        EXPECT_EQ(program.messages.shown[0].title, "Advertencia");
+        EXPECT_TRUE(field->hasFocus());
+        EXPECT_EQ(field->text(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(program.doc().location, "OLD   ");
+        EXPECT_EQ(history.count(), steps);
+        return;
+    }
+    EXPECT_TRUE(program.messages.shown.empty());
+    EXPECT_FALSE(field->hasFocus());
+    EXPECT_EQ(field->text().toStdString(), c.stored);
+    EXPECT_EQ(program.doc().location, c.stored);
+    EXPECT_EQ(history.count(), steps + 1);
+
+    // Coming back shows the text without its trailing blanks, all of it selected.
+    enter(field);
+    const QString trimmed = QString::fromStdString(c.stored).remove(QRegularExpression(" +$"));
+    EXPECT_EQ(field->text(), trimmed);
+    EXPECT_EQ(field->selectedText(), trimmed);
+    leaveField(field);
+    EXPECT_EQ(history.count(), steps + 1); // leaving with the same value is no second step
+
+    program.main().actions().deshacer->trigger();
+    EXPECT_EQ(program.doc().location, "OLD   ");
+    EXPECT_EQ(field->text(), "OLD   ");
+}
+
+std::vector<LocationTyping> locationTypings() {
+    std::vector<LocationTyping> all;
+    for (const Variant* variant : {&Variant::dorva2(), &Variant::dorva1()})
+        for (const LocationCase& c : kLocationCases)
+            all.push_back({variant, c});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, NodeLocation, ::testing::ValuesIn(locationTypings()), [](const auto& info) {
+    return std::string(info.param.variant->programName) + "_" + info.param.typing.name;
+});
+
+class NewDocumentLocation : public ::testing::TestWithParam<const Variant*> {};
+
+// The dialog's text becomes the location as typed; the rule pads it only once the field is left.
+TEST_P(NewDocumentLocation, TakenAsTypedAndPaddedOnlyWhenTheFieldIsLeft) {
+    ProgramFixture program(*GetParam());
+    ProgramFixture::whenModal([](QDialog* location) {
+        auto* typed = location->findChild<QLineEdit*>("EditLocationString");
+        typed->clear();
+        QTest::keyClicks(typed, "ab");
+        ProgramFixture::whenModal(
+            [](QDialog* resources) { resources->findChild<QPushButton*>("ButtonAceptar")->click(); });
+        location->findChild<QPushButton*>("ButtonAceptar")->click();
+    });
+    program.main().actions().nuevo->trigger();
+    EXPECT_EQ(program.doc().location, "ab");
+    auto* field = program.main().findChild<QLineEdit*>("EditLocation");
+    EXPECT_EQ(field->text(), "ab");
+    EXPECT_EQ(program.main().session().history().count(), 0);
+
+    // Enter leaves the field as Tab does.
+    enter(field);
+    QTest::keyClick(field, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(field->hasFocus());
+    EXPECT_EQ(program.doc().location, "ab    ");
+    EXPECT_EQ(field->text(), "ab    ");
+    EXPECT_EQ(program.main().session().history().count(), 1);
+    EXPECT_TRUE(program.messages.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, NewDocumentLocation, ::testing::Values(&Variant::dorva2(), &Variant::dorva1()),
+                         [](const auto& info) { return std::string(info.param->programName); });
+
+} // namespace
+} // namespace dorva::ui::test
