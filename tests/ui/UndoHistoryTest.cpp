@@ -126,6 +126,25 @@ TEST(UndoHistory, AnUnchangedAcceptanceKeepsTheRedo) {
     EXPECT_EQ(program.doc().leds.at("L01").field(col::led::text), emptyText);
 }
 
+// A check run alone mends a wrong state icon but is no step, so what Rehacer could redo stays.
+TEST(UndoHistory, ACheckAloneMendsStatesWithoutAStep) {
+    ProgramFixture program;
+    program.newDocument();
+    DocumentSession& session = program.main().session();
+    session.apply(ledEdit(program.doc(), "L01", "V ", "1,0,18;7,0,0;"));
+    session.history().undo();
+    ASSERT_TRUE(session.history().canRedo());
+    Row& row = program.doc().leds.rows[0];
+    const std::string rightState = row.field(col::led::state);
+    row.field(col::led::state) = rightState == "1" ? "0" : "1";
+    DocumentEdit check;
+    check.checks = {checkCodeOf(session.variant(), TableId::Leds)};
+    session.apply(check);
+    EXPECT_EQ(row.field(col::led::state), rightState);
+    EXPECT_EQ(session.history().count(), 1);
+    EXPECT_TRUE(session.history().canRedo());
+}
+
 TEST(UndoHistory, UndoingAChangeOfBoardsGivesBackTheValuesTheRebuildWiped) {
     ProgramFixture program;
     program.newDocument(kntInA());

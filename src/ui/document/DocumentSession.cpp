@@ -24,7 +24,10 @@ bool DocumentSession::isModified() const {
 void DocumentSession::apply(const DocumentEdit& edit) {
     AppliedEdit applied = applyNow(edit);
     // A change that changes nothing is no step, and pushing one would drop what Rehacer could redo.
-    if (applied.changes.empty()) return;
+    // Nor is a check run alone: the states it mends follow from the document, there is no text to
+    // give back.
+    const bool writes = edit.boards || edit.stores || !edit.rows.empty() || !edit.values.empty();
+    if (applied.changes.empty() || !writes) return;
     history_.push(new EditStep(*this, edit, std::move(applied.undo)));
 }
 
