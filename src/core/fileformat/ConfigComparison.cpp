@@ -14,15 +14,15 @@
 namespace dorva {
 namespace {
 
-bool isHeaderAt(const Lines& lines, std::size_t i) {
-    const std::string& line = lines[i];
+bool isHeaderAt(const TextLines& lines, std::size_t i) {
+    const std::string_view line = lines[i];
     return line.size() >= 2 && line.front() == '[' && line.back() == ']' && (i == 0 || lines[i - 1].empty());
 }
 
-Lines headersOf(const Lines& lines) {
+Lines headersOf(const TextLines& lines) {
     Lines headers;
     for (std::size_t i = 0; i < lines.size(); ++i)
-        if (isHeaderAt(lines, i)) headers.push_back(lines[i]);
+        if (isHeaderAt(lines, i)) headers.emplace_back(lines[i]);
     return headers;
 }
 
@@ -48,13 +48,14 @@ bool containsHeader(const Lines& headers, std::string_view header) {
 }
 
 // The groups to compare, in order.
-Lines comparedHeaders(const Variant& variant, const Lines& first, const Lines& second, const CompareOptions& options) {
+Lines comparedHeaders(const Variant& variant, const TextLines& first, const TextLines& second,
+                      const CompareOptions& options) {
     const FormatGroups& format = formatGroups(variant);
     const auto end = options.allGroups ? format.headers.end()
                                        : format.headers.begin() + static_cast<std::ptrdiff_t>(format.deviceCount);
     Lines headers(format.headers.begin(), end);
     if (!options.allGroups) return headers;
-    for (const Lines* text : {&first, &second})
+    for (const TextLines* text : {&first, &second})
         for (const std::string& h : headersOf(*text))
             if (!containsHeader(headers, h)) headers.push_back(h);
     return headers;
@@ -148,7 +149,7 @@ std::string decoded(const Variant& variant, std::string_view value) {
 
 } // namespace
 
-std::vector<ValueDifference> compareConfigurations(const Variant& variant, const Lines& first, const Lines& second,
+std::vector<ValueDifference> compareConfigurations(const Variant& variant, const TextLines& first, const TextLines& second,
                                                    const CompareOptions& options) {
     std::vector<ValueDifference> differences;
     for (const std::string& header : comparedHeaders(variant, first, second, options)) {

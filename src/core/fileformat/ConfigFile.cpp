@@ -4,6 +4,14 @@
 
 namespace dorva {
 
+std::optional<TextLines> loadText(const std::string& path, std::size_t maxBytes, std::string* problem) {
+    auto bytes = loadFileBytes(path, maxBytes, problem);
+    if (!bytes) return std::nullopt;
+    std::string text = cp1252ToUtf8(*bytes);
+    bytes.reset(); // the file's bytes and its UTF-8 text are never held together with the line starts
+    return TextLines::split(std::move(text));
+}
+
 std::optional<Lines> loadTextLines(const std::string& path, std::size_t maxBytes, std::string* problem) {
     const auto bytes = loadFileBytes(path, maxBytes, problem);
     if (!bytes) return std::nullopt;

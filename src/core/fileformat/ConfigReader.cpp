@@ -35,8 +35,8 @@ private:
 
 class Reader {
 public:
-    Reader(ConfigDocument& doc, const Lines& lines, const ReadFeedback& feedback)
-        : doc_(doc), v_(doc.variant()), index_(lines), feedback_(feedback), stepsLeft_(lines.size()) {
+    Reader(ConfigDocument& doc, const TextLines& lines, const ReadFeedback& feedback)
+        : doc_(doc), v_(doc.variant()), index_(lines, group::kAll), feedback_(feedback), stepsLeft_(lines.size()) {
         sink_ = [this](const Message& m) { feedback_.show(m); };
     }
 
@@ -369,32 +369,32 @@ void Reader::run(const ReadHooks& hooks) {
 
 } // namespace
 
-void readConfiguration(ConfigDocument& doc, const Lines& lines, const ReadFeedback& feedback, const ReadHooks& hooks) {
+void readConfiguration(ConfigDocument& doc, const TextLines& lines, const ReadFeedback& feedback, const ReadHooks& hooks) {
     Reader(doc, lines, feedback).run(hooks);
 }
 
-bool checkFileVersion(const Variant& variant, const Lines& lines) {
-    const CollectedGroup g = findGroup(lines, group::kVersion);
+bool checkFileVersion(const Variant& variant, const TextLines& lines) {
+    static constexpr const char* kHeaders[] = {group::kVersion};
+    const GroupIndex index(lines, kHeaders);
+    const GroupSpan g = index.find(group::kVersion);
     if (!g.found || !g.ended) return false;
-    const std::string version = g.value("Version");
+    const std::string version = index.value(g, "Version");
     return version == variant.versionText || version == variant.olderVersionText;
 }
 
-bool readSystemInformation(const Lines& lines, const std::string& fileName, SystemInformation& info,
+bool readSystemInformation(const TextLines& lines, const std::string& fileName, SystemInformation& info,
                            const MessageSink& sink) {
-    const CollectedGroup g = findGroup(lines, group::kSystemInformation);
+    static constexpr const char* kHeaders[] = {group::kSystemInformation};
+    const GroupIndex index(lines, kHeaders);
+    const GroupSpan g = index.find(group::kSystemInformation);
     if (!g.found) return false;
     if (!g.ended) {
         if (sink) sink(Message{"No se encontro fin del grupo 'Informacion Sistema'", kTitleFileRead, MessageIcon::Error});
         return false;
     }
-    info = SystemInformation{fileName,
-                             g.value("Fecha"),
-                             g.value("Hora"),
-                             g.value("Nro Serie"),
-                             g.value("Location String"),
-                             g.value("Versión Software"),
-                             g.value("Fecha Software")};
+    auto value = [&](std::string_view key) { return index.value(g, key); };
+    info = SystemInformation{fileName,           value("Fecha"),           value("Hora"),         value("Nro Serie"),
+                             value("Location String"), value("Versión Software"), value("Fecha Software")};
     return true;
 }
 
