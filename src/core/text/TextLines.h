@@ -71,7 +71,7 @@ public:
     friend bool operator==(const TextLines& a, const TextLines& b);
 
 private:
-    std::string text_;                 // every line followed by '\n'
+    std::string text_;                  // every line followed by '\n'
     std::vector<std::uint32_t> starts_; // of each line, then the buffer's size
 };
 
