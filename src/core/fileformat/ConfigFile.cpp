@@ -13,9 +13,9 @@ std::optional<TextLines> loadText(const std::string& path, std::size_t maxBytes,
 }
 
 std::optional<Lines> loadTextLines(const std::string& path, std::size_t maxBytes, std::string* problem) {
-    const auto bytes = loadFileBytes(path, maxBytes, problem);
-    if (!bytes) return std::nullopt;
-    return splitLines(cp1252ToUtf8(*bytes));
+    const auto text = loadText(path, maxBytes, problem);
+    if (!text) return std::nullopt;
+    return text->toLines();
 }
 
 bool saveTextLines(const std::string& path, const Lines& lines, std::string* error) {

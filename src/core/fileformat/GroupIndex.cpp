@@ -22,7 +22,14 @@ std::uint32_t keyHash(std::string_view key) {
 
 GroupIndex::GroupIndex(const TextLines& lines, std::span<const char* const> headers) : lines_(lines) {
     headers_.reserve(headers.size());
-    for (const char* h : headers) headers_.push_back(Header{h, {}});
+    for (const char* h : headers) {
+        headers_.push_back(Header{h, {}});
+        byFoldedText_.try_emplace(foldCase(h), headers_.size() - 1);
+        // Case folding keeps every letter's length, so only lines of a header's length can match.
+        const std::size_t size = headers_.back().text.size();
+        if (headerSizes_.size() <= size) headerSizes_.resize(size + 1);
+        headerSizes_[size] = true;
+    }
     // Headers waiting for the empty line that ends their group.
     std::vector<Header*> open;
     std::size_t block = 0;
@@ -37,23 +44,22 @@ GroupIndex::GroupIndex(const TextLines& lines, std::span<const char* const> head
             block = i + 1;
             continue;
         }
-        if (line.front() != '[') continue;
-        for (Header& h : headers_)
-            // Case folding keeps every letter's length, so only lines of the header's length can match.
-            if (!h.span.found && h.text.size() == line.size() && equalsIgnoreCase(line, h.text)) {
-                h.span.found = true;
-                h.span.header = i;
-                h.span.block = block;
-                open.push_back(&h);
-            }
+        if (line.front() != '[' || line.size() >= headerSizes_.size() || !headerSizes_[line.size()]) continue;
+        const auto it = byFoldedText_.find(foldCase(line));
+        if (it == byFoldedText_.end()) continue;
+        Header& h = headers_[it->second];
+        if (h.span.found) continue;
+        h.span.found = true;
+        h.span.header = i;
+        h.span.block = block;
+        open.push_back(&h);
     }
     for (Header* h : open) h->span.end = lines.size();
 }
 
 GroupSpan GroupIndex::find(std::string_view header) const {
-    for (const Header& h : headers_)
-        if (equalsIgnoreCase(h.text, header)) return h.span;
-    return {};
+    const auto it = byFoldedText_.find(foldCase(header));
+    return it == byFoldedText_.end() ? GroupSpan{} : headers_[it->second].span;
 }
 
 const std::vector<GroupIndex::KeyLine>& GroupIndex::keysOfBlock(std::size_t begin, std::size_t end) const {

@@ -58,6 +58,8 @@ private:
 
     const TextLines& lines_;
     std::vector<Header> headers_;
+    std::unordered_map<std::string, std::size_t> byFoldedText_; // of the headers, into headers_
+    std::vector<bool> headerSizes_;                              // [n]: some header is n bytes long
     mutable std::unordered_map<std::size_t, std::vector<KeyLine>> blocks_; // by the block's first line
 };
 
