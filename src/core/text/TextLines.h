@@ -18,7 +18,7 @@ public:
     TextLines() = default;
     // The given lines as they are (a line holding a line end stays one line). Implicit, so the
     // small texts built as Lines (the writer's, the tests') read through the same functions.
-    TextLines(const Lines& lines); // NOLINT(google-explicit-constructor)
+    TextLines(const Lines& lines);
 
     // Splits at CR LF, lone CR and lone LF, as splitLines does; the text is taken over and its line
     // ends rewritten in place, so no second copy of it is made. Texts of 4 GiB or more are refused
