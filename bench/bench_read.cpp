@@ -1,10 +1,13 @@
 // Reading large inputs: a configuration whose group headers all come first (every group then runs
-// over the whole rest of the text) and a records file of some tens of megabytes. Each benchmark
-// first checks that its input is what it claims.
+// over the whole rest of the text), configuration files of several shapes just under the size limit,
+// and a records file of some tens of megabytes. Each benchmark first checks that its input is what
+// it claims.
 //
 // Memory: run one benchmark alone under /usr/bin/time -v and read "Maximum resident set size", e.g.
 //   /usr/bin/time -v bench_read --benchmark_filter=Records
+// The same shapes as files for the command line: bench/make_large_configs.py.
 
+#include "core/fileformat/ConfigFile.h"
 #include "core/fileformat/ConfigReader.h"
 #include "core/fileformat/ConfigWriter.h"
 #include "core/fileformat/OpenConfiguration.h"
@@ -13,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -55,7 +59,7 @@ Lines stackedConfiguration(const Variant& v, std::size_t& bytes) {
 
 void BM_ReadStackedHeaders(benchmark::State& state, const Variant* v) {
     std::size_t bytes = 0;
-    const Lines lines = stackedConfiguration(*v, bytes);
+    const TextLines lines(stackedConfiguration(*v, bytes));
     for (auto _ : state) {
         ConfigDocument doc(*v, '.');
         readConfiguration(doc, lines, ReadFeedback{});
@@ -68,7 +72,32 @@ BENCHMARK_CAPTURE(BM_ReadStackedHeaders, Dorva1, &Variant::dorva1())->Iterations
 
 // Files just under the configuration limit, of shapes that strain the reader; each opened whole
 // (load, version test, reading) as the programs open it.
-enum class Shape { StackedHeaders, ShortKeyLines, EmptyLines };
+enum class Shape { StackedHeaders, OneEnormousGroup, EmptyLines };
+
+// Whether the lines have the shape they were made for: the headers all first; the last group
+// holding nearly every line; nearly every line empty.
+bool hasShape(const TextLines& lines, std::size_t headers, Shape shape) {
+    const std::size_t n = lines.size();
+    switch (shape) {
+    case Shape::StackedHeaders:
+        for (std::size_t i = 0; i < headers; ++i)
+            if (lines[i].empty() || lines[i][0] != '[') return false;
+        return n > headers && lines[headers][0] != '[' && n > 500'000;
+    case Shape::OneEnormousGroup: {
+        std::size_t last = n;
+        while (last > 0 && (lines[last - 1].empty() || lines[last - 1][0] != '[')) --last;
+        for (std::size_t i = last; i + 1 < n; ++i)
+            if (lines[i].empty()) return false;
+        return last > 0 && n - last > 4'000'000 && lines[n - 1].empty();
+    }
+    case Shape::EmptyLines: {
+        std::size_t empty = 0;
+        for (std::string_view line : lines) empty += line.empty();
+        return empty > 8'000'000;
+    }
+    }
+    return false;
+}
 
 std::string largeConfigurationFile(Shape shape) {
     const Variant& v = Variant::dorva2();
@@ -89,15 +118,22 @@ std::string largeConfigurationFile(Shape shape) {
         for (const auto& line : clean)
             if (!line.empty() && line[0] != '[') add(line);
         add("");
+    } else if (shape == Shape::OneEnormousGroup) {
+        // A whole file whose last group (always read) is grown with short key lines.
+        for (std::size_t i = 0; i + 1 < clean.size(); ++i) add(clean[i]);
+        while (bytes < limit) add("k=");
+        add("");
     } else {
-        // A whole file, then its last group (always read) grown with short key lines or empty lines.
+        // A whole file, then empty lines.
         for (const auto& line : clean) add(line);
-        const std::string filler = shape == Shape::ShortKeyLines ? "k=" : "";
-        while (bytes < limit) add(filler);
+        while (bytes < limit) add("");
     }
     out.close();
     ConfigDocument doc(v, '.');
-    if (std::filesystem::file_size(path) < limit || openConfiguration(doc, path, {}).result != OpenResult::Opened)
+    const std::size_t headers = static_cast<std::size_t>(std::count_if(
+        clean.begin(), clean.end(), [](const std::string& line) { return !line.empty() && line[0] == '['; }));
+    if (std::filesystem::file_size(path) < limit || std::filesystem::file_size(path) > kMaxConfigurationBytes ||
+        !hasShape(*loadText(path), headers, shape) || openConfiguration(doc, path, {}).result != OpenResult::Opened)
         throw std::runtime_error("large configuration is not what it claims");
     return path;
 }
@@ -112,7 +148,7 @@ void BM_OpenLargeConfiguration(benchmark::State& state, Shape shape) {
     std::filesystem::remove(path);
 }
 BENCHMARK_CAPTURE(BM_OpenLargeConfiguration, StackedHeaders, Shape::StackedHeaders)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OpenLargeConfiguration, ShortKeyLines, Shape::ShortKeyLines)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenLargeConfiguration, OneEnormousGroup, Shape::OneEnormousGroup)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenLargeConfiguration, EmptyLines, Shape::EmptyLines)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A records file written line by line, so its making holds no copy of it in memory.

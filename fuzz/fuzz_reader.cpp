@@ -5,6 +5,7 @@
 #include "core/fileformat/ConfigReader.h"
 #include "core/fileformat/ConfigWriter.h"
 #include "core/text/Cp1252.h"
+#include "core/text/TextLines.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -16,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const Variant& variant = (data[0] & 1) ? Variant::dorva1() : Variant::dorva2();
     const char separator = (data[0] & 2) ? ',' : '.';
-    const Lines lines = splitLines(cp1252ToUtf8(std::string(reinterpret_cast<const char*>(data) + 1, size - 1)));
+    const TextLines lines =
+        TextLines::split(cp1252ToUtf8(std::string(reinterpret_cast<const char*>(data) + 1, size - 1)));
 
     checkFileVersion(variant, lines);
     SystemInformation info;

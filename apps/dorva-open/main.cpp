@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* programFor(const std::string& path) {
-    const auto lines = dorva::loadTextLines(path);
+    const auto lines = dorva::loadText(path);
     return lines && dorva::checkFileVersion(dorva::Variant::dorva1(), *lines) ? "dorva1" : "dorva2";
 }
 

@@ -60,7 +60,7 @@ BackupResult keepBackupCopy(const std::string& path, const Lines& lines, int kee
     std::error_code error;
     const fs::path file(path);
     if (keep <= 0 || !fs::is_regular_file(file, error)) return result;
-    if (loadTextLines(path) == lines) return result;
+    if (const auto onDisk = loadText(path); onDisk && *onDisk == TextLines(lines)) return result;
 
     std::tm local{};
     localtime_r(&now, &local);

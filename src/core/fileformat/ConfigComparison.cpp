@@ -3,26 +3,27 @@
 #include "core/document/ConfigDocument.h"
 #include "core/fileformat/ConfigWriter.h"
 #include "core/fileformat/GroupNames.h"
-#include "core/fileformat/GroupScanner.h"
+#include "core/fileformat/GroupIndex.h"
 #include "core/fileformat/OpenConfiguration.h"
 #include "core/logic/EquationCode.h"
 #include "core/logic/PickCodes.h"
 
-#include <algorithm>
 #include <cctype>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace dorva {
 namespace {
 
-bool isHeaderAt(const Lines& lines, std::size_t i) {
-    const std::string& line = lines[i];
+bool isHeaderAt(const TextLines& lines, std::size_t i) {
+    const std::string_view line = lines[i];
     return line.size() >= 2 && line.front() == '[' && line.back() == ']' && (i == 0 || lines[i - 1].empty());
 }
 
-Lines headersOf(const Lines& lines) {
+Lines headersOf(const TextLines& lines) {
     Lines headers;
     for (std::size_t i = 0; i < lines.size(); ++i)
-        if (isHeaderAt(lines, i)) headers.push_back(lines[i]);
+        if (isHeaderAt(lines, i)) headers.emplace_back(lines[i]);
     return headers;
 }
 
@@ -42,49 +43,50 @@ const FormatGroups& formatGroups(const Variant& variant) {
     return variant.id == VariantId::Dorva1 ? dorva1 : dorva2;
 }
 
-bool containsHeader(const Lines& headers, std::string_view header) {
-    return std::any_of(headers.begin(), headers.end(),
-                       [&](const std::string& h) { return equalsIgnoreCase(h, header); });
-}
-
-// The groups to compare, in order.
-Lines comparedHeaders(const Variant& variant, const Lines& first, const Lines& second, const CompareOptions& options) {
+// The groups to compare, in order; each header once (case ignored), so texts of many groups are
+// compared in time in proportion to their size.
+Lines comparedHeaders(const Variant& variant, const TextLines& first, const TextLines& second,
+                      const CompareOptions& options) {
     const FormatGroups& format = formatGroups(variant);
     const auto end = options.allGroups ? format.headers.end()
                                        : format.headers.begin() + static_cast<std::ptrdiff_t>(format.deviceCount);
     Lines headers(format.headers.begin(), end);
     if (!options.allGroups) return headers;
-    for (const Lines* text : {&first, &second})
-        for (const std::string& h : headersOf(*text))
-            if (!containsHeader(headers, h)) headers.push_back(h);
+    std::unordered_set<std::string> seen;
+    for (const std::string& h : headers) seen.insert(foldCase(h));
+    for (const TextLines* text : {&first, &second})
+        for (std::string& h : headersOf(*text))
+            if (seen.insert(foldCase(h)).second) headers.push_back(std::move(h));
     return headers;
 }
 
 struct KeyValue {
-    std::string key;
-    std::string value;
+    std::string_view key;
+    std::string_view value;
 };
 
 // The key lines of a group, each key once: the first line holding it counts, as for the reader.
-std::vector<KeyValue> keyValues(const CollectedGroup& group) {
-    std::vector<KeyValue> out;
-    for (std::size_t i = 1; i < group.lines.size(); ++i) {
-        const std::string& line = group.lines[i];
-        if (line.empty()) continue;
-        const auto eq = line.find('=');
-        KeyValue kv{line.substr(0, eq), eq == std::string::npos ? std::string() : line.substr(eq + 1)};
-        const bool seen =
-            std::any_of(out.begin(), out.end(), [&](const KeyValue& o) { return equalsIgnoreCase(o.key, kv.key); });
-        if (!seen) out.push_back(std::move(kv));
+class GroupValues {
+public:
+    GroupValues(const TextLines& lines, const GroupSpan& group) {
+        if (!group.found) return;
+        for (std::size_t i = group.header + 1; i < group.end; ++i) {
+            const std::string_view line = lines[i];
+            const auto eq = line.find('=');
+            KeyValue kv{line.substr(0, eq), eq == std::string_view::npos ? std::string_view() : line.substr(eq + 1)};
+            if (byKey_.try_emplace(foldCase(kv.key), list_.size()).second) list_.push_back(kv);
+        }
     }
-    return out;
-}
+    const std::vector<KeyValue>& list() const { return list_; }
+    const KeyValue* find(std::string_view key) const {
+        const auto it = byKey_.find(foldCase(key));
+        return it == byKey_.end() ? nullptr : &list_[it->second];
+    }
 
-const KeyValue* find(const std::vector<KeyValue>& values, std::string_view key) {
-    for (const KeyValue& kv : values)
-        if (equalsIgnoreCase(kv.key, key)) return &kv;
-    return nullptr;
-}
+private:
+    std::vector<KeyValue> list_;
+    std::unordered_map<std::string, std::size_t> byKey_; // folded key -> its entry in list_
+};
 
 bool isSecret(std::string_view header, std::string_view key) {
     return equalsIgnoreCase(header, group::kUserKeys) ||
@@ -148,12 +150,17 @@ std::string decoded(const Variant& variant, std::string_view value) {
 
 } // namespace
 
-std::vector<ValueDifference> compareConfigurations(const Variant& variant, const Lines& first, const Lines& second,
+std::vector<ValueDifference> compareConfigurations(const Variant& variant, const TextLines& first, const TextLines& second,
                                                    const CompareOptions& options) {
     std::vector<ValueDifference> differences;
-    for (const std::string& header : comparedHeaders(variant, first, second, options)) {
-        const CollectedGroup a = findGroup(first, header);
-        const CollectedGroup b = findGroup(second, header);
+    const Lines headers = comparedHeaders(variant, first, second, options);
+    std::vector<const char*> names;
+    names.reserve(headers.size());
+    for (const std::string& h : headers) names.push_back(h.c_str());
+    const GroupIndex firstGroups(first, names), secondGroups(second, names);
+    for (const std::string& header : headers) {
+        const GroupSpan a = firstGroups.find(header);
+        const GroupSpan b = secondGroups.find(header);
         if (!a.found && !b.found) continue;
         if (a.found != b.found) {
             ValueDifference d{.group = header};
@@ -162,25 +169,25 @@ std::vector<ValueDifference> compareConfigurations(const Variant& variant, const
             differences.push_back(std::move(d));
             continue;
         }
-        const auto aValues = keyValues(a);
-        const auto bValues = keyValues(b);
-        auto compareKey = [&](const std::string& key) {
-            const KeyValue* x = find(aValues, key);
-            const KeyValue* y = find(bValues, key);
+        const GroupValues aValues(first, a);
+        const GroupValues bValues(second, b);
+        auto compareKey = [&](std::string_view key) {
+            const KeyValue* x = aValues.find(key);
+            const KeyValue* y = bValues.find(key);
             if (x && y && x->value == y->value) return;
-            ValueDifference d{.group = header, .key = key, .secret = isSecret(header, key)};
-            if (x) d.first = x->value;
-            if (y) d.second = y->value;
+            ValueDifference d{.group = header, .key = std::string(key), .secret = isSecret(header, key)};
+            if (x) d.first = std::string(x->value);
+            if (y) d.second = std::string(y->value);
             if (!d.secret) {
                 if (x) d.firstDecoded = decoded(variant, x->value);
                 if (y) d.secondDecoded = decoded(variant, y->value);
             }
             differences.push_back(std::move(d));
         };
-        for (const KeyValue& kv : aValues)
+        for (const KeyValue& kv : aValues.list())
             compareKey(kv.key);
-        for (const KeyValue& kv : bValues)
-            if (!find(aValues, kv.key)) compareKey(kv.key);
+        for (const KeyValue& kv : bValues.list())
+            if (!aValues.find(kv.key)) compareKey(kv.key);
     }
     return differences;
 }

@@ -5,6 +5,7 @@
 
 #include "core/common/Message.h"
 #include "core/text/Lines.h"
+#include "core/text/TextLines.h"
 #include "core/variant/Variant.h"
 
 #include <optional>
@@ -33,7 +34,7 @@ struct ValueDifference {
 
 // The differences in the format's group order (groups no writer produces last, in the order the
 // texts hold them), keys in the first text's order, then the keys only the second one has.
-std::vector<ValueDifference> compareConfigurations(const Variant& variant, const Lines& first, const Lines& second,
+std::vector<ValueDifference> compareConfigurations(const Variant& variant, const TextLines& first, const TextLines& second,
                                                    const CompareOptions& options = {});
 
 struct FileComparison {

@@ -3,14 +3,18 @@
 
 #include "core/fileformat/FileAccess.h"
 #include "core/text/Lines.h"
+#include "core/text/TextLines.h"
 
 #include <optional>
 #include <string>
 
 namespace dorva {
 
-// The lines of a regular file of at most `maxBytes`, converted to UTF-8; nothing when it cannot be
-// read or is refused, `problem` saying why.
+// The lines of a regular file of at most `maxBytes`, converted to UTF-8, held compactly (a few
+// bytes per line beyond the text); nothing when it cannot be read or is refused, `problem` saying why.
+std::optional<TextLines> loadText(const std::string& path, std::size_t maxBytes = kMaxConfigurationBytes,
+                                  std::string* problem = nullptr);
+// The same as one string per line, for small texts that are edited or compared line by line.
 std::optional<Lines> loadTextLines(const std::string& path, std::size_t maxBytes = kMaxConfigurationBytes,
                                    std::string* problem = nullptr);
 

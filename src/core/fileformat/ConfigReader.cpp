@@ -2,6 +2,7 @@
 
 #include "core/document/Identifiers.h"
 #include "core/fileformat/GroupIndex.h"
+#include "core/fileformat/GroupKeys.h"
 #include "core/fileformat/GroupNames.h"
 #include "core/fileformat/KeyOrder.h"
 #include "core/logic/EquationCode.h"
@@ -35,8 +36,8 @@ private:
 
 class Reader {
 public:
-    Reader(ConfigDocument& doc, const Lines& lines, const ReadFeedback& feedback)
-        : doc_(doc), v_(doc.variant()), index_(lines), feedback_(feedback), stepsLeft_(lines.size()) {
+    Reader(ConfigDocument& doc, const TextLines& lines, const ReadFeedback& feedback)
+        : doc_(doc), v_(doc.variant()), index_(lines, group::kAll), feedback_(feedback), stepsLeft_(lines.size()) {
         sink_ = [this](const Message& m) { feedback_.show(m); };
     }
 
@@ -88,6 +89,20 @@ public:
         if (g.found())
             report("Valor no válido en la clave '" + std::string(key) + "' del grupo '" + header +
                    "': se conserva el valor por defecto");
+    }
+
+    // A parameter set filled from its group, key by key in its table's order.
+    template <typename Set, std::size_t N>
+    void keyFields(const char* header, Set& set, const KeyField<Set> (&keys)[N]) {
+        const ReadGroup g = collect(header);
+        for (const KeyField<Set>& k : keys) {
+            switch (k.form) {
+            case KeyForm::Plain: set.*k.text = g.value(k.key); break;
+            case KeyForm::Decimal: set.*k.text = fromFile(g.value(k.key)); break;
+            case KeyForm::Display: set.*k.text = g.text(k.key, k.width); break;
+            case KeyForm::Integer: readInteger(g, header, k.key, set.*k.number, k.min, k.max); break;
+            }
+        }
     }
 
     // One table column filled from a group, key by key.
@@ -202,7 +217,7 @@ void Reader::readRemote(const ReadHooks& hooks) {
     associations(group::kCommandAssociations, RemoteKind::Command);
     associations(group::kAnalogAssociations, RemoteKind::Analog);
 
-    doc_.location = collect(group::kNetwork).text("Location", kLocationWidth);
+    keyFields(group::kNetwork, doc_, keys::kNetwork);
 }
 
 void Reader::readRecords() {
@@ -290,13 +305,8 @@ void Reader::run(const ReadHooks& hooks) {
                 doc_.stores.kns[s].outputs[o] = DigitalOutputEntry{codes.value(key), defaults.value(key)};
             }
     }
-    {
-        const ReadGroup g = collect(group::kAnalogInputs);
-        doc_.analogOptions.nominalCurrent = g.value("Inom");
-        doc_.analogOptions.ifIxLower = fromFile(g.value("IfIxInf"));
-        doc_.analogOptions.ifIxUpper = fromFile(g.value("IfIxSup"));
-        doc_.rebuildIfIxLabels();
-    }
+    keyFields(group::kAnalogInputs, doc_.analogOptions, keys::kAnalogInputs);
+    doc_.rebuildIfIxLabels();
     {
         const ReadGroup aliases = collect(group::kKncAliases);
         for (int i = 0; i < 3; ++i) doc_.stores.analogInputAliases[i] = aliases.value(analogInputKey(i));
@@ -312,37 +322,15 @@ void Reader::run(const ReadHooks& hooks) {
     textsInto(doc_.messages, collect(group::kMessageTexts), col::message::display, doc_.messages.size(), kMessageTextWidth);
     readRecords();
 
-    {
-        const ReadGroup g = collect(group::kSupervision);
-        SupervisionParameters& p = doc_.supervision;
-        p.n = g.value("N");
-        p.ncc = g.value("Ncc");
-        p.in = fromFile(g.value("In"));
-        p.icc = fromFile(g.value("Icc"));
-        p.taMax = g.value("TAmax");
-        p.tcMax = g.value("TCmax");
-        p.umbDiscInf = fromFile(g.value("UmbDiscInf"));
-        p.umbDiscSup = fromFile(g.value("UmbDiscSup"));
-        p.tmDisc = g.value("TmDisc");
-        p.alias = g.text("Alias", kAliasWidth);
-        doc_.rebuildSupervisionLabels();
-    }
+    keyFields(group::kSupervision, doc_.supervision, keys::kSupervision);
+    doc_.rebuildSupervisionLabels();
     readManoeuvre(group::kOpening, doc_.opening);
     readManoeuvre(group::kClosing, doc_.closing);
     doc_.rebuildTimeLimitLabels();
 
     equationsInto(doc_.coilInputs, collect(group::kCoilInputs), col::coil::text, col::coil::code, doc_.coilInputs.size());
-    doc_.coilFilterTime = collect(group::kCoilOptions).value("Tiempo");
-
-    {
-        const ReadGroup g = collect(group::kOptions);
-        readInteger(g, group::kOptions, "Contraste", doc_.display.contrast, 0, 100);
-        doc_.display.light = g.value("Luz");
-        doc_.display.buttonRepeat = g.value("Pulsadores");
-        readInteger(g, group::kOptions, "MenuDefecto", doc_.display.defaultMenu, -1,
-                    static_cast<long long>(kDefaultMenus.size()) - 1);
-        doc_.display.menuTime = g.value("TiempoMenu");
-    }
+    keyFields(group::kCoilOptions, doc_, keys::kCoilOptions);
+    keyFields(group::kOptions, doc_.display, keys::kOptions);
     {
         textsInto(doc_.users, collect(group::kUserKeys), col::user::password, doc_.users.size(), kKeyWidth);
         const ReadGroup g = collect(group::kUserOptions);
@@ -358,43 +346,44 @@ void Reader::run(const ReadHooks& hooks) {
             for (int s = 0; s < slotCount(kind); ++s) doc_.boards.set(kind, s, g.value(resourceKey(kind, s)) == "SI");
         if (hooks.rebuildBoards) hooks.rebuildBoards(doc_);
     }
-    {
-        const ReadGroup g = collect(group::kRemoteAccess);
-        doc_.remoteAccess.serialNumber = g.value("Nro Serie");
-        doc_.remoteAccess.password = g.text("Clave", kKeyWidth);
-    }
+    keyFields(group::kRemoteAccess, doc_.remoteAccess, keys::kRemoteAccess);
     readRemoteLinks();
     if (hooks.rebuildRemotePickLists) hooks.rebuildRemotePickLists(doc_);
 }
 
 } // namespace
 
-void readConfiguration(ConfigDocument& doc, const Lines& lines, const ReadFeedback& feedback, const ReadHooks& hooks) {
+void readConfiguration(ConfigDocument& doc, const TextLines& lines, const ReadFeedback& feedback, const ReadHooks& hooks) {
     Reader(doc, lines, feedback).run(hooks);
 }
 
-bool checkFileVersion(const Variant& variant, const Lines& lines) {
-    const CollectedGroup g = findGroup(lines, group::kVersion);
+bool checkFileVersion(const Variant& variant, const TextLines& lines) {
+    static constexpr const char* kHeaders[] = {group::kVersion};
+    const GroupIndex index(lines, kHeaders);
+    const GroupSpan g = index.find(group::kVersion);
     if (!g.found || !g.ended) return false;
-    const std::string version = g.value("Version");
+    const std::string version = index.value(g, "Version");
     return version == variant.versionText || version == variant.olderVersionText;
 }
 
-bool readSystemInformation(const Lines& lines, const std::string& fileName, SystemInformation& info,
+bool readSystemInformation(const TextLines& lines, const std::string& fileName, SystemInformation& info,
                            const MessageSink& sink) {
-    const CollectedGroup g = findGroup(lines, group::kSystemInformation);
+    static constexpr const char* kHeaders[] = {group::kSystemInformation};
+    const GroupIndex index(lines, kHeaders);
+    const GroupSpan g = index.find(group::kSystemInformation);
     if (!g.found) return false;
     if (!g.ended) {
         if (sink) sink(Message{"No se encontro fin del grupo 'Informacion Sistema'", kTitleFileRead, MessageIcon::Error});
         return false;
     }
+    auto value = [&](std::string_view key) { return index.value(g, key); };
     info = SystemInformation{fileName,
-                             g.value("Fecha"),
-                             g.value("Hora"),
-                             g.value("Nro Serie"),
-                             g.value("Location String"),
-                             g.value("Versión Software"),
-                             g.value("Fecha Software")};
+                             value("Fecha"),
+                             value("Hora"),
+                             value("Nro Serie"),
+                             value("Location String"),
+                             value("Versión Software"),
+                             value("Fecha Software")};
     return true;
 }
 

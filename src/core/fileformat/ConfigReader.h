@@ -2,6 +2,7 @@
 
 #include "core/document/ConfigDocument.h"
 #include "core/fileformat/GroupScanner.h"
+#include "core/text/TextLines.h"
 
 #include <functional>
 
@@ -15,16 +16,16 @@ struct ReadHooks {
 
 // Fills the document from a configuration text. The caller has reset the document to its defaults
 // and accepted the version. Messages and progress go to `feedback` in the order they arise.
-void readConfiguration(ConfigDocument& doc, const Lines& lines, const ReadFeedback& feedback,
+void readConfiguration(ConfigDocument& doc, const TextLines& lines, const ReadFeedback& feedback,
                        const ReadHooks& hooks = {});
 
 // True when the text's "[Version archivo]" group is complete and names one of the program's two
 // version texts (compared exactly).
-bool checkFileVersion(const Variant& variant, const Lines& lines);
+bool checkFileVersion(const Variant& variant, const TextLines& lines);
 
 // True when the text has a complete "[Informacion Sistema]" group; then `info` holds the file name
 // and its six values. A group running to the end of the text gives its message.
-bool readSystemInformation(const Lines& lines, const std::string& fileName, SystemInformation& info,
+bool readSystemInformation(const TextLines& lines, const std::string& fileName, SystemInformation& info,
                            const MessageSink& sink);
 
 } // namespace dorva

@@ -1,6 +1,7 @@
 #include "core/fileformat/ConfigWriter.h"
 
 #include "core/document/Identifiers.h"
+#include "core/fileformat/GroupKeys.h"
 #include "core/fileformat/GroupNames.h"
 #include "core/fileformat/KeyOrder.h"
 
@@ -26,7 +27,7 @@ std::string bareOrQuoted(std::string_view field) {
 
 class Writer {
 public:
-    explicit Writer(Lines& out) : out_(out) {}
+    Writer(Lines& out, char decimalSeparator) : out_(out), separator_(decimalSeparator) {}
     void begin(const char* header) { out_.emplace_back(header); }
     void put(std::string_view key, std::string_view value) {
         std::string line;
@@ -43,20 +44,33 @@ public:
         end();
     }
 
+    // A whole group of one parameter set, keys as its table orders them.
+    template <typename Set, std::size_t N>
+    void keyFields(const char* header, const Set& set, const KeyField<Set> (&keys)[N]) {
+        begin(header);
+        for (const KeyField<Set>& k : keys) {
+            if (k.form == KeyForm::Integer) put(k.key, std::to_string(set.*k.number));
+            else if (k.form == KeyForm::Decimal) put(k.key, toFile(set.*k.text));
+            else put(k.key, set.*k.text);
+        }
+        end();
+    }
+
+    // The first decimal separator becomes the file's point.
+    std::string toFile(std::string_view value) const { return replaceFirst(value, separator_, '.'); }
+
 private:
     Lines& out_;
+    char separator_;
 };
 
 } // namespace
 
 Lines writeConfiguration(const ConfigDocument& doc, bool deviceSubset) {
     const Variant& v = doc.variant();
-    const char sep = doc.decimalSeparator();
-    auto toFile = [sep](std::string_view value) { return replaceFirst(value, sep, '.'); };
-
     Lines out;
     out.reserve(1200);
-    Writer w(out);
+    Writer w(out, doc.decimalSeparator());
 
     w.tableColumn(group::kLedEquations, doc.leds, col::led::code);
     w.tableColumn(group::kLedModes, doc.leds, col::led::mode);
@@ -84,7 +98,7 @@ Lines writeConfiguration(const ConfigDocument& doc, bool deviceSubset) {
     w.end();
     w.begin(group::kKnpMonostables);
     for (int s = 0; s < knpSlots; ++s)
-        for (int m = 0; m < 4; ++m) w.put(monostableKey(v, s, m), toFile(doc.knpStore(s).monostableTimes[m]));
+        for (int m = 0; m < 4; ++m) w.put(monostableKey(v, s, m), w.toFile(doc.knpStore(s).monostableTimes[m]));
     w.end();
 
     if (v.hasWearBoard) {
@@ -108,11 +122,7 @@ Lines writeConfiguration(const ConfigDocument& doc, bool deviceSubset) {
         for (int o = 0; o < 12; ++o) w.put(digitalOutputKey(s, o), doc.stores.kns[s].outputs[o].defaultValue);
     w.end();
 
-    w.begin(group::kAnalogInputs);
-    w.put("Inom", doc.analogOptions.nominalCurrent);
-    w.put("IfIxInf", toFile(doc.analogOptions.ifIxLower));
-    w.put("IfIxSup", toFile(doc.analogOptions.ifIxUpper));
-    w.end();
+    w.keyFields(group::kAnalogInputs, doc.analogOptions, keys::kAnalogInputs);
 
     w.begin(group::kAnalogOutputs);
     for (int s = 0; s < kAnalogSlots; ++s)
@@ -131,9 +141,7 @@ Lines writeConfiguration(const ConfigDocument& doc, bool deviceSubset) {
     remoteGroup(group::kCommandAssociations, RemoteKind::Command, true);
     remoteGroup(group::kAnalogAssociations, RemoteKind::Analog, true);
 
-    w.begin(group::kNetwork);
-    w.put("Location", doc.location);
-    w.end();
+    w.keyFields(group::kNetwork, doc, keys::kNetwork);
 
     w.tableColumn(group::kWarningEquations, doc.warnings, col::warning::code);
     w.tableColumn(group::kWarningTexts, doc.warnings, col::warning::display);
@@ -144,19 +152,7 @@ Lines writeConfiguration(const ConfigDocument& doc, bool deviceSubset) {
     w.tableColumn(group::kRecordTexts, doc.records, col::record::display);
     w.tableColumn(group::kRecordModes, doc.records, col::record::edgeIndex);
 
-    const SupervisionParameters& p = doc.supervision;
-    w.begin(group::kSupervision);
-    w.put("N", p.n);
-    w.put("Ncc", p.ncc);
-    w.put("In", toFile(p.in));
-    w.put("Icc", toFile(p.icc));
-    w.put("TAmax", p.taMax);
-    w.put("TCmax", p.tcMax);
-    w.put("UmbDiscInf", toFile(p.umbDiscInf));
-    w.put("UmbDiscSup", toFile(p.umbDiscSup));
-    w.put("TmDisc", p.tmDisc);
-    w.put("Alias", p.alias);
-    w.end();
+    w.keyFields(group::kSupervision, doc.supervision, keys::kSupervision);
 
     auto manoeuvre = [&](const char* header, const ManoeuvreOptions& m) {
         w.begin(header);
@@ -173,17 +169,8 @@ Lines writeConfiguration(const ConfigDocument& doc, bool deviceSubset) {
     manoeuvre(group::kClosing, doc.closing);
 
     w.tableColumn(group::kCoilInputs, doc.coilInputs, col::coil::code);
-    w.begin(group::kCoilOptions);
-    w.put("Tiempo", doc.coilFilterTime);
-    w.end();
-
-    w.begin(group::kOptions);
-    w.put("Contraste", std::to_string(doc.display.contrast));
-    w.put("Luz", doc.display.light);
-    w.put("Pulsadores", doc.display.buttonRepeat);
-    w.put("MenuDefecto", std::to_string(doc.display.defaultMenu));
-    w.put("TiempoMenu", doc.display.menuTime);
-    w.end();
+    w.keyFields(group::kCoilOptions, doc, keys::kCoilOptions);
+    w.keyFields(group::kOptions, doc.display, keys::kOptions);
 
     w.tableColumn(group::kUserKeys, doc.users, col::user::password);
     w.begin(group::kUserOptions);
@@ -209,10 +196,7 @@ Lines writeConfiguration(const ConfigDocument& doc, bool deviceSubset) {
     for (int i = 0; i < 3; ++i) w.put(analogInputKey(i), doc.stores.analogInputAliases[i]);
     w.end();
 
-    w.begin(group::kRemoteAccess);
-    w.put("Nro Serie", doc.remoteAccess.serialNumber);
-    w.put("Clave", doc.remoteAccess.password);
-    w.end();
+    w.keyFields(group::kRemoteAccess, doc.remoteAccess, keys::kRemoteAccess);
 
     w.begin(group::kVersion);
     w.put("Version", v.versionText);

@@ -1,6 +1,8 @@
 #pragma once
 // Headers of the groups of the configuration text, in the order they are written.
 
+#include <array>
+
 namespace dorva::group {
 inline constexpr const char* kLedEquations = "[Ecuaciones Leds]";
 inline constexpr const char* kLedModes = "[Modos Leds]";
@@ -50,4 +52,14 @@ inline constexpr const char* kRemoteAccess = "[Acceso Remoto]";
 inline constexpr const char* kVersion = "[Version archivo]";
 inline constexpr const char* kRemoteLinks = "[Vinculacion Entradas Remotas]";
 inline constexpr const char* kSystemInformation = "[Informacion Sistema]";
+
+// Every header above: the groups a reader of the format may look for.
+inline constexpr std::array kAll{
+    kLedEquations, kLedModes, kAnnunciator, kMimicEquations, kMimicOptions, kMeasurementInputs, kMeasurementValues,
+    kKnpEquations, kKnpCommands, kKnpMonostables, kWearBoard, kDigitalInputs, kDigitalOutputEquations,
+    kDigitalOutputDefaults, kAnalogInputs, kAnalogOutputs, kRemoteInputs, kRemoteOutputs, kLevelAssociations,
+    kCommandAssociations, kAnalogAssociations, kNetwork, kWarningEquations, kWarningTexts, kMessageEquations,
+    kMessageTexts, kRecordEquations, kRecordCommands, kRecordTexts, kRecordModes, kSupervision, kOpening, kClosing,
+    kCoilInputs, kCoilOptions, kOptions, kUserKeys, kUserOptions, kResources, kDigitalInputAliases, kLevelAliases,
+    kCommandAliases, kAnalogAliases, kKncAliases, kRemoteAccess, kVersion, kRemoteLinks, kSystemInformation};
 } // namespace dorva::group

@@ -1,5 +1,7 @@
 #include "core/fileformat/GroupScanner.h"
 
+#include <algorithm>
+
 namespace dorva {
 
 std::size_t CollectedGroup::keyLineCount() const {
@@ -8,18 +10,19 @@ std::size_t CollectedGroup::keyLineCount() const {
 }
 
 namespace {
-CollectedGroup scan(const Lines& lines, std::string_view header, const ReadFeedback* feedback) {
+CollectedGroup scan(const TextLines& lines, std::string_view header, const ReadFeedback* feedback) {
     CollectedGroup group;
-    const auto start = findLine(lines, header);
-    if (!start) {
+    const auto start = std::find_if(lines.begin(), lines.end(),
+                                    [&](std::string_view line) { return equalsIgnoreCase(line, header); });
+    if (start == lines.end()) {
         if (feedback)
             feedback->show(Message{"Sección de falla : " + std::string(header), kTitleFileRead, MessageIcon::Error});
         return group;
     }
     group.found = true;
-    std::size_t i = *start;
+    std::size_t i = static_cast<std::size_t>(start - lines.begin());
     do {
-        group.lines.push_back(lines[i]);
+        group.lines.emplace_back(lines[i]);
         if (feedback) feedback->step();
         ++i;
     } while (i < lines.size() && !lines[i].empty());
@@ -34,10 +37,10 @@ CollectedGroup scan(const Lines& lines, std::string_view header, const ReadFeedb
 }
 } // namespace
 
-CollectedGroup collectGroup(const Lines& lines, std::string_view header, const ReadFeedback& feedback) {
+CollectedGroup collectGroup(const TextLines& lines, std::string_view header, const ReadFeedback& feedback) {
     return scan(lines, header, &feedback);
 }
 
-CollectedGroup findGroup(const Lines& lines, std::string_view header) { return scan(lines, header, nullptr); }
+CollectedGroup findGroup(const TextLines& lines, std::string_view header) { return scan(lines, header, nullptr); }
 
 } // namespace dorva

@@ -3,6 +3,7 @@
 
 #include "core/common/Message.h"
 #include "core/text/Lines.h"
+#include "core/text/TextLines.h"
 
 #include <functional>
 #include <string_view>
@@ -37,9 +38,9 @@ struct CollectedGroup {
 // Finds the header (case ignored) and copies its group. A missing header gives
 // "Sección de falla : " + header, a group running to the end of the text
 // "No se encontro fin del grupo '" + header + "'", both titled "Error al leer el archivo".
-CollectedGroup collectGroup(const Lines& lines, std::string_view header, const ReadFeedback& feedback);
+CollectedGroup collectGroup(const TextLines& lines, std::string_view header, const ReadFeedback& feedback);
 
 // The same without any message or progress, for the tests that only look.
-CollectedGroup findGroup(const Lines& lines, std::string_view header);
+CollectedGroup findGroup(const TextLines& lines, std::string_view header);
 
 } // namespace dorva

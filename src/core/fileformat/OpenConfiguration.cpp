@@ -18,7 +18,7 @@ ReadHooks readHooks(Workspace& workspace) {
 
 OpenedFile loadConfigurationFile(const Variant& variant, const std::string& path) {
     OpenedFile opened;
-    auto lines = loadTextLines(path, kMaxConfigurationBytes, &opened.problem);
+    auto lines = loadText(path, kMaxConfigurationBytes, &opened.problem);
     if (!lines) return opened;
     opened.lines = std::move(*lines);
     opened.result = checkFileVersion(variant, opened.lines) ? OpenResult::Opened : OpenResult::VersionRefused;

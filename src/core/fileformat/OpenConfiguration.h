@@ -15,7 +15,7 @@ enum class OpenResult { Opened, Unreadable, VersionRefused };
 
 struct OpenedFile {
     OpenResult result = OpenResult::Unreadable;
-    Lines lines;              // the file's lines, when it could be read
+    TextLines lines;          // the file's lines, when it could be read
     std::string problem;      // why it could not be read (a folder, too large, ...), when known
     bool hasSystemInformation = false;
 };

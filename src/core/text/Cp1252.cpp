@@ -29,9 +29,20 @@ int byteOf(char32_t cp) {
 } // namespace
 
 std::string cp1252ToUtf8(std::string_view bytes) {
+    // Sized exactly first, and runs of ASCII copied whole: files of many megabytes are read this way.
+    std::size_t size = bytes.size();
+    for (char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80) size += codePointOf(static_cast<unsigned char>(c)) < 0x800 ? 1 : 2;
     std::string out;
-    out.reserve(bytes.size() + bytes.size() / 8);
-    for (char c : bytes) appendUtf8(out, codePointOf(static_cast<unsigned char>(c)));
+    out.reserve(size);
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        std::size_t ascii = i;
+        while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) ++ascii;
+        out.append(bytes.substr(i, ascii - i));
+        if (ascii < bytes.size()) appendUtf8(out, codePointOf(static_cast<unsigned char>(bytes[ascii++])));
+        i = ascii;
+    }
     return out;
 }
 

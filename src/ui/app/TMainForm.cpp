@@ -43,6 +43,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace dorva::ui {
 namespace {
 
@@ -267,11 +269,17 @@ void TMainForm::beginReading(int lineCount) {
     progress_->setGeometry(panels_[0]->width() - 5 - width, (panels_[0]->height() - height) / 2, width, height);
     progress_->setRange(0, lineCount);
     progress_->setValue(0);
+    readSteps_ = 0;
     progress_->show();
     panels_[0]->repaint();
 }
 
-void TMainForm::readingStep() { progress_->setValue(progress_->value() + 1); }
+void TMainForm::readingStep() {
+    // A file of millions of lines steps millions of times; the bar is set only when it can look different.
+    ++readSteps_;
+    const int range = progress_->maximum();
+    if (readSteps_ >= range || readSteps_ % std::max(1, range / 200) == 0) progress_->setValue(readSteps_);
+}
 
 void TMainForm::endReading() {
     progress_->setValue(0);

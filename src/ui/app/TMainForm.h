@@ -100,6 +100,7 @@ private:
     AccessControlPage* access_ = nullptr;
     std::array<QLabel*, 3> panels_{};
     QProgressBar* progress_;
+    int readSteps_ = 0; // lines read so far; the bar shows them in steps of at most 1/200 of its range
     QTimer* timer1_;
     QTimer* refresh_;
 };

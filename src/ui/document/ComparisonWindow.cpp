@@ -41,7 +41,7 @@ ComparisonWindow::ComparisonWindow(const Variant& variant, QWidget* parent)
     layout->addLayout(row);
 }
 
-void ComparisonWindow::compareTexts(Lines first, Lines second, const QString& firstCaption,
+void ComparisonWindow::compareTexts(TextLines first, TextLines second, const QString& firstCaption,
                                     const QString& secondCaption, const QString& title) {
     first_ = std::move(first);
     second_ = std::move(second);
@@ -53,8 +53,8 @@ void ComparisonWindow::compareTexts(Lines first, Lines second, const QString& fi
 
 void ComparisonWindow::showDifferences(const std::vector<ValueDifference>& differences, const QString& firstCaption,
                                        const QString& secondCaption, const QString& title) {
-    first_.clear();
-    second_.clear();
+    first_ = {};
+    second_ = {};
     table_->setHorizontalHeaderLabels({"Grupo", "Clave", firstCaption, secondCaption});
     setWindowTitle(title);
     allGroups_->hide();

@@ -19,7 +19,7 @@ public:
     explicit ComparisonWindow(const Variant& variant, QWidget* parent = nullptr);
 
     // Compares two texts, the groups the unit receives or, with the box ticked, every group.
-    void compareTexts(Lines first, Lines second, const QString& firstCaption, const QString& secondCaption,
+    void compareTexts(TextLines first, TextLines second, const QString& firstCaption, const QString& secondCaption,
                       const QString& title);
     // Shows differences found elsewhere; the choice of groups is not offered.
     void showDifferences(const std::vector<ValueDifference>& differences, const QString& firstCaption,
@@ -30,7 +30,7 @@ private:
     void fill(const std::vector<ValueDifference>& differences);
 
     const Variant& variant_;
-    Lines first_, second_;
+    TextLines first_, second_;
     QTableWidget* table_;
     QLabel* none_;
     QCheckBox* allGroups_;

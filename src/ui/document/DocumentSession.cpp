@@ -18,7 +18,7 @@ DocumentSession::DocumentSession(const Variant& variant, char decimalSeparator)
 bool DocumentSession::isModified() const {
     if (isNew()) return true;
     // A file that cannot be read gives no lines, so the document counts as modified.
-    return writeConfiguration(document(), false) != loadTextLines(name).value_or(Lines{});
+    return loadText(name).value_or(TextLines{}) != writeConfiguration(document(), false);
 }
 
 void DocumentSession::apply(const DocumentEdit& edit) {

@@ -49,6 +49,12 @@ Lines replaced(Lines lines, const std::string& from, const std::string& to) {
     return lines;
 }
 
+// `line` added before the line `before`.
+Lines inserted(Lines lines, const std::string& before, const std::string& line) {
+    lines.insert(std::find(lines.begin(), lines.end(), before), line);
+    return lines;
+}
+
 // The device groups in reverse order, the keys of each group reversed too.
 Lines shuffled(const Lines& lines) {
     std::vector<Lines> groups;
@@ -116,6 +122,18 @@ TEST(ConfigComparisonTest, DifferencesAsTheyAreListed) {
          plain2,
          {},
          {"[Opciones] Brillo: 3 -> (ausente)", "[Opciones] Luz: (ausente) -> 60"}},
+        {"a repeated key counts at its first line, key and header case ignored",
+         &v2,
+         plain2,
+         inserted(replaced(plain2, "[Opciones]", "[OPCIONES]"), "Pulsadores=205", "LUZ=70"),
+         {},
+         {}},
+        {"a repeated key's first line differs",
+         &v2,
+         plain2,
+         inserted(plain2, "Luz=60", "LUZ=70"),
+         {},
+         {"[Opciones] Luz: 60 -> 70"}},
         {"an emptied value",
          &v2,
          plain2,

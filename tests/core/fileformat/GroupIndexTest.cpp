@@ -25,7 +25,8 @@ TEST(GroupIndex, FindsWhatTheScanFinds) {
     const char* headers[] = {"[A]", "[b]", "[C]", "[área]", "[B]=no", "[missing]"};
     const char* keys[] = {"x", "X", "y", "", "ñandú", "z", "a=b"};
     for (const auto& c : cases) {
-        const GroupIndex index(c.lines);
+        const TextLines text(c.lines);
+        const GroupIndex index(text, headers);
         for (const char* header : headers) {
             const CollectedGroup scanned = findGroup(c.lines, header);
             const GroupSpan span = index.find(header);
@@ -38,10 +39,21 @@ TEST(GroupIndex, FindsWhatTheScanFinds) {
         }
     }
     // The positive case, so the comparison above cannot pass on two empty answers alone.
-    const Lines stacked = cases[1].lines;
-    const GroupIndex index(stacked);
+    const TextLines stacked(cases[1].lines);
+    const GroupIndex index(stacked, headers);
     EXPECT_EQ(index.value(index.find("[C]"), "x"), "1");
     EXPECT_EQ(index.value(index.find("[c]"), "Y"), "2");
+}
+
+// Only the headers asked for are groups: a text of made-up headers indexes nothing of them.
+TEST(GroupIndex, KnowsOnlyTheHeadersItWasGiven) {
+    const TextLines text(Lines{"[Otro]", "x=0", "", "[A]", "x=1", ""});
+    const char* headers[] = {"[A]"};
+    const GroupIndex index(text, headers);
+    EXPECT_FALSE(index.find("[Otro]").found);
+    ASSERT_TRUE(index.find("[a]").found);
+    EXPECT_EQ(index.find("[a]").header, 3u);
+    EXPECT_EQ(index.value(index.find("[A]"), "x"), "1");
 }
 
 } // namespace

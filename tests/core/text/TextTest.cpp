@@ -1,5 +1,6 @@
 #include "core/text/Cp1252.h"
 #include "core/text/Lines.h"
+#include "core/text/TextLines.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +34,29 @@ TEST(Lines, SplitsAtEveryKindOfLineEnd) {
         {"a\n\rb", {"a", "", "b"}},
         {"", {}},
         {"\r\n", {""}},
+        {"\n\n\r", {"", "", ""}},
+        {"x\r\r\ny", {"x", "", "y"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(splitLines(c.text), c.expected) << c.text;
+    for (const auto& c : cases) {
+        EXPECT_EQ(splitLines(c.text), c.expected) << c.text;
+        // The compact form splits the same way.
+        const TextLines compact = TextLines::split(c.text);
+        EXPECT_EQ(compact.toLines(), c.expected) << c.text;
+        EXPECT_EQ(compact.size(), c.expected.size()) << c.text;
+    }
+}
+
+TEST(TextLines, KeepsGivenLinesAsTheyAre) {
+    // A line holding a line end stays one line: the lines are not split again.
+    const Lines given{"[A]", "x=1\r\ny=2", "", "é"};
+    const TextLines lines(given);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "x=1\r\ny=2");
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(lines.toLines(), given);
+    EXPECT_FALSE(lines == TextLines::split("[A]\nx=1\r\ny=2\n\né")); // split again, it is five lines
+    EXPECT_TRUE(TextLines(Lines{"[A]", "", "é"}) == TextLines::split("[A]\r\n\r\né"));
+    EXPECT_TRUE(TextLines().empty());
 }
 
 TEST(Lines, FindsHeadersAndKeysIgnoringCase) {
