@@ -1,5 +1,6 @@
 #include "core/logic/CodeAgreement.h"
 
+#include "core/logic/CharacterBytes.h"
 #include "core/logic/CodeReader.h"
 #include "core/logic/PickCodes.h"
 
@@ -44,15 +45,16 @@ bool writtenAsTokens(std::string_view code, std::span<const Token> tokens) {
     for (const Token& t : tokens) {
         if (t.kind == kTokenEnd) break;
         if (isBlank(t)) continue;
-        if (t.kind < 0 || t.slot < 0 || t.index < 0) return false;
-        if (t.kind < 10 && t.slot < 10 && t.index < 10 && pos + 6 <= code.size()) { // nearly every token
-            const char* c = code.data() + pos;
-            if (c[0] != '0' + t.kind || c[1] != ',' || c[2] != '0' + t.slot || c[3] != ',' || c[4] != '0' + t.index ||
-                c[5] != ';')
-                return false;
+        if ((static_cast<unsigned>(t.kind) | static_cast<unsigned>(t.slot) | static_cast<unsigned>(t.index)) < 10 &&
+            pos + 6 <= code.size()) { // nearly every token: "k,s,i;" with one digit each
+            const std::uint64_t triple = characterBytesOf("0,0,0;") + static_cast<std::uint64_t>(t.kind) +
+                                         (static_cast<std::uint64_t>(t.slot) << 16) +
+                                         (static_cast<std::uint64_t>(t.index) << 32);
+            if (characterBytes(code.data() + pos, 6) != triple) return false;
             pos += 6;
             continue;
         }
+        if (t.kind < 0 || t.slot < 0 || t.index < 0) return false;
         if (!written(code, pos, t.kind, ',') || !written(code, pos, t.slot, ',') || !written(code, pos, t.index, ';'))
             return false;
     }

@@ -1,7 +1,9 @@
 #include "core/logic/TokenTable.h"
 
+#include "core/logic/CharacterBytes.h"
+
 #include <algorithm>
-#include <cstring>
+#include <bit>
 #include <optional>
 
 namespace dorva {
@@ -12,13 +14,6 @@ constexpr std::size_t kMaxWord = sizeof(std::uint64_t);
 // Up to eight characters: one or more other than the blank, then the blank; or the blank alone.
 bool isWord(std::string_view text) {
     return !text.empty() && text.size() <= kMaxWord && text.find(' ') == text.size() - 1;
-}
-
-// The bytes of a word as one number; words end in a blank, so no two give the same and none gives 0.
-std::uint64_t keyOf(std::string_view word) {
-    std::uint64_t key = 0;
-    std::memcpy(&key, word.data(), word.size());
-    return key;
 }
 
 // Kind, slot and index in one number; none for values a code may hold but no token of the table has.
@@ -32,17 +27,22 @@ std::size_t slotOf(std::uint64_t key, int bits) {
     return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> (64 - bits));
 }
 
-// The word at `pos`: up to and including the first blank, or nothing when no blank follows.
-std::string_view wordAt(std::string_view text, std::size_t pos) {
-    const std::size_t end = std::min(text.size(), pos + kMaxWord);
-    for (std::size_t at = pos; at < end; ++at)
-        if (text[at] == ' ') return text.substr(pos, at - pos + 1);
-    return {};
+// The key of the word at `pos`: its bytes up to and including the first blank, or 0 when no blank
+// follows within a word's length. Words end in a blank, so no two give the same and none gives 0.
+std::uint64_t wordKeyAt(std::string_view text, std::size_t pos) {
+    if (pos >= text.size()) return 0;
+    const std::uint64_t bytes = characterBytes(text.data() + pos, std::min(text.size() - pos, kMaxWord));
+    // Blanks become zero bytes (a zero past the text does not); the lowest byte the zero-byte test
+    // flags is the first blank, as it flags wrongly only bytes above a true zero byte.
+    constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+    const std::uint64_t blanksZero = bytes ^ (ones * ' ');
+    const std::uint64_t zeros = (blanksZero - ones) & ~blanksZero & highs;
+    if (zeros == 0) return 0;
+    const int length = std::countr_zero(zeros) / 8 + 1;
+    return length == static_cast<int>(kMaxWord) ? bytes : bytes & ((std::uint64_t{1} << (8 * length)) - 1);
 }
 
 } // namespace
-
-bool isOperand(const Token& token) { return token.kind >= kTokenKntInput && token.kind <= kTokenRemoteInput; }
 
 TokenTable::TokenTable(const Variant& v) {
     auto add = [&](int kind, int slot, int index) {
@@ -67,7 +67,7 @@ TokenTable::TokenTable(const Variant& v) {
         byToken_.emplace(*tokenKey(entries_[e].token), static_cast<int>(e));
         const std::string_view text = entries_[e].text;
         if (isWord(text)) {
-            const std::uint64_t key = keyOf(text);
+            const std::uint64_t key = wordKeyAt(text, 0);
             std::size_t slot = slotOf(key, kSlotBits);
             while (wordKeys_[slot] != 0 && wordKeys_[slot] != key) slot = (slot + 1) % wordKeys_.size();
             if (wordKeys_[slot] == 0) { // the first of equal texts is kept
@@ -95,9 +95,8 @@ const TokenTable::Entry* TokenTable::irregularAt(std::string_view text, std::siz
     return nullptr;
 }
 
-const TokenTable::Entry* TokenTable::wordEntry(std::string_view word) const {
-    if (word.empty() || word.size() > kMaxWord) return nullptr;
-    const std::uint64_t key = keyOf(word);
+const TokenTable::Entry* TokenTable::wordEntry(std::uint64_t key) const {
+    if (key == 0) return nullptr;
     for (std::size_t slot = slotOf(key, kSlotBits); wordKeys_[slot] != 0; slot = (slot + 1) % wordKeys_.size())
         if (wordKeys_[slot] == key) return &entries_[static_cast<std::size_t>(wordEntries_[slot])];
     return nullptr;
@@ -107,7 +106,7 @@ const TokenTable::Entry* TokenTable::matchAt(std::string_view text, std::size_t 
     if (pos >= text.size()) return nullptr;
     const Entry* irregular =
         irregularFirst_[static_cast<unsigned char>(text[pos])] ? irregularAt(text, pos) : nullptr;
-    const Entry* regular = wordEntry(wordAt(text, pos));
+    const Entry* regular = wordEntry(wordKeyAt(text, pos));
     if (regular == nullptr) return irregular;
     return irregular != nullptr && irregular < regular ? irregular : regular;
 }
@@ -121,7 +120,8 @@ const std::string* TokenTable::textOf(const Token& token) const {
 
 const TokenTable::Entry* TokenTable::operandNamed(std::string_view name) const {
     if (name.empty() || name.find(' ') != std::string_view::npos) return nullptr;
-    const Entry* entry = wordEntry(std::string(name) + ' ');
+    const std::string word = std::string(name) + ' ';
+    const Entry* entry = isWord(word) ? wordEntry(wordKeyAt(word, 0)) : nullptr;
     return entry != nullptr && isOperand(entry->token) ? entry : nullptr;
 }
 

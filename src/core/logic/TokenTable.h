@@ -41,7 +41,7 @@ private:
     // a table keyed by the word's bytes finds it. The rest (the digits) are tried in order; of both
     // candidates the one tried first wins.
     const Entry* irregularAt(std::string_view text, std::size_t pos) const;
-    const Entry* wordEntry(std::string_view word) const;
+    const Entry* wordEntry(std::uint64_t key) const; // none for key 0
 
     static constexpr int kSlotBits = 11; // 2048 slots for a few hundred words: short probes
     std::vector<Entry> entries_;
@@ -52,6 +52,6 @@ private:
     std::array<bool, 256> irregularFirst_{};           // the first characters of the irregular texts
 };
 
-bool isOperand(const Token& token);
+inline bool isOperand(const Token& token) { return token.kind >= kTokenKntInput && token.kind <= kTokenRemoteInput; }
 
 } // namespace dorva
