@@ -10,21 +10,20 @@ namespace dorva {
 
 // `count` characters (at most eight) from `at`; the bytes past them are zero.
 inline std::uint64_t characterBytes(const char* at, std::size_t count) {
-    std::uint64_t bytes = 0;
     if constexpr (std::endian::native == std::endian::little) {
-        // Fixed sizes copy as single loads; other sizes would call the library.
         if (count == 8) {
+            std::uint64_t bytes = 0;
             std::memcpy(&bytes, at, 8);
             return bytes;
         }
-        if (count == 6) { // as four and two
-            std::uint32_t low = 0;
-            std::uint16_t high = 0;
-            std::memcpy(&low, at, 4);
-            std::memcpy(&high, at + 4, 2);
-            return low | static_cast<std::uint64_t>(high) << 32;
+        if (count >= 4) { // the first four and the last four, overlapping where they hold the same
+            std::uint32_t first = 0, last = 0;
+            std::memcpy(&first, at, 4);
+            std::memcpy(&last, at + count - 4, 4);
+            return first | static_cast<std::uint64_t>(last) << (8 * (count - 4));
         }
     }
+    std::uint64_t bytes = 0;
     for (std::size_t n = 0; n < count; ++n) bytes |= static_cast<std::uint64_t>(static_cast<unsigned char>(at[n])) << (8 * n);
     return bytes;
 }

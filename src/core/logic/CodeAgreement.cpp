@@ -45,13 +45,17 @@ bool writtenAsTokens(std::string_view code, std::span<const Token> tokens) {
     for (const Token& t : tokens) {
         if (t.kind == kTokenEnd) break;
         if (isBlank(t)) continue;
-        if ((static_cast<unsigned>(t.kind) | static_cast<unsigned>(t.slot) | static_cast<unsigned>(t.index)) < 10 &&
-            pos + 6 <= code.size()) { // nearly every token: "k,s,i;" with one digit each
-            const std::uint64_t triple = characterBytesOf("0,0,0;") + static_cast<std::uint64_t>(t.kind) +
-                                         (static_cast<std::uint64_t>(t.slot) << 16) +
-                                         (static_cast<std::uint64_t>(t.index) << 32);
-            if (characterBytes(code.data() + pos, 6) != triple) return false;
-            pos += 6;
+        // Nearly every token: one digit each for kind and slot, one or two for the index.
+        if ((static_cast<unsigned>(t.kind) | static_cast<unsigned>(t.slot)) < 10 && static_cast<unsigned>(t.index) < 100) {
+            const bool twoDigits = t.index >= 10;
+            const std::size_t length = twoDigits ? 7 : 6;
+            const std::uint64_t index = twoDigits ? characterBytesOf("00;") + static_cast<std::uint64_t>(t.index / 10) +
+                                                        (static_cast<std::uint64_t>(t.index % 10) << 8)
+                                                  : characterBytesOf("0;") + static_cast<std::uint64_t>(t.index);
+            const std::uint64_t triple = characterBytesOf("0,0,") + static_cast<std::uint64_t>(t.kind) +
+                                         (static_cast<std::uint64_t>(t.slot) << 16) + (index << 32);
+            if (pos + length > code.size() || characterBytes(code.data() + pos, length) != triple) return false;
+            pos += length;
             continue;
         }
         if (t.kind < 0 || t.slot < 0 || t.index < 0) return false;

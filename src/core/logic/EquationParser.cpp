@@ -30,7 +30,7 @@ ParsedEquation parseText(const ConfigDocument& doc, std::string_view text) {
             parsed.errorOffset = pos;
             return parsed;
         }
-        if (!operandAvailable(doc, entry->token)) {
+        if (isOperand(entry->token) && !operandAvailable(doc, entry->token)) {
             parsed.result = kParseNotAvailable;
             parsed.errorOffset = pos;
             return parsed;

@@ -4,13 +4,13 @@
 // program from the token texts, so reading and decoding can never disagree.
 
 #include "core/logic/EquationCode.h"
+#include "core/logic/KeyIndex.h"
 #include "core/variant/Variant.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace dorva {
@@ -43,13 +43,11 @@ private:
     const Entry* irregularAt(std::string_view text, std::size_t pos) const;
     const Entry* wordEntry(std::uint64_t key) const; // none for key 0
 
-    static constexpr int kSlotBits = 11; // 2048 slots for a few hundred words: short probes
     std::vector<Entry> entries_;
-    std::vector<std::uint64_t> wordKeys_; // a word's bytes, 0 for a free slot
-    std::vector<int> wordEntries_;        // the first entry of each word text
-    std::vector<int> irregular_;          // entry numbers in try order
-    std::unordered_map<std::uint64_t, int> byToken_; // the first entry of each token
-    std::array<bool, 256> irregularFirst_{};           // the first characters of the irregular texts
+    KeyIndex words_;  // by a word's bytes
+    KeyIndex tokens_; // by kind, slot and index
+    std::vector<int> irregular_; // entry numbers in try order
+    std::array<bool, 256> irregularFirst_{}; // the first characters of the irregular texts
 };
 
 inline bool isOperand(const Token& token) { return token.kind >= kTokenKntInput && token.kind <= kTokenRemoteInput; }
