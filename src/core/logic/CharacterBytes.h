@@ -2,9 +2,11 @@
 // A few characters as one number, character n in byte n, so that reading a token or comparing a
 // code triple is one load and one comparison instead of a loop over characters.
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 namespace dorva {
 
@@ -35,6 +37,23 @@ constexpr std::uint64_t characterBytesOf(const char (&text)[N]) {
     std::uint64_t bytes = 0;
     for (std::size_t n = 0; n + 1 < N; ++n) bytes |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[n])) << (8 * n);
     return bytes;
+}
+
+inline constexpr std::size_t kMaxWordBytes = sizeof(std::uint64_t);
+
+// The word at `pos`, its characters up to and including the first blank, or 0 when no blank follows
+// within eight characters. A word ends in its only blank, so no two give the same and none gives 0.
+inline std::uint64_t wordBytesAt(std::string_view text, std::size_t pos) {
+    if (pos >= text.size()) return 0;
+    const std::uint64_t bytes = characterBytes(text.data() + pos, std::min(text.size() - pos, kMaxWordBytes));
+    // Blanks become zero bytes (a zero past the text does not); the lowest byte the zero-byte test
+    // flags is the first blank, as it flags wrongly only bytes above a true zero byte.
+    constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+    const std::uint64_t blanksZero = bytes ^ (ones * ' ');
+    const std::uint64_t zeros = (blanksZero - ones) & ~blanksZero & highs;
+    if (zeros == 0) return 0;
+    const int length = std::countr_zero(zeros) / 8 + 1;
+    return length == static_cast<int>(kMaxWordBytes) ? bytes : bytes & ((std::uint64_t{1} << (8 * length)) - 1);
 }
 
 } // namespace dorva

@@ -1,19 +1,14 @@
 #include "core/logic/TokenTable.h"
 
-#include "core/logic/CharacterBytes.h"
-
 #include <algorithm>
-#include <bit>
 #include <optional>
 
 namespace dorva {
 namespace {
 
-constexpr std::size_t kMaxWord = sizeof(std::uint64_t);
-
 // Up to eight characters: one or more other than the blank, then the blank; or the blank alone.
 bool isWord(std::string_view text) {
-    return !text.empty() && text.size() <= kMaxWord && text.find(' ') == text.size() - 1;
+    return !text.empty() && text.size() <= kMaxWordBytes && text.find(' ') == text.size() - 1;
 }
 
 // Kind, slot and index in one number, never 0; none for values a code may hold but no token of the
@@ -22,21 +17,6 @@ std::optional<std::uint64_t> tokenKey(const Token& t) {
     if (t.kind < 0 || t.kind > 0x7f || t.slot < 0 || t.slot > 0xffff || t.index < 0) return std::nullopt;
     return (std::uint64_t{1} << 63) | (static_cast<std::uint64_t>(t.kind) << 56) |
            (static_cast<std::uint64_t>(t.slot) << 40) | static_cast<std::uint64_t>(t.index);
-}
-
-// The key of the word at `pos`: its bytes up to and including the first blank, or 0 when no blank
-// follows within a word's length. Words end in a blank, so no two give the same and none gives 0.
-std::uint64_t wordKeyAt(std::string_view text, std::size_t pos) {
-    if (pos >= text.size()) return 0;
-    const std::uint64_t bytes = characterBytes(text.data() + pos, std::min(text.size() - pos, kMaxWord));
-    // Blanks become zero bytes (a zero past the text does not); the lowest byte the zero-byte test
-    // flags is the first blank, as it flags wrongly only bytes above a true zero byte.
-    constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
-    const std::uint64_t blanksZero = bytes ^ (ones * ' ');
-    const std::uint64_t zeros = (blanksZero - ones) & ~blanksZero & highs;
-    if (zeros == 0) return 0;
-    const int length = std::countr_zero(zeros) / 8 + 1;
-    return length == static_cast<int>(kMaxWord) ? bytes : bytes & ((std::uint64_t{1} << (8 * length)) - 1);
 }
 
 } // namespace
@@ -62,7 +42,7 @@ TokenTable::TokenTable(const Variant& v) {
         tokens_.add(*tokenKey(entries_[e].token), static_cast<int>(e));
         const std::string_view text = entries_[e].text;
         if (isWord(text)) {
-            words_.add(wordKeyAt(text, 0), static_cast<int>(e));
+            words_.add(wordBytesAt(text, 0), static_cast<int>(e));
         } else if (!text.empty()) {
             irregular_.push_back(static_cast<int>(e));
             irregularFirst_[static_cast<unsigned char>(text.front())] = true;
@@ -84,20 +64,6 @@ const TokenTable::Entry* TokenTable::irregularAt(std::string_view text, std::siz
     return nullptr;
 }
 
-const TokenTable::Entry* TokenTable::wordEntry(std::uint64_t key) const {
-    const int e = key == 0 ? -1 : words_.find(key);
-    return e < 0 ? nullptr : &entries_[static_cast<std::size_t>(e)];
-}
-
-const TokenTable::Entry* TokenTable::matchAt(std::string_view text, std::size_t pos) const {
-    if (pos >= text.size()) return nullptr;
-    const Entry* irregular =
-        irregularFirst_[static_cast<unsigned char>(text[pos])] ? irregularAt(text, pos) : nullptr;
-    const Entry* regular = wordEntry(wordKeyAt(text, pos));
-    if (regular == nullptr) return irregular;
-    return irregular != nullptr && irregular < regular ? irregular : regular;
-}
-
 const std::string* TokenTable::textOf(const Token& token) const {
     const auto key = tokenKey(token);
     const int e = key ? tokens_.find(*key) : -1;
@@ -107,7 +73,7 @@ const std::string* TokenTable::textOf(const Token& token) const {
 const TokenTable::Entry* TokenTable::operandNamed(std::string_view name) const {
     if (name.empty() || name.find(' ') != std::string_view::npos) return nullptr;
     const std::string word = std::string(name) + ' ';
-    const Entry* entry = isWord(word) ? wordEntry(wordKeyAt(word, 0)) : nullptr;
+    const Entry* entry = isWord(word) ? wordEntry(wordBytesAt(word, 0)) : nullptr;
     return entry != nullptr && isOperand(entry->token) ? entry : nullptr;
 }
 
