@@ -100,9 +100,9 @@ AppliedEdit applyEdit(Workspace& workspace, const DocumentEdit& edit) {
         writeRowToSlotStore(doc, write.table, write.key);
     }
     for (const ValueWrite& write : edit.values) {
-        undo.values.push_back({write.value, valueText(doc, write.value)});
+        undo.values.push_back({write.value, valueText(doc, write.value), write.filledIn});
         setValueText(doc, write.value, write.text);
-        rebuildLabelsOf(doc, write.value);
+        if (!write.filledIn) rebuildLabelsOf(doc, write.value);
     }
     // Undoing writes the old texts in reverse order, so a cell written twice ends as it began.
     std::reverse(undo.rows.begin(), undo.rows.end());
@@ -130,6 +130,12 @@ DocumentEdit valueEdit(ValueRef value, std::string text, std::vector<int> checks
     DocumentEdit edit;
     edit.values.push_back({value, std::move(text)});
     edit.checks = std::move(checks);
+    return edit;
+}
+
+DocumentEdit fieldEdit(ValueRef value, const FieldResult& result) {
+    DocumentEdit edit = valueEdit(value, result.text);
+    edit.values.front().filledIn = result.filledIn;
     return edit;
 }
 

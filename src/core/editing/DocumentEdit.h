@@ -6,6 +6,7 @@
 
 #include "core/editing/DocumentValue.h"
 #include "core/editing/TableId.h"
+#include "core/logic/fields/FieldResult.h"
 #include "core/logic/Workspace.h"
 
 #include <optional>
@@ -26,6 +27,9 @@ struct RowWrite {
 struct ValueWrite {
     ValueRef value;
     std::string text;
+    // A value a field's rule filled in for an emptied field is stored, but it is no value the user
+    // gave: the labels showing the partner's range stay as they are, and so does its undo.
+    bool filledIn = false;
     bool operator==(const ValueWrite&) const = default;
 };
 
@@ -71,10 +75,11 @@ struct AppliedEdit {
 AppliedEdit applyEdit(Workspace& workspace, const DocumentEdit& edit);
 
 // The usual edits: one row's columns then its table's check; one value with the checks given; the
-// fitted boards.
+// value a field's rule left when it let the focus move on (a fill-in marked as such); the fitted boards.
 DocumentEdit rowEdit(const Variant& variant, TableId table, std::string key,
                      std::vector<std::pair<int, std::string>> columns);
 DocumentEdit valueEdit(ValueRef value, std::string text, std::vector<int> checks = {});
+DocumentEdit fieldEdit(ValueRef value, const FieldResult& result);
 DocumentEdit boardsEdit(const FittedBoards& boards);
 
 } // namespace dorva

@@ -1,5 +1,6 @@
 #include "core/logic/CodeAgreement.h"
 
+#include "core/logic/CharacterBytes.h"
 #include "core/logic/CodeReader.h"
 #include "core/logic/PickCodes.h"
 
@@ -44,15 +45,20 @@ bool writtenAsTokens(std::string_view code, std::span<const Token> tokens) {
     for (const Token& t : tokens) {
         if (t.kind == kTokenEnd) break;
         if (isBlank(t)) continue;
-        if (t.kind < 0 || t.slot < 0 || t.index < 0) return false;
-        if (t.kind < 10 && t.slot < 10 && t.index < 10 && pos + 6 <= code.size()) { // nearly every token
-            const char* c = code.data() + pos;
-            if (c[0] != '0' + t.kind || c[1] != ',' || c[2] != '0' + t.slot || c[3] != ',' || c[4] != '0' + t.index ||
-                c[5] != ';')
-                return false;
-            pos += 6;
+        // Nearly every token: one digit each for kind and slot, one or two for the index.
+        if ((static_cast<unsigned>(t.kind) | static_cast<unsigned>(t.slot)) < 10 && static_cast<unsigned>(t.index) < 100) {
+            const bool twoDigits = t.index >= 10;
+            const std::size_t length = twoDigits ? 7 : 6;
+            const std::uint64_t index = twoDigits ? characterBytesOf("00;") + static_cast<std::uint64_t>(t.index / 10) +
+                                                        (static_cast<std::uint64_t>(t.index % 10) << 8)
+                                                  : characterBytesOf("0;") + static_cast<std::uint64_t>(t.index);
+            const std::uint64_t triple = characterBytesOf("0,0,") + static_cast<std::uint64_t>(t.kind) +
+                                         (static_cast<std::uint64_t>(t.slot) << 16) + (index << 32);
+            if (pos + length > code.size() || characterBytes(code.data() + pos, length) != triple) return false;
+            pos += length;
             continue;
         }
+        if (t.kind < 0 || t.slot < 0 || t.index < 0) return false;
         if (!written(code, pos, t.kind, ',') || !written(code, pos, t.slot, ',') || !written(code, pos, t.index, ';'))
             return false;
     }

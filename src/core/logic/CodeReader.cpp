@@ -2,12 +2,30 @@
 
 #include "core/text/Lines.h"
 
+#include <algorithm>
+
 namespace dorva {
+namespace {
+
+// A group of single digits with nothing else ("4,0,2"), as the program writes nearly every one.
+template <std::size_t N>
+bool readDigitsOnly(std::string_view part, NumberGroup<N>& group) {
+    if (part.size() != 2 * N - 1) return false;
+    for (std::size_t f = 0; f < N; ++f) {
+        const char c = part[2 * f];
+        if (c < '0' || c > '9' || (f + 1 < N && part[2 * f + 1] != ',')) return false;
+    }
+    for (std::size_t f = 0; f < N; ++f) group[f] = part[2 * f] - '0';
+    return true;
+}
+
+} // namespace
 
 template <std::size_t N>
 std::vector<NumberGroup<N>> readNumberGroups(std::string_view code, std::size_t maxGroups, int endKind,
                                              const MessageSink& sink, bool* overflow) {
     std::vector<NumberGroup<N>> groups;
+    groups.reserve(std::min(code.size() / (2 * N) + 1, maxGroups)); // a group takes 2N characters or more
     if (overflow) *overflow = false;
     NumberGroup<N> current{};
     std::size_t pos = 0;
@@ -16,13 +34,14 @@ std::vector<NumberGroup<N>> readNumberGroups(std::string_view code, std::size_t 
         if (end == std::string_view::npos) end = code.size();
         const std::string_view part = code.substr(pos, end - pos);
         pos = end + 1;
-        if (trimBlanks(part).empty()) continue;
+        const bool digitsOnly = readDigitsOnly<N>(part, current);
+        if (!digitsOnly && trimBlanks(part).empty()) continue;
         if (groups.size() == maxGroups) {
             if (overflow) *overflow = true;
             break;
         }
         std::size_t fieldStart = 0;
-        for (std::size_t f = 0; f < N; ++f) {
+        for (std::size_t f = 0; f < N && !digitsOnly; ++f) {
             std::size_t comma = f + 1 < N ? part.find(',', fieldStart) : std::string_view::npos;
             const std::string_view text =
                 fieldStart <= part.size() ? part.substr(fieldStart, comma == std::string_view::npos ? part.npos : comma - fieldStart)

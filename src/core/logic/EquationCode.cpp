@@ -52,6 +52,7 @@ std::string decodeEquation(const Variant& variant, std::string_view code, const 
     // text is refused as too long wherever it is read again.
     const TokenTable& table = TokenTable::of(variant);
     std::string text;
+    text.reserve(code.size()); // most tokens are shorter as text than as a triple
     for (const auto& [kind, slot, index] : readNumberGroups<3>(code, kAllGroups, kTokenEnd, sink)) {
         if (kind == kTokenEnd) break;
         const Token token{kind, slot, index};

@@ -4,6 +4,8 @@
 #include "core/logic/TokenTable.h"
 #include "core/text/Lines.h"
 
+#include <algorithm>
+
 namespace dorva {
 ParsedEquation parseText(const ConfigDocument& doc, std::string_view text) {
     ParsedEquation parsed;
@@ -13,6 +15,7 @@ ParsedEquation parseText(const ConfigDocument& doc, std::string_view text) {
     const std::string padded = std::string(trimmed) + ' ';
     const TokenTable& table = TokenTable::of(doc.variant());
 
+    parsed.tokens.reserve(std::min(padded.size(), kMaxEquationTokens));
     std::size_t pos = 0;
     while (pos < padded.size()) {
         // A full token list ends reading, whatever follows; waiting for a non-match would never end.
@@ -27,7 +30,7 @@ ParsedEquation parseText(const ConfigDocument& doc, std::string_view text) {
             parsed.errorOffset = pos;
             return parsed;
         }
-        if (!operandAvailable(doc, entry->token)) {
+        if (isOperand(entry->token) && !operandAvailable(doc, entry->token)) {
             parsed.result = kParseNotAvailable;
             parsed.errorOffset = pos;
             return parsed;

@@ -32,29 +32,20 @@ int inputGroups(std::span<const Token> tokens, const Variant& variant) {
     return static_cast<int>(groups.size());
 }
 
-enum class Item { Value, And, Or, Not, Timer, BadTimer, Open, Close };
+// What the reduction does with a token: a NOT or TIMER binds the value after it, an AND or OR
+// joins two values, parentheses open and close a group; operands and digits take nothing.
+enum class Step { None, And, Or, Not, Timer, BadTimer, Open, Close };
 
-std::vector<Item> itemsOf(std::span<const Token> tokens) {
-    std::vector<Item> items;
-    items.reserve(tokens.size());
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        const Token& t = tokens[i];
-        if (isOperand(t)) {
-            items.push_back(Item::Value);
-        } else if (t.kind == kTokenOperator) {
-            if (t.index != kOperatorTimer) {
-                items.push_back(t.index == kOperatorAnd ? Item::And : t.index == kOperatorOr ? Item::Or : Item::Not);
-                continue;
-            }
-            std::size_t end = i + 1;
-            while (end < tokens.size() && tokens[end].kind == kTokenDigit) ++end;
-            items.push_back(validTimerDelay(tokens.subspan(i + 1, end - i - 1)) ? Item::Timer : Item::BadTimer);
-            i = end - 1;
-        } else if (t.kind == kTokenSeparator) {
-            items.push_back(t.index == kSeparatorOpen ? Item::Open : Item::Close);
-        }
-    }
-    return items;
+Step stepOf(std::span<const Token> tokens, std::size_t& i) {
+    const Token& t = tokens[i];
+    if (t.kind == kTokenSeparator) return t.index == kSeparatorOpen ? Step::Open : Step::Close;
+    if (t.kind != kTokenOperator) return Step::None;
+    if (t.index != kOperatorTimer) return t.index == kOperatorAnd ? Step::And : t.index == kOperatorOr ? Step::Or : Step::Not;
+    std::size_t end = i + 1;
+    while (end < tokens.size() && tokens[end].kind == kTokenDigit) ++end;
+    const bool valid = validTimerDelay(tokens.subspan(i + 1, end - i - 1));
+    i = end - 1;
+    return valid ? Step::Timer : Step::BadTimer;
 }
 
 } // namespace
@@ -62,6 +53,10 @@ std::vector<Item> itemsOf(std::span<const Token> tokens) {
 bool Interprete::take(BlockKind kind, int equation) {
     for (; firstFree_ < blocks_.size(); ++firstFree_)
         if (blocks_[firstFree_].owner == kFree) {
+            if (Span* span = spanOf(equation)) {
+                span->first = std::min(span->first, firstFree_);
+                span->last = std::max(span->last, firstFree_ + 1);
+            }
             blocks_[firstFree_++] = Block{equation, kind};
             return true;
         }
@@ -100,53 +95,61 @@ int Interprete::compileTokens(std::span<const Token> all, int equation) {
     for (int g = inputGroups(tokens, *variant_); g > 1; --g)
         if (!take(BlockKind::And, equation)) return fail(kCompileNoBlocks);
 
-    // Reduce the innermost parenthesised group first (the one holding the first close), then the rest.
-    std::vector<Item> items = itemsOf(tokens);
-    auto reduce = [&](std::size_t begin, std::size_t end) -> int {
-        for (std::size_t i = begin; i < end;) {
-            const Item it = items[i];
-            if (it == Item::BadTimer) return kCompileSyntaxError;
-            if (it == Item::Not || it == Item::Timer) {
-                if (!take(it == Item::Not ? BlockKind::Not : BlockKind::Timer, equation)) return kCompileNoBlocks;
-                items.erase(items.begin() + static_cast<long>(i));
-                --end;
-                continue;
-            }
-            ++i;
-        }
-        for (std::size_t i = begin; i < end; ++i)
-            if ((items[i] == Item::And || items[i] == Item::Or) &&
-                !take(items[i] == Item::And ? BlockKind::And : BlockKind::Or, equation))
+    // Groups are reduced in the order their close parentheses come, the whole expression last; in
+    // each, every NOT and TIMER from left to right takes its block, then every AND and OR. The steps
+    // of the open groups wait on a stack: a close takes those of the innermost group off its top.
+    std::vector<Step> open;
+    open.reserve(tokens.size());
+    auto reduce = [&](std::size_t begin) -> int {
+        for (std::size_t i = begin; i < open.size(); ++i) {
+            const Step s = open[i];
+            if (s == Step::BadTimer) return kCompileSyntaxError;
+            if ((s == Step::Not || s == Step::Timer) && !take(s == Step::Not ? BlockKind::Not : BlockKind::Timer, equation))
                 return kCompileNoBlocks;
-        items.erase(items.begin() + static_cast<long>(begin), items.begin() + static_cast<long>(end));
-        items.insert(items.begin() + static_cast<long>(begin), Item::Value);
+        }
+        for (std::size_t i = begin; i < open.size(); ++i) {
+            const Step s = open[i];
+            if ((s == Step::And || s == Step::Or) && !take(s == Step::And ? BlockKind::And : BlockKind::Or, equation))
+                return kCompileNoBlocks;
+        }
         return kCompiled;
     };
-    for (;;) {
-        const auto close = std::find(items.begin(), items.end(), Item::Close);
-        if (close == items.end()) break;
-        const auto open = std::find(std::make_reverse_iterator(close), items.rend(), Item::Open).base() - 1;
-        const std::size_t at = static_cast<std::size_t>(open - items.begin());
-        const std::size_t closeAt = static_cast<std::size_t>(close - items.begin());
-        items.erase(items.begin() + static_cast<long>(closeAt));
-        items.erase(items.begin() + static_cast<long>(at));
-        const int result = reduce(at, closeAt - 1);
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const Step step = stepOf(tokens, i);
+        if (step == Step::None) continue;
+        if (step != Step::Close) {
+            open.push_back(step);
+            continue;
+        }
+        const auto group = std::find(open.rbegin(), open.rend(), Step::Open).base(); // just after its open
+        const std::size_t begin = static_cast<std::size_t>(group - open.begin());
+        const int result = reduce(begin);
         if (result != kCompiled) return fail(result);
+        open.resize(begin - 1); // the group and its open are done
     }
-    const int result = reduce(0, items.size());
+    const int result = reduce(0);
     return result == kCompiled ? kCompiled : fail(result);
 }
 
+Interprete::Span* Interprete::spanOf(int equation) {
+    return equation >= 0 && static_cast<std::size_t>(equation) < spans_.size() ? &spans_[static_cast<std::size_t>(equation)]
+                                                                                 : nullptr;
+}
+
 void Interprete::release(int equation) {
-    for (std::size_t i = 0; i < blocks_.size(); ++i)
+    Span* span = spanOf(equation);
+    const std::size_t first = span ? span->first : 0, last = span ? span->last : blocks_.size();
+    for (std::size_t i = first; i < last; ++i)
         if (blocks_[i].owner == equation) {
             blocks_[i].owner = kFree;
             firstFree_ = std::min(firstFree_, i);
         }
+    if (span) *span = Span{};
 }
 
 void Interprete::releaseAll() {
     blocks_.fill(Block{});
+    spans_.assign(spans_.size(), Span{});
     firstFree_ = 0;
 }
 

@@ -6,9 +6,11 @@
 #include "core/logic/EquationCode.h"
 #include "core/variant/Variant.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace dorva {
 
@@ -23,7 +25,8 @@ public:
     };
     static constexpr int kFree = -1;
 
-    explicit Interprete(const Variant& variant) : variant_(&variant) {}
+    explicit Interprete(const Variant& variant)
+        : variant_(&variant), spans_(static_cast<std::size_t>(std::max(variant.equationOwners, 0))) {}
 
     // Frees the blocks of `equation`, then books the blocks the code needs. A code of more than 60
     // triples is reported to `sink` and read up to its 60th.
@@ -39,10 +42,18 @@ public:
     const std::array<Block, kFunctionBlocks>& blocks() const { return blocks_; }
 
 private:
+    // Where an owner's blocks may lie: releasing looks there only, not through all 300.
+    struct Span {
+        std::size_t first = kFunctionBlocks;
+        std::size_t last = 0; // one past
+    };
+
     bool take(BlockKind kind, int equation);
+    Span* spanOf(int equation); // none for numbers outside the program's owners
 
     const Variant* variant_;
     std::array<Block, kFunctionBlocks> blocks_{};
+    std::vector<Span> spans_;
     std::size_t firstFree_ = 0; // every block before it is owned, so taking starts there
 };
 

@@ -1,48 +1,25 @@
 #include "core/logic/TokenTable.h"
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 
 namespace dorva {
 namespace {
 
-constexpr std::size_t kMaxWord = sizeof(std::uint64_t);
-
 // Up to eight characters: one or more other than the blank, then the blank; or the blank alone.
 bool isWord(std::string_view text) {
-    return !text.empty() && text.size() <= kMaxWord && text.find(' ') == text.size() - 1;
+    return !text.empty() && text.size() <= kMaxWordBytes && text.find(' ') == text.size() - 1;
 }
 
-// The bytes of a word as one number; words end in a blank, so no two give the same and none gives 0.
-std::uint64_t keyOf(std::string_view word) {
-    std::uint64_t key = 0;
-    std::memcpy(&key, word.data(), word.size());
-    return key;
-}
-
-// Kind, slot and index in one number; none for values a code may hold but no token of the table has.
+// Kind, slot and index in one number, never 0; none for values a code may hold but no token of the
+// table has.
 std::optional<std::uint64_t> tokenKey(const Token& t) {
-    if (t.kind < 0 || t.kind > 0xff || t.slot < 0 || t.slot > 0xffff || t.index < 0) return std::nullopt;
-    return (static_cast<std::uint64_t>(t.kind) << 56) | (static_cast<std::uint64_t>(t.slot) << 40) |
-           static_cast<std::uint64_t>(t.index);
-}
-
-std::size_t slotOf(std::uint64_t key, int bits) {
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> (64 - bits));
-}
-
-// The word at `pos`: up to and including the first blank, or nothing when no blank follows.
-std::string_view wordAt(std::string_view text, std::size_t pos) {
-    const std::size_t end = std::min(text.size(), pos + kMaxWord);
-    for (std::size_t at = pos; at < end; ++at)
-        if (text[at] == ' ') return text.substr(pos, at - pos + 1);
-    return {};
+    if (t.kind < 0 || t.kind > 0x7f || t.slot < 0 || t.slot > 0xffff || t.index < 0) return std::nullopt;
+    return (std::uint64_t{1} << 63) | (static_cast<std::uint64_t>(t.kind) << 56) |
+           (static_cast<std::uint64_t>(t.slot) << 40) | static_cast<std::uint64_t>(t.index);
 }
 
 } // namespace
-
-bool isOperand(const Token& token) { return token.kind >= kTokenKntInput && token.kind <= kTokenRemoteInput; }
 
 TokenTable::TokenTable(const Variant& v) {
     auto add = [&](int kind, int slot, int index) {
@@ -61,19 +38,11 @@ TokenTable::TokenTable(const Variant& v) {
     for (int d = 0; d <= 9; ++d) add(kTokenDigit, 0, d);
     for (int s = kSeparatorBlank; s <= kSeparatorClose; ++s) add(kTokenSeparator, 0, s);
 
-    wordKeys_.assign(std::size_t{1} << kSlotBits, 0);
-    wordEntries_.assign(wordKeys_.size(), -1);
     for (std::size_t e = 0; e < entries_.size(); ++e) {
-        byToken_.emplace(*tokenKey(entries_[e].token), static_cast<int>(e));
+        tokens_.add(*tokenKey(entries_[e].token), static_cast<int>(e));
         const std::string_view text = entries_[e].text;
         if (isWord(text)) {
-            const std::uint64_t key = keyOf(text);
-            std::size_t slot = slotOf(key, kSlotBits);
-            while (wordKeys_[slot] != 0 && wordKeys_[slot] != key) slot = (slot + 1) % wordKeys_.size();
-            if (wordKeys_[slot] == 0) { // the first of equal texts is kept
-                wordKeys_[slot] = key;
-                wordEntries_[slot] = static_cast<int>(e);
-            }
+            words_.add(wordBytesAt(text, 0), static_cast<int>(e));
         } else if (!text.empty()) {
             irregular_.push_back(static_cast<int>(e));
             irregularFirst_[static_cast<unsigned char>(text.front())] = true;
@@ -95,33 +64,16 @@ const TokenTable::Entry* TokenTable::irregularAt(std::string_view text, std::siz
     return nullptr;
 }
 
-const TokenTable::Entry* TokenTable::wordEntry(std::string_view word) const {
-    if (word.empty() || word.size() > kMaxWord) return nullptr;
-    const std::uint64_t key = keyOf(word);
-    for (std::size_t slot = slotOf(key, kSlotBits); wordKeys_[slot] != 0; slot = (slot + 1) % wordKeys_.size())
-        if (wordKeys_[slot] == key) return &entries_[static_cast<std::size_t>(wordEntries_[slot])];
-    return nullptr;
-}
-
-const TokenTable::Entry* TokenTable::matchAt(std::string_view text, std::size_t pos) const {
-    if (pos >= text.size()) return nullptr;
-    const Entry* irregular =
-        irregularFirst_[static_cast<unsigned char>(text[pos])] ? irregularAt(text, pos) : nullptr;
-    const Entry* regular = wordEntry(wordAt(text, pos));
-    if (regular == nullptr) return irregular;
-    return irregular != nullptr && irregular < regular ? irregular : regular;
-}
-
 const std::string* TokenTable::textOf(const Token& token) const {
     const auto key = tokenKey(token);
-    if (!key) return nullptr;
-    const auto found = byToken_.find(*key);
-    return found == byToken_.end() ? nullptr : &entries_[static_cast<std::size_t>(found->second)].text;
+    const int e = key ? tokens_.find(*key) : -1;
+    return e < 0 ? nullptr : &entries_[static_cast<std::size_t>(e)].text;
 }
 
 const TokenTable::Entry* TokenTable::operandNamed(std::string_view name) const {
     if (name.empty() || name.find(' ') != std::string_view::npos) return nullptr;
-    const Entry* entry = wordEntry(std::string(name) + ' ');
+    const std::string word = std::string(name) + ' ';
+    const Entry* entry = isWord(word) ? wordEntry(wordBytesAt(word, 0)) : nullptr;
     return entry != nullptr && isOperand(entry->token) ? entry : nullptr;
 }
 

@@ -3,14 +3,15 @@
 // KNT-21 inputs, remote inputs, predefined inputs, operators, digits, separators. Built once per
 // program from the token texts, so reading and decoding can never disagree.
 
+#include "core/logic/CharacterBytes.h"
 #include "core/logic/EquationCode.h"
+#include "core/logic/KeyIndex.h"
 #include "core/variant/Variant.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace dorva {
@@ -41,17 +42,27 @@ private:
     // a table keyed by the word's bytes finds it. The rest (the digits) are tried in order; of both
     // candidates the one tried first wins.
     const Entry* irregularAt(std::string_view text, std::size_t pos) const;
-    const Entry* wordEntry(std::string_view word) const;
+    const Entry* wordEntry(std::uint64_t key) const { // none for key 0
+        const int e = key == 0 ? -1 : words_.find(key);
+        return e < 0 ? nullptr : &entries_[static_cast<std::size_t>(e)];
+    }
 
-    static constexpr int kSlotBits = 11; // 2048 slots for a few hundred words: short probes
     std::vector<Entry> entries_;
-    std::vector<std::uint64_t> wordKeys_; // a word's bytes, 0 for a free slot
-    std::vector<int> wordEntries_;        // the first entry of each word text
-    std::vector<int> irregular_;          // entry numbers in try order
-    std::unordered_map<std::uint64_t, int> byToken_; // the first entry of each token
-    std::array<bool, 256> irregularFirst_{};           // the first characters of the irregular texts
+    KeyIndex words_;  // by a word's bytes
+    KeyIndex tokens_; // by kind, slot and index
+    std::vector<int> irregular_; // entry numbers in try order
+    std::array<bool, 256> irregularFirst_{}; // the first characters of the irregular texts
 };
 
-bool isOperand(const Token& token);
+// Here, as it runs for every token a check reads.
+inline const TokenTable::Entry* TokenTable::matchAt(std::string_view text, std::size_t pos) const {
+    if (pos >= text.size()) return nullptr;
+    const Entry* irregular = irregularFirst_[static_cast<unsigned char>(text[pos])] ? irregularAt(text, pos) : nullptr;
+    const Entry* regular = wordEntry(wordBytesAt(text, pos));
+    if (regular == nullptr) return irregular;
+    return irregular != nullptr && irregular < regular ? irregular : regular;
+}
+
+inline bool isOperand(const Token& token) { return token.kind >= kTokenKntInput && token.kind <= kTokenRemoteInput; }
 
 } // namespace dorva

@@ -27,8 +27,8 @@ AnalogIoPage::AnalogIoPage(ConfigDocument& doc, QWidget* parent)
     addRuledField(
         grid, "EditINom", "Corriente Nominal :", {ValueId::NominalCurrent}, 4, Keys::Numeric,
         [](const std::string& t) { return checkPlainInteger(PlainIntegerField::NominalCurrent, t); },
-        [this](const std::string& t) {
-            if (t != this->doc().analogOptions.nominalCurrent) apply(nominalCurrentEdit(this->doc(), t));
+        [this](const FieldResult& r) {
+            if (r.text != this->doc().analogOptions.nominalCurrent) apply(nominalCurrentEdit(this->doc(), r.text));
         });
     grid->addWidget(new QLabel("A"), grid->rowCount() - 1, 2);
     addRuledField(grid, "EditIfIxInf", "Umb IfIx Inf:", {ValueId::IfIxLower}, 4, Keys::Numeric,

@@ -116,7 +116,10 @@ QLineEdit* ConfigPage::addRuledField(QGridLayout* grid, const QString& name, con
                                      RuledField::Accept accept) {
     QLineEdit* edit = addField(
         grid, name, label, [value](const ConfigDocument& d) { return valueText(d, value); }, width);
-    if (!accept) accept = [this, value](const std::string& text) { applyValue(value, text); };
+    if (!accept)
+        accept = [this, value](const FieldResult& result) {
+            if (valueText(doc_, value) != result.text) apply(fieldEdit(value, result));
+        };
     new RuledField(edit, width, keys, doc_.decimalSeparator(), editing_, std::move(rule), std::move(accept));
     return edit;
 }

@@ -38,7 +38,7 @@ bool RuledField::commit() {
     edit_->setText(toQ(result.text));
     if (result.message && editing_.messages) editing_.messages->show(*result.message);
     if (result.accepted) {
-        if (accept_) accept_(result.text);
+        if (accept_) accept_(result);
     } else {
         focusBack(result.selectFrom);
     }

@@ -25,7 +25,8 @@ public:
     // go and the text is selected. In both, Enter moves the focus on.
     enum class Keys { Numeric, Text };
     using Rule = std::function<FieldResult(const std::string& text)>;
-    using Accept = std::function<void(const std::string& text)>;
+    // Given the rule's result when the focus may move on: a value to take, or a fill-in (`filledIn`).
+    using Accept = std::function<void(const FieldResult& result)>;
 
     RuledField(QLineEdit* edit, int width, Keys keys, char separator, const FieldEditing& editing, Rule rule,
                Accept accept);

@@ -61,7 +61,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"UntypedRemote", "InE01", 3, 0, "", 0},
         ReadCase{"RemoteBeyondY", "InZ01", 2, 0, "", 0},
         ReadCase{"CoilNotHealthyInNewDocument", "IfDS", 3, 0, "", 0},
-        ReadCase{"OffsetCountsInTrimmedText", "   IdA01 # IdZ01", 2, 8, "", 0}),
+        ReadCase{"OffsetCountsInTrimmedText", "   IdA01 # IdZ01", 2, 8, "", 0},
+        // A token is the whole word up to its blank: a longer word, a character outside ASCII or a
+        // zero character in it, anywhere in a long text or at its end, matches nothing.
+        ReadCase{"WordLongerThanAnyToken", "IdA01 # IdA01IdA02 & IdA01", 2, 8, "", 0},
+        ReadCase{"EightCharactersWithTheBlank", "IdA01 # IdSA01x & IdA01", 2, 8, "", 0},
+        ReadCase{"CharacterOutsideAscii", "IdA01 # IdA0\xB1 & IdA01", 2, 8, "", 0},
+        ReadCase{"ZeroCharacterInWord", std::string("IdA01 # Id\0A01 & IdA01", 22), 2, 8, "", 0},
+        ReadCase{"ZeroCharacterInTheLastWord", std::string("IdA01 # IdA\0" "1", 13), 2, 8, "", 0}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ReadingText, TokenLimitIsFiftyNine) {
@@ -217,6 +224,56 @@ TEST(Compiling, RunningOutOfBlocksFreesTheOwner) {
     EXPECT_EQ(interpreter.freeBlocks(), 0);
     interpreter.releaseAll();
     EXPECT_EQ(interpreter.freeBlocks(), kFunctionBlocks);
+}
+
+// Blocks are taken group by group in the order the groups close, the whole expression last; in
+// each group every NOT and TIMER first, then every AND and OR, after one AND per extra input group.
+TEST(Compiling, TakesBlocksInReductionOrder) {
+    ConfigDocument doc(Variant::dorva2());
+    doc.boards = boardsOf({{KNT, 'A'}, {KNT, 'B'}});
+    const ParsedEquation parsed = parseText(doc, "( IdA01 & ! IdB01 ) # TR 5( IdA02 & IdA03 # ! IdA04 ) & ! V");
+    ASSERT_EQ(parsed.result, kParseRead);
+    Interprete interpreter(Variant::dorva2());
+    ASSERT_EQ(interpreter.compile(encodeEquation(parsed.tokens), 4), kCompiled);
+    using K = BlockKind;
+    const std::vector<K> expected{K::And, K::Not, K::And, K::Not, K::And, K::Or, K::Timer, K::Not, K::Or, K::And};
+    std::vector<K> taken;
+    for (const Interprete::Block& b : interpreter.blocks())
+        if (b.owner == 4) taken.push_back(b.kind);
+    EXPECT_EQ(taken, expected);
+}
+
+// With no block free, the first step of the reduction decides: a NOT that finds no block, or a
+// TIMER whose delay is too long.
+TEST(Compiling, TheFirstFailingStepGivesTheResult) {
+    Interprete interpreter(Variant::dorva2());
+    const std::string twoAnds = "0,0,0;4,0,0;0,0,1;4,0,0;0,0,2;7,0,0;";
+    for (int eq = 0; eq < 150; ++eq) ASSERT_EQ(interpreter.compile(twoAnds, eq), kCompiled);
+    ASSERT_EQ(interpreter.freeBlocks(), 0);
+    const std::string notFirst = "4,0,2;0,0,0;4,0,0;4,0,3;5,0,9;5,0,9;5,0,9;5,0,9;5,0,9;0,0,1;7,0,0;"; // ! IdA01 & TR 99999IdA02
+    const std::string timerFirst = "4,0,3;5,0,9;5,0,9;5,0,9;5,0,9;5,0,9;0,0,1;4,0,0;4,0,2;0,0,0;7,0,0;"; // TR 99999IdA02 & ! IdA01
+    EXPECT_EQ(interpreter.compile(notFirst, 200), kCompileNoBlocks);
+    EXPECT_EQ(interpreter.compile(timerFirst, 200), kCompileSyntaxError);
+    interpreter.release(0);
+    EXPECT_EQ(interpreter.compile(notFirst, 200), kCompileSyntaxError); // the NOT has its block now
+    EXPECT_EQ(interpreter.blocksOf(200), 0);
+}
+
+// An owner's blocks need not lie together: recompiled with more blocks, it takes what others
+// freed below and what is free above, and releasing gives all of them back.
+TEST(Compiling, ReleasingFreesBlocksWhereverTheyLie) {
+    Interprete interpreter(Variant::dorva2());
+    const std::string twoAnds = "0,0,0;4,0,0;0,0,1;4,0,0;0,0,2;7,0,0;";
+    const std::string fiveAnds = "0,0,0;4,0,0;0,0,1;4,0,0;0,0,2;4,0,0;0,0,3;4,0,0;0,0,4;4,0,0;0,0,5;7,0,0;";
+    for (int eq : {1, 2, 3}) ASSERT_EQ(interpreter.compile(twoAnds, eq), kCompiled);
+    interpreter.release(2);
+    ASSERT_EQ(interpreter.compile(fiveAnds, 1), kCompiled); // blocks 0, 1 (its own), 2, 3 (of 2), 6
+    EXPECT_EQ(interpreter.blocksOf(1), 5);
+    EXPECT_EQ(interpreter.blocks()[6].owner, 1);
+    interpreter.release(1);
+    EXPECT_EQ(interpreter.blocksOf(1), 0);
+    EXPECT_EQ(interpreter.freeBlocks(), kFunctionBlocks - 2);
+    EXPECT_EQ(interpreter.blocks()[4].owner, 3);
 }
 
 TEST(Compiling, StoredCodesOutsideTheLanguageAreSyntaxErrors) {

@@ -239,7 +239,13 @@ TEST_P(Checker, StoredCodesMustHoldWhatTheirTextsRead) {
           {"KindAboveSeven", "IdA01 ", "0,0,0;9,0,0;7,0,0;", 1},
           {"NotANumber", "IdA01 ", "0,0,x;7,0,0;", 1},
           {"EmptyTextBehindACode", "", "4,9,0;7,0,0;", 1},
-          {"OtherInput", "IdA01 ", "0,0,1;7,0,0;", 1}}},
+          {"OtherInput", "IdA01 ", "0,0,1;7,0,0;", 1},
+          {"TwoDigitIndex", "IdA12 # IdA10 ", "0,0,11;4,0,1;0,0,9;7,0,0;", 0},
+          {"OtherTwoDigitIndex", "IdA12 # IdA10 ", "0,0,10;4,0,1;0,0,9;7,0,0;", 1},
+          {"IndexMissingADigit", "IdA12 # IdA10 ", "0,0,1;4,0,1;0,0,9;7,0,0;", 1},
+          {"LeadingZeroOfAnIndex", "IdA12 ", "0,0,011;7,0,0;", 0},
+          {"EndWithoutItsClose", "IdA01 & IdA02 ", "0,0,0;4,0,0;0,0,1;7,0,0", 0},
+          {"CodeCutShort", "IdA01 & IdA02 ", "0,0,0;4,0,0;0,0", 1}}},
         {"annunciator input",
          [&](const Case& c) {
              annunciator.field(col::annunciator::text) = c.text, annunciator.field(col::annunciator::code) = c.code;
