@@ -5,6 +5,7 @@
 // width limits typing only: texts the program sets (from files, fill-ins) are shown whole.
 
 #include "core/logic/fields/FieldResult.h"
+#include "ui/editing/FieldEditing.h"
 
 #include <QObject>
 
@@ -16,7 +17,7 @@ class QWidget;
 
 namespace dorva::ui {
 
-struct FieldEditing;
+class MessageService;
 
 class RuledField : public QObject {
     Q_OBJECT
@@ -29,6 +30,8 @@ public:
 
     RuledField(QLineEdit* edit, int width, Keys keys, char separator, const FieldEditing& editing, Rule rule,
                Accept accept);
+    // A dialog's field: the rule's messages are shown, and the dialog takes the text on Aceptar.
+    RuledField(QLineEdit* edit, int width, Keys keys, char separator, MessageService& messages, Rule rule);
 
     // Runs the rule on the field's text now; false when it refused (the focus goes back).
     bool commit();
@@ -48,11 +51,13 @@ private:
     QLineEdit* edit_;
     Keys keys_;
     char separator_;
+    FieldEditing own_; // a dialog's field: its messages only
     const FieldEditing& editing_;
     Rule rule_;
     Accept accept_;
     QWidget* cancel_ = nullptr;
     bool running_ = false;
+    bool leaving_ = false; // the rule runs because the focus is leaving the field
 };
 
 } // namespace dorva::ui
