@@ -1,11 +1,10 @@
 // The board-built tables edited through their dialogs as a user does: typing into the fields,
 // Enter, Aceptar and Cancelar; what reaches the row and the slot store, the messages, and undo.
 
-#include "ProgramFixture.h"
+#include "BoardProgram.h"
 
 #include "core/document/Identifiers.h"
 #include "core/logic/fields/TickRounding.h"
-#include "ui/app/ReportListView.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -17,33 +16,6 @@
 
 namespace dorva::ui::test {
 namespace {
-
-// KNP-23 in slot C, KNT-21 in A, KNS-22 in B, KNC-25 and a KNA-24 in the analog rack.
-struct BoardProgram : ProgramFixture {
-    explicit BoardProgram(const Variant& variant = Variant::dorva2()) : ProgramFixture(variant) {
-        FittedBoards boards;
-        boards.set(BoardKind::Knp23, 2, true);
-        boards.set(BoardKind::Knt21, 0, true);
-        boards.set(BoardKind::Kns22, 1, true);
-        boards.set(BoardKind::Knc25, 0, true);
-        boards.set(BoardKind::Kna24, 1, true);
-        newDocument(boards);
-        messages.shown.clear();
-    }
-
-    // Opens the row with `key` of the list as a click would, with `work` run in the row's dialog.
-    void editRow(const char* list, const Table& table, const std::string& key, std::function<void(QDialog*)> work) {
-        auto* view = main().findChild<ReportListView*>(list);
-        ASSERT_NE(view, nullptr) << list;
-        int position = -1;
-        for (std::size_t r = 0; r < table.size(); ++r)
-            if (table.rows[r].key == key) position = static_cast<int>(r);
-        ASSERT_GE(position, 0) << key;
-        view->setCurrentIndex(view->model()->index(position, 0));
-        whenModal(std::move(work));
-        view->editSelectedRow();
-    }
-};
 
 // Types `text` over the field's text as a user does; letters the test keyboard lacks (ñ, á) come
 // as a keyboard layout would insert them.
