@@ -8,6 +8,7 @@
 #include "ui/platform/QtText.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -54,6 +55,8 @@ bool RuledField::commit() {
 bool RuledField::commitFocused() {
     QWidget* focused = QApplication::focusWidget();
     if (!focused) return true;
+    // An editable list keeps the focus itself while its edit takes the typing.
+    if (auto* list = qobject_cast<QComboBox*>(focused); list && list->lineEdit()) focused = list->lineEdit();
     auto* rule = focused->findChild<RuledField*>(QString(), Qt::FindDirectChildrenOnly);
     return !rule || rule->commit();
 }

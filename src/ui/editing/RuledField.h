@@ -23,8 +23,8 @@ class RuledField : public QObject {
     Q_OBJECT
 public:
     // Numeric: a typed "." or "," becomes the decimal separator. Text: on entry the trailing blanks
-    // go and the text is selected. In both, Enter moves the focus on.
-    enum class Keys { Numeric, Text };
+    // go and the text is selected. Plain: typing is not filtered. In all, Enter moves the focus on.
+    enum class Keys { Numeric, Text, Plain };
     using Rule = std::function<FieldResult(const std::string& text)>;
     using Accept = std::function<void(const std::string& text)>;
 
@@ -36,8 +36,8 @@ public:
     // Runs the rule on the field's text now; false when it refused (the focus goes back).
     bool commit();
 
-    // Commits the field that has the focus, if it is a ruled one; document commands call this first
-    // and stop when it refuses.
+    // Commits the field that has the focus, if it is a ruled one (the edit of an editable list
+    // too); document commands call this first and stop when it refuses.
     static bool commitFocused();
     // Leaving for this button (a dialog's Cancelar) does not run the rule.
     void setCancelButton(QWidget* cancel) { cancel_ = cancel; }
