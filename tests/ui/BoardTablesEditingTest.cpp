@@ -6,6 +6,7 @@
 #include "core/document/Identifiers.h"
 #include "core/logic/fields/TickRounding.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -134,6 +135,32 @@ TEST(DigitalOutputDefault, DoubleClickStepsTheItemAndATextNotInTheListIsRefused)
     });
     EXPECT_EQ(program.doc().digitalOutputs.at(key).field(col::digitalOutput::defaultValue), "Cerrado");
     EXPECT_EQ(program.doc().stores.kns[1].outputs[4].defaultValue, "Cerrado");
+}
+
+TEST(DigitalOutputDefault, LeavingTheListWithATextNotInItIsRefused) {
+    BoardProgram program;
+    const std::string key = digitalOutputKey(1, 4);
+    program.editRow("ListViewSalDigEcuValDef", program.doc().digitalOutputs, key, [&](QDialog* dialog) {
+        auto* list = dialog->findChild<QComboBox*>("ComboBoxValDef");
+        // Typed as a user does: the keys go to the list, which has the focus.
+        list->setFocus();
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list, "Quiz");
+        QTest::keyClick(list, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(program.messages.shown.size(), 1u);
+        EXPECT_EQ(program.messages.shown.empty() ? "" : program.messages.shown[0].text, "Valor no permitido");
+        EXPECT_EQ(QApplication::focusWidget(), list);
+        // An item's text leaves the list; Enter moves on like Tab.
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list, "Cerrado");
+        QTest::keyClick(list, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_NE(QApplication::focusWidget(), list);
+        EXPECT_EQ(program.messages.shown.size(), 1u);
+        press(dialog, "Button2");
+    });
+    EXPECT_EQ(program.doc().digitalOutputs.at(key).field(col::digitalOutput::defaultValue), "Cerrado");
 }
 
 TEST(AnalogInputAlias, AnyTextIsTakenAndCancelLeavesTheRow) {
