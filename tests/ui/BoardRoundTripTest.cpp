@@ -4,6 +4,7 @@
 // marks every row as the windows' state images show it.
 
 #include "BoardProgram.h"
+#include "EditorDriving.h"
 #include "FieldTyping.h"
 #include "ListDriving.h"
 
@@ -29,17 +30,6 @@ namespace dorva::ui::test {
 namespace {
 
 void press(QDialog* dialog, const char* button) { dialog->findChild<QPushButton*>(button)->click(); }
-
-// The equation editor that opens next gets `typed`, checked with Enter and accepted.
-void typeInEditor(const QString& typed) {
-    ProgramFixture::whenModal([typed](QDialog* editor) {
-        auto* edit = editor->findChild<QLineEdit*>("Edit1");
-        edit->clear();
-        QTest::keyClicks(edit, typed);
-        QTest::keyClick(edit, Qt::Key_Return);
-        press(editor, "Button1");
-    });
-}
 
 void clickOn(QDialog* dialog, const char* name) {
     auto* widget = dialog->findChild<QWidget*>(name);

@@ -29,7 +29,7 @@ RuledField::RuledField(QLineEdit* edit, int width, Keys keys, char separator, co
     edit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QString("[\\s\\S]{0,%1}").arg(width)), edit));
     edit->installEventFilter(this);
-    EnterMovesFocus::install(edit);
+    if (keys != Keys::Plain) EnterMovesFocus::install(edit);
 }
 
 RuledField::RuledField(QLineEdit* edit, int width, Keys keys, char separator, MessageService& messages, Rule rule)

@@ -23,7 +23,7 @@ class RuledField : public QObject {
     Q_OBJECT
 public:
     // Numeric: a typed "." or "," becomes the decimal separator. Text: on entry the trailing blanks
-    // go and the text is selected. Plain: typing is not filtered. In all, Enter moves the focus on.
+    // go and the text is selected. In both, Enter moves the focus on. Plain: no key is handled.
     enum class Keys { Numeric, Text, Plain };
     using Rule = std::function<FieldResult(const std::string& text)>;
     using Accept = std::function<void(const std::string& text)>;
