@@ -1,13 +1,13 @@
 // The board-built tables edited through their dialogs as a user does: typing into the fields,
 // Enter, Aceptar and Cancelar; what reaches the row and the slot store, the messages, and undo.
 
+#include "BoardProgram.h"
 #include "FieldTyping.h"
-#include "ProgramFixture.h"
 
 #include "core/document/Identifiers.h"
 #include "core/logic/fields/TickRounding.h"
-#include "ui/app/ReportListView.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,35 +19,6 @@
 namespace dorva::ui::test {
 namespace {
 
-// KNP-23 in slot C, KNT-21 in A, KNS-22 in B, KNC-25 and a KNA-24 in the analog rack.
-struct BoardProgram : ProgramFixture {
-    explicit BoardProgram(const Variant& variant = Variant::dorva2()) : ProgramFixture(variant) {
-        FittedBoards boards;
-        boards.set(BoardKind::Knp23, 2, true);
-        boards.set(BoardKind::Knt21, 0, true);
-        boards.set(BoardKind::Kns22, 1, true);
-        boards.set(BoardKind::Knc25, 0, true);
-        boards.set(BoardKind::Kna24, 1, true);
-        newDocument(boards);
-        messages.shown.clear();
-    }
-
-    // Opens the row with `key` of the list as a click would, with `work` run in the row's dialog.
-    void editRow(const char* list, const Table& table, const std::string& key, std::function<void(QDialog*)> work) {
-        auto* view = main().findChild<ReportListView*>(list);
-        ASSERT_NE(view, nullptr) << list;
-        int position = -1;
-        for (std::size_t r = 0; r < table.size(); ++r)
-            if (table.rows[r].key == key) position = static_cast<int>(r);
-        ASSERT_GE(position, 0) << key;
-        view->setCurrentIndex(view->model()->index(position, 0));
-        whenModal(std::move(work));
-        view->editSelectedRow();
-    }
-};
-
-// Types `text` over the field's text as a user does; letters the test keyboard lacks (ñ, á) come
-// as a keyboard layout would insert them.
 void press(QDialog* dialog, const char* button) { dialog->findChild<QPushButton*>(button)->click(); }
 
 struct TimeCase {
@@ -153,6 +124,32 @@ TEST(DigitalOutputDefault, DoubleClickStepsTheItemAndATextNotInTheListIsRefused)
     });
     EXPECT_EQ(program.doc().digitalOutputs.at(key).field(col::digitalOutput::defaultValue), "Cerrado");
     EXPECT_EQ(program.doc().stores.kns[1].outputs[4].defaultValue, "Cerrado");
+}
+
+TEST(DigitalOutputDefault, LeavingTheListWithATextNotInItIsRefused) {
+    BoardProgram program;
+    const std::string key = digitalOutputKey(1, 4);
+    program.editRow("ListViewSalDigEcuValDef", program.doc().digitalOutputs, key, [&](QDialog* dialog) {
+        auto* list = dialog->findChild<QComboBox*>("ComboBoxValDef");
+        // Typed as a user does: the keys go to the list, which has the focus.
+        list->setFocus();
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list, "Quiz");
+        QTest::keyClick(list, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(program.messages.shown.size(), 1u);
+        EXPECT_EQ(program.messages.shown.empty() ? "" : program.messages.shown[0].text, "Valor no permitido");
+        EXPECT_EQ(QApplication::focusWidget(), list);
+        // An item's text leaves the list; Enter moves on like Tab.
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list, "Cerrado");
+        QTest::keyClick(list, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_NE(QApplication::focusWidget(), list);
+        EXPECT_EQ(program.messages.shown.size(), 1u);
+        press(dialog, "Button2");
+    });
+    EXPECT_EQ(program.doc().digitalOutputs.at(key).field(col::digitalOutput::defaultValue), "Cerrado");
 }
 
 TEST(AnalogInputAlias, AnyTextIsTakenAndCancelLeavesTheRow) {

@@ -3,6 +3,7 @@
 // rows, check states and messages that result; and a file saved after editing, read back by the
 // core reader.
 
+#include "EditorDriving.h"
 #include "FieldTyping.h"
 #include "ListDriving.h"
 #include "ProgramFixture.h"
@@ -46,17 +47,6 @@ void editRow(ProgramFixture& program, const char* list, int row, std::function<v
 }
 
 void press(QDialog* dialog, const char* button) { dialog->findChild<QPushButton*>(button)->click(); }
-
-// The equation editor that opens next gets `typed`, checked with Enter and accepted.
-void typeInEditor(const QString& typed) {
-    ProgramFixture::whenModal([typed](QDialog* editor) {
-        auto* edit = editor->findChild<QLineEdit*>("Edit1");
-        edit->clear();
-        QTest::keyClicks(edit, typed);
-        QTest::keyClick(edit, Qt::Key_Return);
-        press(editor, editor->findChild<QPushButton*>("Button1")->isEnabled() ? "Button1" : "Button2");
-    });
-}
 
 // A click on the dialog's label `name`, where the editor takes `typed`.
 void writeEquation(QDialog* dialog, const char* label, const QString& typed) {

@@ -16,6 +16,11 @@
 #include <QSpinBox>
 
 namespace dorva::ui {
+namespace {
+
+constexpr int kAnyLength = 32767; // the default-menu list takes typed text of any length
+
+} // namespace
 
 OptionsPage::OptionsPage(ConfigDocument& doc, QWidget* parent) : ConfigPage("PanelOpciones", "Opciones", doc, parent) {
     setHelpTopic(this, 9500);
@@ -75,7 +80,12 @@ OptionsPage::OptionsPage(ConfigDocument& doc, QWidget* parent) : ConfigPage("Pan
         applyValue({ValueId::DisplayDefaultMenu}, std::to_string(index));
     };
     connect(menu, &QComboBox::activated, this, choose);
+    // A typed text is taken with Enter or on leaving the list (the list hands those to its edit
+    // itself), and before a document command starts, as the fields' texts are.
     connect(menu->lineEdit(), &QLineEdit::editingFinished, this, choose);
+    new RuledField(
+        menu->lineEdit(), kAnyLength, Keys::Plain, doc.decimalSeparator(), editing(),
+        [](const std::string& t) { return FieldResult{t}; }, [choose](const std::string&) { choose(); });
     onReload([this, menu] {
         const QSignalBlocker quiet(menu);
         const int index = this->doc().display.defaultMenu;

@@ -39,8 +39,10 @@ QGroupBox* makeRadioGroup(const QString& name, const QString& caption, const QSt
     auto* group = new QGroupBox(caption, parent);
     group->setObjectName(name);
     auto* layout = new QVBoxLayout(group);
+    // Each button as wide as its mark and caption: a stretched button takes clicks only there, so the
+    // rest of its row would look clickable and do nothing.
     for (const auto& text : items)
-        layout->addWidget(new QRadioButton(text, group));
+        layout->addWidget(new QRadioButton(text, group), 0, Qt::AlignLeft);
     group->setAttribute(Qt::WA_TransparentForMouseEvents);
     return group;
 }

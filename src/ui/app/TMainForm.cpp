@@ -26,13 +26,13 @@
 #include "ui/platform/MessageService.h"
 #include "ui/platform/ProgramSettings.h"
 #include "ui/platform/QtText.h"
+#include "ui/platform/ScreenDecimal.h"
 #include "ui/records/TFormViewRegistros.h"
 #include "ui/reports/TFormVistaReporte.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QProgressBar>
 #include <QScrollArea>
@@ -46,17 +46,8 @@
 #include <algorithm>
 
 namespace dorva::ui {
-namespace {
-
-char systemDecimalSeparator() {
-    const QString point = QLocale().decimalPoint();
-    return point == "," ? ',' : '.';
-}
-
-} // namespace
-
 TMainForm::TMainForm(const Variant& variant, Services& services, QWidget* parent)
-    : QMainWindow(parent), services_(services), session_(variant, systemDecimalSeparator()),
+    : QMainWindow(parent), services_(services), session_(variant, kScreenDecimalSeparator),
       commands_(session_, services, *this), actions_(new MainActions(*this)), splitter_(new QSplitter),
       tree_(new ConfigTree(session_.document())), notebook_(new QStackedWidget), progress_(new QProgressBar),
       timer1_(new QTimer(this)), refresh_(new QTimer(this)) {

@@ -1,14 +1,15 @@
 #pragma once
-// A fixed-width text the unit shows on its display. Entering the field shows the text without its
-// trailing blanks, selected; Enter moves on; leaving it (every time, changed or not) runs the
-// display-text rule: a character outside 32 .. 126 is named in a message, selected, and keeps the
-// focus; otherwise the text is padded to the full width. The width limits typing only.
+// A fixed-width text the unit shows on its display, in an item dialog. Entering the field shows the
+// text without its trailing blanks, selected; Enter moves on; leaving it (every time, changed or
+// not) runs the display-text rule: a character outside 32 .. 126 is named in a message, selected,
+// and keeps the focus; otherwise the text is padded to the full width. The width limits typing only.
 
 #include <QLineEdit>
 
 namespace dorva::ui {
 
 class MessageService;
+class RuledField;
 
 class DisplayTextEdit : public QLineEdit {
     Q_OBJECT
@@ -19,17 +20,10 @@ public:
     // false when refused, with the focus back in the field.
     bool commit();
     // Leaving for this button (the dialog's Cancelar) does not run the rule.
-    void setCancelButton(QWidget* cancel) { cancel_ = cancel; }
-
-protected:
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
+    void setCancelButton(QWidget* cancel);
 
 private:
-    int width_;
-    MessageService& messages_;
-    QWidget* cancel_ = nullptr;
-    bool refused_ = false; // the focus comes back after a refusal: keep the selection
+    RuledField* rule_;
 };
 
 } // namespace dorva::ui

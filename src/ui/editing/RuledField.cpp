@@ -8,6 +8,7 @@
 #include "ui/platform/QtText.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -28,7 +29,12 @@ RuledField::RuledField(QLineEdit* edit, int width, Keys keys, char separator, co
     edit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QString("[\\s\\S]{0,%1}").arg(width)), edit));
     edit->installEventFilter(this);
-    EnterMovesFocus::install(edit);
+    if (keys != Keys::Plain) EnterMovesFocus::install(edit);
+}
+
+RuledField::RuledField(QLineEdit* edit, int width, Keys keys, char separator, MessageService& messages, Rule rule)
+    : RuledField(edit, width, keys, separator, own_, std::move(rule), {}) {
+    own_.messages = &messages;
 }
 
 bool RuledField::commit() {
@@ -49,6 +55,8 @@ bool RuledField::commit() {
 bool RuledField::commitFocused() {
     QWidget* focused = QApplication::focusWidget();
     if (!focused) return true;
+    // An editable list keeps the focus itself while its edit takes the typing.
+    if (auto* list = qobject_cast<QComboBox*>(focused); list && list->lineEdit()) focused = list->lineEdit();
     auto* rule = focused->findChild<RuledField*>(QString(), Qt::FindDirectChildrenOnly);
     return !rule || rule->commit();
 }
@@ -62,30 +70,45 @@ bool returningFocus = false;
 } // namespace
 
 void RuledField::focusBack(int selectFrom) {
-    // Given once the focus change that left the field is over.
-    QTimer::singleShot(0, edit_, [edit = QPointer<QLineEdit>(edit_), selectFrom] {
+    const auto giveBack = [edit = QPointer<QLineEdit>(edit_), selectFrom] {
         if (!edit || !edit->isVisible()) return;
         returningFocus = true;
         edit->setFocus(Qt::OtherFocusReason);
         returningFocus = false;
         if (selectFrom >= 0) edit->setSelection(selectFrom, 1);
-    });
-    if (edit_->hasFocus() && selectFrom >= 0) edit_->setSelection(selectFrom, 1);
+    };
+    // Leaving the field, the focus comes back once the focus change is over; a commit asked for
+    // (Aceptar, a document command) gives it back at once.
+    if (leaving_)
+        QTimer::singleShot(0, edit_, giveBack);
+    else
+        giveBack();
 }
 
 bool RuledField::eventFilter(QObject* watched, QEvent* event) {
     if (watched != edit_) return false;
     switch (event->type()) {
     case QEvent::FocusOut: {
-        if (!returningFocus && leavesForAnotherControl(static_cast<QFocusEvent*>(event), edit_, cancel_)) commit();
+        if (!returningFocus && leavesForAnotherControl(static_cast<QFocusEvent*>(event), edit_, cancel_)) {
+            leaving_ = true;
+            commit();
+            leaving_ = false;
+        }
         break;
     }
-    case QEvent::FocusIn:
-        if (keys_ == Keys::Text && !running_) {
+    case QEvent::FocusIn: {
+        // Entering is the user's move into the field: not the window coming back to the front or a
+        // popup closing, nor the focus given back after a refusal, which keeps the refused character
+        // selected.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool entered =
+            !returningFocus && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+        if (keys_ == Keys::Text && !running_ && entered) {
             edit_->setText(toQ(displayTextForEditing(toStd(edit_->text()))));
             edit_->selectAll();
         }
         break;
+    }
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
         if (keys_ == Keys::Numeric && (key->text() == "." || key->text() == ",") &&

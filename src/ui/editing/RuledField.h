@@ -5,6 +5,7 @@
 // width limits typing only: texts the program sets (from files, fill-ins) are shown whole.
 
 #include "core/logic/fields/FieldResult.h"
+#include "ui/editing/FieldEditing.h"
 
 #include <QObject>
 
@@ -16,26 +17,28 @@ class QWidget;
 
 namespace dorva::ui {
 
-struct FieldEditing;
+class MessageService;
 
 class RuledField : public QObject {
     Q_OBJECT
 public:
     // Numeric: a typed "." or "," becomes the decimal separator. Text: on entry the trailing blanks
-    // go and the text is selected. In both, Enter moves the focus on.
-    enum class Keys { Numeric, Text };
+    // go and the text is selected. In both, Enter moves the focus on. Plain: no key is handled.
+    enum class Keys { Numeric, Text, Plain };
     using Rule = std::function<FieldResult(const std::string& text)>;
     // Given the rule's result when the focus may move on: a value to take, or a fill-in (`filledIn`).
     using Accept = std::function<void(const FieldResult& result)>;
 
     RuledField(QLineEdit* edit, int width, Keys keys, char separator, const FieldEditing& editing, Rule rule,
                Accept accept);
+    // A dialog's field: the rule's messages are shown, and the dialog takes the text on Aceptar.
+    RuledField(QLineEdit* edit, int width, Keys keys, char separator, MessageService& messages, Rule rule);
 
     // Runs the rule on the field's text now; false when it refused (the focus goes back).
     bool commit();
 
-    // Commits the field that has the focus, if it is a ruled one; document commands call this first
-    // and stop when it refuses.
+    // Commits the field that has the focus, if it is a ruled one (the edit of an editable list
+    // too); document commands call this first and stop when it refuses.
     static bool commitFocused();
     // Leaving for this button (a dialog's Cancelar) does not run the rule.
     void setCancelButton(QWidget* cancel) { cancel_ = cancel; }
@@ -49,11 +52,13 @@ private:
     QLineEdit* edit_;
     Keys keys_;
     char separator_;
+    FieldEditing own_; // a dialog's field: its messages only
     const FieldEditing& editing_;
     Rule rule_;
     Accept accept_;
     QWidget* cancel_ = nullptr;
     bool running_ = false;
+    bool leaving_ = false; // the rule runs because the focus is leaving the field
 };
 
 } // namespace dorva::ui

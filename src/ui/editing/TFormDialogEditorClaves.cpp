@@ -21,7 +21,7 @@ constexpr int kKeyWidth = 4;
 } // namespace
 
 TFormDialogEditorClaves::TFormDialogEditorClaves(MessageService& messages, QWidget* parent)
-    : QDialog(parent), editing_{&messages, {}}, PanelTituloDialogo(new QLabel(this)), EditClave(new QLineEdit(this)) {
+    : QDialog(parent), PanelTituloDialogo(new QLabel(this)), EditClave(new QLineEdit(this)) {
     setObjectName("TFormDialogEditorClaves");
     setWindowTitle("Editor de Claves");
     setHelpTopic(this, 9800);
@@ -41,8 +41,8 @@ TFormDialogEditorClaves::TFormDialogEditorClaves(MessageService& messages, QWidg
     keyRow->addWidget(EditClave);
     layout->addLayout(keyRow);
     keyRule_ = new RuledField(
-        EditClave, kKeyWidth, RuledField::Keys::Text, '.', editing_,
-        [](const std::string& text) { return checkDisplayText(text, kKeyWidth); }, {});
+        EditClave, kKeyWidth, RuledField::Keys::Text, '.', messages,
+        [](const std::string& text) { return checkDisplayText(text, kKeyWidth); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

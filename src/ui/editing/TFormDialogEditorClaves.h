@@ -2,8 +2,6 @@
 // Shows one user's key in plain for editing. It receives and returns the key scrambled, so the
 // plain key lives only in its field while it is open.
 
-#include "ui/editing/FieldEditing.h"
-
 #include <QDialog>
 
 #include <optional>
@@ -14,6 +12,7 @@ class QLineEdit;
 
 namespace dorva::ui {
 
+class MessageService;
 class RuledField;
 
 class TFormDialogEditorClaves : public QDialog {
@@ -29,7 +28,6 @@ public:
 private:
     void Button2Click();
 
-    FieldEditing editing_;
     QLabel* PanelTituloDialogo;
     QLineEdit* EditClave;
     RuledField* keyRule_;

@@ -44,7 +44,10 @@ TFormDialogSalidasDigitales::TFormDialogSalidasDigitales(TFormEditorEcuaciones& 
     buttons.accept->setObjectName("Button2");
     buttons.cancel->setObjectName("Button3");
 
-    EnterMovesFocus::install(defaultValue_->lineEdit());
+    // The list keeps the focus and hands its keys and focus changes to its edit without filters;
+    // the mouse reaches the edit itself.
+    EnterMovesFocus::install(defaultValue_);
+    defaultValue_->installEventFilter(this);
     defaultValue_->lineEdit()->installEventFilter(this);
     new ClickFilter(equationLabel_, [this] {
         if (auto picked = editor_.ask(equationNumber_, equation_.text)) {
@@ -62,12 +65,12 @@ bool TFormDialogSalidasDigitales::defaultValueAllowed() {
 }
 
 bool TFormDialogSalidasDigitales::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonDblClick) {
+    if (event->type() == QEvent::MouseButtonDblClick && watched == defaultValue_->lineEdit()) {
         // A double click steps to the next item, after the last to the first.
         defaultValue_->setCurrentIndex((defaultValue_->currentIndex() + 1) % defaultValue_->count());
         return true;
     }
-    if (event->type() == QEvent::FocusOut) {
+    if (event->type() == QEvent::FocusOut && watched == defaultValue_) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) defaultValueAllowed();
     }

@@ -1,17 +1,18 @@
 #include "ui/editing/TFormFiltroEntrada.h"
 
+#include "core/logic/fields/TimeField.h"
 #include "ui/editing/EnterMovesFocus.h"
-#include "ui/editing/TimeFieldGuard.h"
+#include "ui/editing/RuledField.h"
 #include "ui/platform/DialogButtons.h"
 #include "ui/platform/HelpTopics.h"
 #include "ui/platform/QtText.h"
+#include "ui/platform/ScreenDecimal.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace dorva::ui {
@@ -29,7 +30,6 @@ TFormFiltroEntrada::TFormFiltroEntrada(const Variant& variant, MessageService& m
     auto* time = new QGroupBox("Tiempo de Filtro");
     auto* timeRow = new QHBoxLayout(time);
     filter_->setObjectName("EditFiltro");
-    filter_->setValidator(new QRegularExpressionValidator(QRegularExpression(".{0,3}"), filter_));
     timeRow->addWidget(filter_);
     timeRow->addWidget(new QLabel("ms"));
     layout->addWidget(time);
@@ -44,7 +44,10 @@ TFormFiltroEntrada::TFormFiltroEntrada(const Variant& variant, MessageService& m
     const DialogButtons buttons = addDialogButtons(this, layout, "&Cancelar");
     buttons.accept->setObjectName("Button2");
     buttons.cancel->setObjectName("Button3");
-    guard_ = new TimeFieldGuard(filter_, variant, kInputFilterTicks, messages);
+    rule_ = new RuledField(
+        filter_, 3, RuledField::Keys::Numeric, kScreenDecimalSeparator, messages,
+        [&variant](const std::string& text) { return checkTimeField(variant, kInputFilterTicks, text); });
+    rule_->setCancelButton(buttons.cancel);
 }
 
 std::optional<std::pair<std::string, std::string>>
@@ -59,7 +62,7 @@ TFormFiltroEntrada::ask(const std::string& identifier, const std::string& filter
 }
 
 void TFormFiltroEntrada::accept() {
-    if (guard_->commitUnlessAccepted()) QDialog::accept();
+    if (rule_->commit()) QDialog::accept();
 }
 
 } // namespace dorva::ui

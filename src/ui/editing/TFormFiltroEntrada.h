@@ -15,7 +15,7 @@ class QLineEdit;
 namespace dorva::ui {
 
 class MessageService;
-class TimeFieldGuard;
+class RuledField;
 
 class TFormFiltroEntrada : public QDialog {
     Q_OBJECT
@@ -30,7 +30,7 @@ private:
     QLabel* title_;
     QLineEdit* filter_;
     QLineEdit* alias_;
-    TimeFieldGuard* guard_;
+    RuledField* rule_;
 };
 
 } // namespace dorva::ui

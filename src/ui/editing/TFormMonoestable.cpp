@@ -1,15 +1,16 @@
 #include "ui/editing/TFormMonoestable.h"
 
-#include "ui/editing/TimeFieldGuard.h"
+#include "core/logic/fields/TimeField.h"
+#include "ui/editing/RuledField.h"
 #include "ui/platform/DialogButtons.h"
 #include "ui/platform/HelpTopics.h"
 #include "ui/platform/QtText.h"
+#include "ui/platform/ScreenDecimal.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace dorva::ui {
@@ -25,15 +26,16 @@ TFormMonoestable::TFormMonoestable(const Variant& variant, MessageService& messa
     layout->addWidget(title_);
     auto* row = new QHBoxLayout;
     time_->setObjectName("EditMonoestable");
-    // Four characters typed at most; text the program sets is not cut.
-    time_->setValidator(new QRegularExpressionValidator(QRegularExpression(".{0,4}"), time_));
     row->addWidget(time_);
     row->addWidget(new QLabel("ms"));
     layout->addLayout(row);
     const DialogButtons buttons = addDialogButtons(this, layout, "&Cancelar");
     buttons.accept->setObjectName("Button2");
     buttons.cancel->setObjectName("Button3");
-    guard_ = new TimeFieldGuard(time_, variant, kMonostableTicks, messages);
+    rule_ = new RuledField(
+        time_, 4, RuledField::Keys::Numeric, kScreenDecimalSeparator, messages,
+        [&variant](const std::string& text) { return checkTimeField(variant, kMonostableTicks, text); });
+    rule_->setCancelButton(buttons.cancel);
 }
 
 std::optional<std::string> TFormMonoestable::ask(const std::string& identifier, const std::string& time) {
@@ -46,7 +48,7 @@ std::optional<std::string> TFormMonoestable::ask(const std::string& identifier, 
 }
 
 void TFormMonoestable::accept() {
-    if (guard_->commitUnlessAccepted()) QDialog::accept();
+    if (rule_->commit()) QDialog::accept();
 }
 
 } // namespace dorva::ui

@@ -14,7 +14,7 @@ class QLineEdit;
 namespace dorva::ui {
 
 class MessageService;
-class TimeFieldGuard;
+class RuledField;
 
 class TFormMonoestable : public QDialog {
     Q_OBJECT
@@ -27,7 +27,7 @@ public:
 private:
     QLabel* title_;
     QLineEdit* time_;
-    TimeFieldGuard* guard_;
+    RuledField* rule_;
 };
 
 } // namespace dorva::ui
