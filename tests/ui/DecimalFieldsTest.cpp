@@ -1,6 +1,7 @@
-// The decimal fields typed into as a user does: a point or a comma typed becomes the comma the
-// windows show, the value is written back with two decimals and a comma, the partner's range label
-// takes it as shown, and the saved file holds it with a point.
+// The decimal fields typed into as a user does: a point or a comma typed becomes the system's
+// separator, which the windows show (here regional settings with a comma, and once with a point);
+// the value is written back with two decimals, the partner's range label takes it as shown beside
+// its fixed comma parts, and the saved file holds it with a point.
 
 #include "FieldTyping.h"
 #include "ProgramFixture.h"
@@ -8,6 +9,7 @@
 #include "core/fileformat/ConfigFile.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -48,10 +50,23 @@ const DecimalCase kDecimalCases[] = {
      "Ingrese un número mayor que 0,40\ny menor o igual que 999.99"},
 };
 
+// The system's regional settings while a test runs: the windows take their separator from them.
+class SystemLocale {
+public:
+    explicit SystemLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~SystemLocale() { QLocale::setDefault(saved_); }
+    SystemLocale(const SystemLocale&) = delete;
+    SystemLocale& operator=(const SystemLocale&) = delete;
+
+private:
+    QLocale saved_;
+};
+
 class DecimalFields : public ::testing::TestWithParam<DecimalCase> {};
 
 TEST_P(DecimalFields, ShowTheCommaAndSaveThePoint) {
     const DecimalCase& c = GetParam();
+    const SystemLocale spanish(QLocale(QLocale::Spanish, QLocale::Spain));
     ProgramFixture program;
     program.newDocument();
     program.messages.shown.clear();
@@ -86,6 +101,24 @@ TEST_P(DecimalFields, ShowTheCommaAndSaveThePoint) {
 
 INSTANTIATE_TEST_SUITE_P(Typed, DecimalFields, ::testing::ValuesIn(kDecimalCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Where the system's separator is a point, a typed comma becomes a point and the field shows it;
+// the label's fixed parts keep their comma.
+TEST(DecimalFieldsWithAPoint, ShowThePointBesideTheLabelsComma) {
+    const SystemLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
+    ProgramFixture program;
+    program.newDocument();
+    auto* field = program.main().findChild<QLineEdit*>("EditIn");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(), "0.40");
+    typeInto(field, "0,5");
+    EXPECT_EQ(field->text(), "0.5");
+    leaveField(field);
+    EXPECT_EQ(field->text(), "0.50");
+    EXPECT_EQ(program.main().findChild<QLabel*>("LabelLimIcc")->text(), "KA (>0.50 .. 999,99)");
+    EXPECT_TRUE(program.messages.shown.empty());
+    EXPECT_EQ(program.doc().decimalSeparator(), '.');
+}
 
 } // namespace
 } // namespace dorva::ui::test

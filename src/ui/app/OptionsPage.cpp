@@ -85,7 +85,7 @@ OptionsPage::OptionsPage(ConfigDocument& doc, QWidget* parent) : ConfigPage("Pan
     connect(menu->lineEdit(), &QLineEdit::editingFinished, this, choose);
     new RuledField(
         menu->lineEdit(), kAnyLength, Keys::Plain, doc.decimalSeparator(), editing(),
-        [](const std::string& t) { return FieldResult{t}; }, [choose](const std::string&) { choose(); });
+        [](const std::string& t) { return FieldResult{t}; }, [choose](const FieldResult&) { choose(); });
     onReload([this, menu] {
         const QSignalBlocker quiet(menu);
         const int index = this->doc().display.defaultMenu;

@@ -47,7 +47,7 @@
 
 namespace dorva::ui {
 TMainForm::TMainForm(const Variant& variant, Services& services, QWidget* parent)
-    : QMainWindow(parent), services_(services), session_(variant, kScreenDecimalSeparator),
+    : QMainWindow(parent), services_(services), session_(variant, screenDecimalSeparator()),
       commands_(session_, services, *this), actions_(new MainActions(*this)), splitter_(new QSplitter),
       tree_(new ConfigTree(session_.document())), notebook_(new QStackedWidget), progress_(new QProgressBar),
       timer1_(new QTimer(this)), refresh_(new QTimer(this)) {

@@ -45,7 +45,7 @@ TFormFiltroEntrada::TFormFiltroEntrada(const Variant& variant, MessageService& m
     buttons.accept->setObjectName("Button2");
     buttons.cancel->setObjectName("Button3");
     rule_ = new RuledField(
-        filter_, 3, RuledField::Keys::Numeric, kScreenDecimalSeparator, messages,
+        filter_, 3, RuledField::Keys::Numeric, screenDecimalSeparator(), messages,
         [&variant](const std::string& text) { return checkTimeField(variant, kInputFilterTicks, text); });
     rule_->setCancelButton(buttons.cancel);
 }

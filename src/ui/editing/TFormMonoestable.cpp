@@ -33,7 +33,7 @@ TFormMonoestable::TFormMonoestable(const Variant& variant, MessageService& messa
     buttons.accept->setObjectName("Button2");
     buttons.cancel->setObjectName("Button3");
     rule_ = new RuledField(
-        time_, 4, RuledField::Keys::Numeric, kScreenDecimalSeparator, messages,
+        time_, 4, RuledField::Keys::Numeric, screenDecimalSeparator(), messages,
         [&variant](const std::string& text) { return checkTimeField(variant, kMonostableTicks, text); });
     rule_->setCancelButton(buttons.cancel);
 }

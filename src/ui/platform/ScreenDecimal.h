@@ -1,10 +1,12 @@
 #pragma once
-// The decimal separator the windows show and the numeric fields' keys type: the comma, as the
-// program's range labels and texts are Spanish whatever the machine's own language. Files keep
-// the point; the document converts at that edge.
+// The decimal separator the windows show and the numeric fields' keys type: the system's, from its
+// regional settings (the range labels keep the comma of their fixed parts whatever it is). Files
+// keep the point; the document converts at that edge.
+
+#include <QLocale>
 
 namespace dorva::ui {
 
-inline constexpr char kScreenDecimalSeparator = ',';
+inline char screenDecimalSeparator() { return QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.'; }
 
 } // namespace dorva::ui

@@ -9,6 +9,7 @@
 #include "ui/platform/MenuItems.h"
 #include "ui/platform/MessageService.h"
 #include "ui/platform/QtText.h"
+#include "ui/platform/ScreenDecimal.h"
 #include "ui/records/RecordsChart.h"
 #include "ui/records/RecordsPrinter.h"
 
@@ -138,8 +139,6 @@ TFormViewRegistros::TFormViewRegistros(const Variant& variant, DocumentCommands&
 
 TFormViewRegistros::~TFormViewRegistros() = default;
 
-char TFormViewRegistros::decimalSeparator() const { return QLocale().decimalPoint() == "," ? ',' : '.'; }
-
 QString TFormViewRegistros::statusText(int panel) const {
     return statusPanels_.at(static_cast<std::size_t>(panel))->text();
 }
@@ -172,7 +171,7 @@ void TFormViewRegistros::openFile(const QString& path) {
 }
 
 void TFormViewRegistros::fillList() {
-    const char separator = decimalSeparator();
+    const char separator = screenDecimalSeparator();
     ListViewRegistros->clearContents();
     ListViewRegistros->setRowCount(static_cast<int>(rows_.size()));
     for (std::size_t r = 0; r < rows_.size(); ++r)
@@ -196,7 +195,7 @@ void TFormViewRegistros::ListViewRegistrosChange() {
     if (row == detailShown_ || row < 0 || static_cast<std::size_t>(row) >= rows_.size()) return;
     detailShown_ = row;
     ListViewDetalles->clear();
-    for (const auto& line : recordDetailLines(rows_[static_cast<std::size_t>(row)], decimalSeparator(), localCalendarNames()))
+    for (const auto& line : recordDetailLines(rows_[static_cast<std::size_t>(row)], screenDecimalSeparator(), localCalendarNames()))
         ListViewDetalles->addItem(toQ(line));
 }
 
@@ -223,7 +222,7 @@ QPrinter& TFormViewRegistros::printer() {
 
 int TFormViewRegistros::printTo(QPrinter& target, std::optional<std::pair<int, int>> chosenPages) {
     target.setDocName(toQ(printJobTitle(variant_, panels_[0])));
-    return printRecords(target, ListViewRegistros->font(), rows_, panels_, decimalSeparator(), chosenPages);
+    return printRecords(target, ListViewRegistros->font(), rows_, panels_, screenDecimalSeparator(), chosenPages);
 }
 
 void TFormViewRegistros::Imprimir1Click() {

@@ -60,7 +60,6 @@ private:
     void fillList();
     void ListViewRegistrosChange();
     QPrinter& printer();
-    char decimalSeparator() const;
 
     const Variant& variant_;
     DocumentCommands& commands_;
