@@ -130,7 +130,7 @@ int runVerifiedTransfer(const Options& o, const Variant& variant, const PortSett
         const VerificationOutcome outcome = verifyTransmission(variant, supervisor, ui, subset, access, readBack, {}, stop);
         ui.drain();
         if (outcome.message) printMessage(*outcome.message);
-        for (const ValueDifference& d : outcome.differences) std::cout << differenceLine(d) << '\n';
+        printDifferences(outcome.comparison);
         switch (outcome.status) {
         case VerificationStatus::Verified: return 0;
         case VerificationStatus::ReadBackFailed: return 3;

@@ -7,6 +7,13 @@
 #include <iostream>
 
 namespace dorva::cli {
+
+void printDifferences(const Comparison& comparison) {
+    for (const ValueDifference& d : comparison.differences)
+        std::cout << differenceLine(d) << '\n';
+    if (comparison.omitted > 0) std::cout << omittedLine(comparison.omitted) << '\n';
+}
+
 namespace {
 
 int diffCommand(const Arguments& args) {
@@ -20,8 +27,7 @@ int diffCommand(const Arguments& args) {
         printMessage(*comparison.refusal);
         return 2;
     }
-    for (const ValueDifference& d : comparison.differences)
-        std::cout << differenceLine(d) << '\n';
+    printDifferences(comparison);
     return comparison.differences.empty() ? 0 : 1;
 }
 

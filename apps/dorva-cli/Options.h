@@ -2,6 +2,7 @@
 // Parsing of the options every sub-command shares.
 
 #include "core/common/Message.h"
+#include "core/fileformat/ConfigComparison.h"
 #include "core/variant/Variant.h"
 
 #include <optional>
@@ -35,6 +36,8 @@ private:
 
 // "Title: text" on stderr, one message a line.
 void printMessage(const Message& message);
+// One difference a line on stdout, then how many more there are when the comparison kept only some.
+void printDifferences(const Comparison& comparison);
 int usageError(const std::string& command, const std::string& error);
 
 } // namespace dorva::cli

@@ -91,7 +91,7 @@ TEST_F(VerifyTest, ReadBackComparesWhatTheUnitHoldsInBothPrograms) {
             verifyTransmission(*c.variant, *supervisor, ui, subset, RemoteAccess{}, path("lectura.qxc"));
         EXPECT_EQ(outcome.status, c.status);
         std::vector<std::string> lines;
-        for (const auto& d : outcome.differences)
+        for (const auto& d : outcome.comparison.differences)
             lines.push_back(differenceLine(d));
         EXPECT_EQ(lines, c.differences);
         EXPECT_EQ(outcome.message.has_value(), c.status == VerificationStatus::Verified);

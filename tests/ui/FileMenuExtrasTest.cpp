@@ -116,7 +116,7 @@ TEST(CompareWithFile, WindowShowsDifferencesFoundElsewhere) {
     const ValueDifference value{.group = "[Opciones]", .key = "Luz", .first = "60", .second = "61"};
     const ValueDifference key{
         .group = "[Claves Usuarios]", .key = "Usuario1", .first = "k", .second = "m", .secret = true};
-    window.showDifferences({value, key}, "Enviado", "En la unidad", "Verificación");
+    window.showDifferences(Comparison{{value, key}}, "Enviado", "En la unidad", "Verificación");
     auto* table = window.findChild<QTableWidget*>("TableDiferencias");
     ASSERT_EQ(table->rowCount(), 2);
     EXPECT_EQ(table->horizontalHeaderItem(2)->text(), "Enviado");
@@ -125,9 +125,17 @@ TEST(CompareWithFile, WindowShowsDifferencesFoundElsewhere) {
     EXPECT_EQ(table->item(1, 3)->text(), "clave distinta");
     EXPECT_FALSE(window.findChild<QCheckBox*>("CheckBoxTodosLosGrupos")->isVisibleTo(&window));
     EXPECT_FALSE(window.findChild<QLabel*>("LabelSinDiferencias")->isVisibleTo(&window));
+    auto* more = window.findChild<QLabel*>("LabelMasDiferencias");
+    EXPECT_FALSE(more->isVisibleTo(&window));
+    // A comparison that kept only some differences says how many more there are.
+    window.showDifferences(Comparison{{value}, 4}, "Enviado", "En la unidad", "Verificación");
+    EXPECT_EQ(table->rowCount(), 1);
+    EXPECT_TRUE(more->isVisibleTo(&window));
+    EXPECT_EQ(more->text(), "... y 4 diferencias más");
     window.showDifferences({}, "Enviado", "En la unidad", "Verificación");
     EXPECT_EQ(table->rowCount(), 0);
     EXPECT_TRUE(window.findChild<QLabel*>("LabelSinDiferencias")->isVisibleTo(&window));
+    EXPECT_FALSE(more->isVisibleTo(&window));
 }
 
 QStringList recentCaptions(ProgramFixture& program) {

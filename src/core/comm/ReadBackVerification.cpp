@@ -64,10 +64,10 @@ void ReadBackVerification::compareReadBack(bool received) {
         readBackFailed();
         return;
     }
-    outcome_.differences = compareConfigurations(variant_, subset_, file.lines);
-    if (outcome_.differences.empty())
+    outcome_.comparison = compareConfigurations(variant_, subset_, file.lines);
+    if (outcome_.comparison.differences.empty())
         outcome_.message = Message{kMessageVerified, kTitleVerification, MessageIcon::Information};
-    finish(outcome_.differences.empty() ? VerificationStatus::Verified : VerificationStatus::Different);
+    finish(outcome_.comparison.differences.empty() ? VerificationStatus::Verified : VerificationStatus::Different);
 }
 
 void ReadBackVerification::abandon(TransferSupervisor& supervisor) {

@@ -26,7 +26,7 @@ enum class VerificationStatus {
 
 struct VerificationOutcome {
     VerificationStatus status = VerificationStatus::Pending;
-    std::vector<ValueDifference> differences; // first: what was sent; second: what the unit holds
+    Comparison comparison; // first: what was sent; second: what the unit holds
     std::optional<Message> message;           // for Verified, ReadBackFailed and NotStarted
 };
 

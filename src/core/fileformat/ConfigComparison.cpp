@@ -8,16 +8,18 @@
 #include "core/logic/EquationCode.h"
 #include "core/logic/PickCodes.h"
 
+#include <algorithm>
 #include <cctype>
-#include <unordered_map>
+#include <cstdint>
 #include <unordered_set>
 
 namespace dorva {
 namespace {
 
+bool headerShaped(std::string_view line) { return line.size() >= 2 && line.front() == '[' && line.back() == ']'; }
+
 bool isHeaderAt(const TextLines& lines, std::size_t i) {
-    const std::string_view line = lines[i];
-    return line.size() >= 2 && line.front() == '[' && line.back() == ']' && (i == 0 || lines[i - 1].empty());
+    return headerShaped(lines[i]) && (i == 0 || lines[i - 1].empty());
 }
 
 Lines headersOf(const TextLines& lines) {
@@ -65,27 +67,68 @@ struct KeyValue {
     std::string_view value;
 };
 
+KeyValue keyValueOf(std::string_view line) {
+    const auto eq = line.find('=');
+    return {line.substr(0, eq), eq == std::string_view::npos ? std::string_view() : line.substr(eq + 1)};
+}
+
+// 32 bits keep an entry at 8 bytes; keys that share a hash are told apart by their text.
+std::uint32_t foldedHash(std::string_view key) {
+    return static_cast<std::uint32_t>(std::hash<std::string>{}(foldCase(key)));
+}
+
 // The key lines of a group, each key once: the first line holding it counts, as for the reader.
+// Headers stacked without empty lines between them would otherwise share every key after them, and
+// the work would grow with headers times keys. Only line numbers and hashes are kept, so a group of
+// millions of keys costs a few times its text.
 class GroupValues {
 public:
-    GroupValues(const TextLines& lines, const GroupSpan& group) {
+    GroupValues(const TextLines& lines, const GroupSpan& group) : lines_(lines) {
         if (!group.found) return;
-        for (std::size_t i = group.header + 1; i < group.end; ++i) {
-            const std::string_view line = lines[i];
-            const auto eq = line.find('=');
-            KeyValue kv{line.substr(0, eq), eq == std::string_view::npos ? std::string_view() : line.substr(eq + 1)};
-            if (byKey_.try_emplace(foldCase(kv.key), list_.size()).second) list_.push_back(kv);
+        for (std::size_t i = group.header + 1; i < group.end && !headerShaped(lines[i]); ++i)
+            index_.push_back({foldedHash(keyValueOf(lines[i]).key), static_cast<std::uint32_t>(i)});
+        std::sort(index_.begin(), index_.end());
+        // Within each run of one hash keep the first line of every key the run holds.
+        std::size_t kept = 0;
+        for (std::size_t run = 0; run < index_.size();) {
+            const std::size_t runKept = kept;
+            std::size_t next = run;
+            for (; next < index_.size() && index_[next].hash == index_[run].hash; ++next) {
+                const std::string_view key = keyOf(index_[next].line);
+                bool seen = false;
+                for (std::size_t k = runKept; k < kept && !seen; ++k) seen = equalsIgnoreCase(keyOf(index_[k].line), key);
+                if (!seen) index_[kept++] = index_[next];
+            }
+            run = next;
         }
+        index_.resize(kept);
+        order_.reserve(kept);
+        for (const Entry& e : index_) order_.push_back(e.line);
+        std::sort(order_.begin(), order_.end());
     }
-    const std::vector<KeyValue>& list() const { return list_; }
-    const KeyValue* find(std::string_view key) const {
-        const auto it = byKey_.find(foldCase(key));
-        return it == byKey_.end() ? nullptr : &list_[it->second];
+
+    std::size_t size() const { return order_.size(); }
+    // The keys in the order of their lines.
+    KeyValue at(std::size_t k) const { return keyValueOf(lines_[order_[k]]); }
+    std::optional<KeyValue> find(std::string_view key) const {
+        const std::uint32_t hash = foldedHash(key);
+        for (auto it = std::lower_bound(index_.begin(), index_.end(), Entry{hash, 0}); it != index_.end() && it->hash == hash;
+             ++it)
+            if (equalsIgnoreCase(keyOf(it->line), key)) return keyValueOf(lines_[it->line]);
+        return std::nullopt;
     }
 
 private:
-    std::vector<KeyValue> list_;
-    std::unordered_map<std::string, std::size_t> byKey_; // folded key -> its entry in list_
+    struct Entry {
+        std::uint32_t hash;
+        std::uint32_t line;
+        bool operator<(const Entry& o) const { return hash != o.hash ? hash < o.hash : line < o.line; }
+    };
+    std::string_view keyOf(std::uint32_t line) const { return keyValueOf(lines_[line]).key; }
+
+    const TextLines& lines_;
+    std::vector<Entry> index_;         // by folded key's hash, then line: the first line of each key
+    std::vector<std::uint32_t> order_; // the same lines in text order
 };
 
 bool isSecret(std::string_view header, std::string_view key) {
@@ -150,9 +193,15 @@ std::string decoded(const Variant& variant, std::string_view value) {
 
 } // namespace
 
-std::vector<ValueDifference> compareConfigurations(const Variant& variant, const TextLines& first, const TextLines& second,
-                                                   const CompareOptions& options) {
-    std::vector<ValueDifference> differences;
+Comparison compareConfigurations(const Variant& variant, const TextLines& first, const TextLines& second,
+                                 const CompareOptions& options) {
+    Comparison comparison;
+    auto keep = [&](ValueDifference&& d) {
+        if (comparison.differences.size() < options.limit)
+            comparison.differences.push_back(std::move(d));
+        else
+            ++comparison.omitted;
+    };
     const Lines headers = comparedHeaders(variant, first, second, options);
     std::vector<const char*> names;
     names.reserve(headers.size());
@@ -166,15 +215,19 @@ std::vector<ValueDifference> compareConfigurations(const Variant& variant, const
             ValueDifference d{.group = header};
             if (a.found) d.first = "";
             if (b.found) d.second = "";
-            differences.push_back(std::move(d));
+            keep(std::move(d));
             continue;
         }
         const GroupValues aValues(first, a);
         const GroupValues bValues(second, b);
         auto compareKey = [&](std::string_view key) {
-            const KeyValue* x = aValues.find(key);
-            const KeyValue* y = bValues.find(key);
+            const std::optional<KeyValue> x = aValues.find(key);
+            const std::optional<KeyValue> y = bValues.find(key);
             if (x && y && x->value == y->value) return;
+            if (comparison.differences.size() >= options.limit) {
+                ++comparison.omitted;
+                return;
+            }
             ValueDifference d{.group = header, .key = std::string(key), .secret = isSecret(header, key)};
             if (x) d.first = std::string(x->value);
             if (y) d.second = std::string(y->value);
@@ -182,14 +235,14 @@ std::vector<ValueDifference> compareConfigurations(const Variant& variant, const
                 if (x) d.firstDecoded = decoded(variant, x->value);
                 if (y) d.secondDecoded = decoded(variant, y->value);
             }
-            differences.push_back(std::move(d));
+            keep(std::move(d));
         };
-        for (const KeyValue& kv : aValues.list())
-            compareKey(kv.key);
-        for (const KeyValue& kv : bValues.list())
-            if (!aValues.find(kv.key)) compareKey(kv.key);
+        for (std::size_t k = 0; k < aValues.size(); ++k)
+            compareKey(aValues.at(k).key);
+        for (std::size_t k = 0; k < bValues.size(); ++k)
+            if (const std::string_view key = bValues.at(k).key; !aValues.find(key)) compareKey(key);
     }
-    return differences;
+    return comparison;
 }
 
 FileComparison compareConfigurationFiles(const Variant& variant, const std::string& firstPath,
@@ -203,8 +256,12 @@ FileComparison compareConfigurationFiles(const Variant& variant, const std::stri
             file->result == OpenResult::Unreadable ? unreadableFileMessage(*path) : unknownFormatMessage();
         return comparison;
     }
-    comparison.differences = compareConfigurations(variant, a.lines, b.lines, options);
+    static_cast<Comparison&>(comparison) = compareConfigurations(variant, a.lines, b.lines, options);
     return comparison;
+}
+
+std::string omittedLine(std::size_t omitted) {
+    return "... y " + std::to_string(omitted) + (omitted == 1 ? " diferencia más" : " diferencias más");
 }
 
 std::string shownValue(const ValueDifference& d, ComparedSide side) {

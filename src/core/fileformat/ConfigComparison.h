@@ -14,9 +14,14 @@
 
 namespace dorva {
 
+// How many differences a comparison keeps; the rest are only counted, so that two large texts
+// that have little in common cannot fill the memory.
+inline constexpr std::size_t kDifferenceLimit = 10000;
+
 struct CompareOptions {
     // Every group of both texts; otherwise only the groups the unit receives.
     bool allGroups = false;
+    std::size_t limit = kDifferenceLimit;
 };
 
 struct ValueDifference {
@@ -32,15 +37,23 @@ struct ValueDifference {
     bool operator==(const ValueDifference&) const = default;
 };
 
-// The differences in the format's group order (groups no writer produces last, in the order the
-// texts hold them), keys in the first text's order, then the keys only the second one has.
-std::vector<ValueDifference> compareConfigurations(const Variant& variant, const TextLines& first, const TextLines& second,
-                                                   const CompareOptions& options = {});
-
-struct FileComparison {
-    std::optional<Message> refusal; // the Open command's message for a file it would not open
-    std::vector<ValueDifference> differences;
+struct Comparison {
+    std::vector<ValueDifference> differences; // the first ones, up to the options' limit
+    std::size_t omitted = 0;                  // how many more there are
 };
+
+// The differences in the format's group order (groups no writer produces last, in the order the
+// texts hold them), keys in the first text's order, then the keys only the second one has. A
+// group's keys end at its empty line or at a line shaped as a header, whichever comes first.
+Comparison compareConfigurations(const Variant& variant, const TextLines& first, const TextLines& second,
+                                 const CompareOptions& options = {});
+
+struct FileComparison : Comparison {
+    std::optional<Message> refusal; // the Open command's message for a file it would not open
+};
+
+// "... y N diferencias más", said after the differences kept.
+std::string omittedLine(std::size_t omitted);
 
 // Both files, refused as Open refuses them: unreadable, or not of this program's version.
 FileComparison compareConfigurationFiles(const Variant& variant, const std::string& firstPath,

@@ -198,7 +198,7 @@ void TFormDialogoComunicacion::startTransmission() {
 void TFormDialogoComunicacion::showVerification(const VerificationOutcome& outcome) {
     if (outcome.status == VerificationStatus::Different) {
         ComparisonWindow window(session_.variant(), this);
-        window.showDifferences(outcome.differences, QStringLiteral("Enviado"), QStringLiteral("En la unidad"),
+        window.showDifferences(outcome.comparison, QStringLiteral("Enviado"), QStringLiteral("En la unidad"),
                                QString::fromUtf8(kTitleVerification));
         window.exec();
         return;

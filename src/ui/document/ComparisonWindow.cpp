@@ -14,6 +14,7 @@ namespace dorva::ui {
 
 ComparisonWindow::ComparisonWindow(const Variant& variant, QWidget* parent)
     : QDialog(parent), variant_(variant), table_(new QTableWidget(0, 4)), none_(new QLabel("Sin diferencias")),
+      more_(new QLabel),
       allGroups_(new QCheckBox("Comparar todos los grupos")) {
     setObjectName("ComparisonWindow");
     resize(900, 500);
@@ -23,6 +24,7 @@ ComparisonWindow::ComparisonWindow(const Variant& variant, QWidget* parent)
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setStretchLastSection(true);
     none_->setObjectName("LabelSinDiferencias");
+    more_->setObjectName("LabelMasDiferencias");
     allGroups_->setObjectName("CheckBoxTodosLosGrupos");
     allGroups_->setToolTip("También los grupos que solo guarda el archivo (alias, acceso, versión, vínculos)");
     connect(allGroups_, &QCheckBox::toggled, this, &ComparisonWindow::compare);
@@ -34,6 +36,7 @@ ComparisonWindow::ComparisonWindow(const Variant& variant, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(table_);
     layout->addWidget(none_);
+    layout->addWidget(more_);
     auto* row = new QHBoxLayout;
     row->addWidget(allGroups_);
     row->addStretch();
@@ -51,21 +54,22 @@ void ComparisonWindow::compareTexts(TextLines first, TextLines second, const QSt
     compare();
 }
 
-void ComparisonWindow::showDifferences(const std::vector<ValueDifference>& differences, const QString& firstCaption,
+void ComparisonWindow::showDifferences(const Comparison& comparison, const QString& firstCaption,
                                        const QString& secondCaption, const QString& title) {
     first_ = {};
     second_ = {};
     table_->setHorizontalHeaderLabels({"Grupo", "Clave", firstCaption, secondCaption});
     setWindowTitle(title);
     allGroups_->hide();
-    fill(differences);
+    fill(comparison);
 }
 
 void ComparisonWindow::compare() {
     fill(compareConfigurations(variant_, first_, second_, CompareOptions{.allGroups = allGroups_->isChecked()}));
 }
 
-void ComparisonWindow::fill(const std::vector<ValueDifference>& differences) {
+void ComparisonWindow::fill(const Comparison& comparison) {
+    const std::vector<ValueDifference>& differences = comparison.differences;
     table_->setRowCount(static_cast<int>(differences.size()));
     int row = 0;
     for (const ValueDifference& d : differences) {
@@ -77,6 +81,8 @@ void ComparisonWindow::fill(const std::vector<ValueDifference>& differences) {
     }
     table_->resizeColumnsToContents();
     none_->setVisible(differences.empty());
+    more_->setText(toQ(omittedLine(comparison.omitted)));
+    more_->setVisible(comparison.omitted > 0);
 }
 
 } // namespace dorva::ui

@@ -22,17 +22,18 @@ public:
     void compareTexts(TextLines first, TextLines second, const QString& firstCaption, const QString& secondCaption,
                       const QString& title);
     // Shows differences found elsewhere; the choice of groups is not offered.
-    void showDifferences(const std::vector<ValueDifference>& differences, const QString& firstCaption,
-                         const QString& secondCaption, const QString& title);
+    void showDifferences(const Comparison& comparison, const QString& firstCaption, const QString& secondCaption,
+                         const QString& title);
 
 private:
     void compare();
-    void fill(const std::vector<ValueDifference>& differences);
+    void fill(const Comparison& comparison);
 
     const Variant& variant_;
     TextLines first_, second_;
     QTableWidget* table_;
     QLabel* none_;
+    QLabel* more_; // how many differences the table leaves out
     QCheckBox* allGroups_;
 };
 

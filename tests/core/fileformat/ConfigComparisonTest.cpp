@@ -179,8 +179,34 @@ TEST(ConfigComparisonTest, DifferencesAsTheyAreListed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(lines(compareConfigurations(*c.variant, c.first, c.second, c.options)), c.expected);
+        EXPECT_EQ(lines(compareConfigurations(*c.variant, c.first, c.second, c.options).differences), c.expected);
     }
+}
+
+// Headers stacked without empty lines: a group's keys end at the next header, so a text of many
+// headers and keys is compared in time in proportion to it; past the limit differences are counted.
+TEST(ConfigComparisonTest, StackedHeadersEndTheirGroupsAndPastTheLimitDifferencesAreCounted) {
+    const Lines sound = written(Variant::dorva2(), [](ConfigDocument&) {});
+    Lines stacked, keys;
+    for (const std::string& line : sound) {
+        if (line.empty()) continue;
+        (line.front() == '[' ? stacked : keys).push_back(line);
+    }
+    stacked.insert(stacked.end(), keys.begin(), keys.end());
+    stacked.emplace_back();
+    const Comparison all = compareConfigurations(Variant::dorva2(), sound, stacked);
+    EXPECT_EQ(all.omitted, 0u);
+    ASSERT_GT(all.differences.size(), 3u);
+    // The first group stands empty in the stacked text: its keys are absent there.
+    EXPECT_FALSE(all.differences.front().second.has_value());
+
+    const Comparison few = compareConfigurations(Variant::dorva2(), sound, stacked, CompareOptions{.limit = 3});
+    ASSERT_EQ(few.differences.size(), 3u);
+    EXPECT_EQ(few.omitted, all.differences.size() - 3);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(few.differences[i], all.differences[i]);
+    EXPECT_EQ(omittedLine(few.omitted), "... y " + std::to_string(few.omitted) + " diferencias más");
+    EXPECT_EQ(omittedLine(1), "... y 1 diferencia más");
+    EXPECT_TRUE(compareConfigurations(Variant::dorva2(), stacked, stacked).differences.empty());
 }
 
 TEST(ConfigComparisonTest, KeysAreNeverShownInPlainOrScrambled) {
@@ -188,7 +214,7 @@ TEST(ConfigComparisonTest, KeysAreNeverShownInPlainOrScrambled) {
         Variant::dorva2(), [](ConfigDocument& d) { d.users.rows[0].field(col::user::password) = scramble("ab12"); });
     const Lines second = written(
         Variant::dorva2(), [](ConfigDocument& d) { d.users.rows[0].field(col::user::password) = scramble("zz99"); });
-    const auto differences = compareConfigurations(Variant::dorva2(), first, second);
+    const auto differences = compareConfigurations(Variant::dorva2(), first, second).differences;
     ASSERT_EQ(differences.size(), 1u);
     const ValueDifference& d = differences.front();
     EXPECT_TRUE(d.secret);
