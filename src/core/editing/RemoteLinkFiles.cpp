@@ -3,11 +3,13 @@
 #include "core/document/Identifiers.h"
 #include "core/editing/RemoteEdits.h"
 #include "core/fileformat/ConfigFile.h"
+#include "core/fileformat/GroupIndex.h"
 #include "core/fileformat/GroupNames.h"
 #include "core/logic/EquationCode.h"
 #include "core/logic/PickCodes.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <system_error>
 
@@ -19,17 +21,27 @@ using namespace group;
 
 constexpr const char* kReadErrorTitle = "Error al leer el archivo";
 
-// The lines from the header up to the first empty one; a missing header or end is reported.
-Lines readGroup(const Lines& lines, std::string_view header, const MessageSink& sink) {
-    const auto start = findLine(lines, header);
-    if (!start) {
+// The groups a link reads, each found once in the other unit's file.
+constexpr std::array<const char*, 6> kLinkGroups{kRemoteOutputs,       kLevelAssociations, kCommandAssociations,
+                                                 kAnalogAssociations, kDigitalInputAliases, kKncAliases};
+
+// A group the link reads; a missing header or end is reported.
+GroupSpan linkGroup(const GroupIndex& index, const char* header, const MessageSink& sink) {
+    const GroupSpan group = index.find(header);
+    if (!group.found)
         sink({"Sección de falla : " + std::string(header), kReadErrorTitle, MessageIcon::Error});
-        return {};
-    }
-    const auto end = std::find(lines.begin() + static_cast<std::ptrdiff_t>(*start), lines.end(), std::string());
-    if (end == lines.end())
+    else if (!group.ended)
         sink({"No se encontro fin del grupo '" + std::string(header) + "'", kReadErrorTitle, MessageIcon::Error});
-    return Lines(lines.begin() + static_cast<std::ptrdiff_t>(*start), end);
+    return group;
+}
+
+// The value of the first line of the text holding `key`, as valueOfKey finds it.
+std::string firstValueOf(const TextLines& lines, std::string_view key) {
+    for (const std::string_view line : lines) {
+        const auto eq = line.find('=');
+        if (eq != std::string_view::npos && equalsIgnoreCase(line.substr(0, eq), key)) return std::string(line.substr(eq + 1));
+    }
+    return {};
 }
 
 bool hasQx2Extension(const std::string& name) {
@@ -43,12 +55,12 @@ bool isPlainFileName(std::string_view name) {
            name.find('\0') == std::string_view::npos;
 }
 
-std::optional<Lines> readLinkedFile(const std::string& folder, const std::string& name) {
+std::optional<TextLines> readLinkedFile(const std::string& folder, const std::string& name) {
     if (!isPlainFileName(name)) return std::nullopt;
     const fs::path path = fs::path(folder) / name;
     std::error_code error;
     if (!fs::is_regular_file(fs::symlink_status(path, error))) return std::nullopt;
-    return loadTextLines(path.string());
+    return loadText(path.string());
 }
 
 std::vector<RemoteOutputOffer> scanRemoteOutputs(const std::string& folder, int remoteGroups) {
@@ -64,48 +76,49 @@ std::vector<RemoteOutputOffer> scanRemoteOutputs(const std::string& folder, int 
     for (const std::string& name : names) {
         const auto lines = readLinkedFile(folder, name);
         if (!lines) continue;
-        const auto header = findLine(*lines, kRemoteOutputs);
-        if (!header) continue;
-        const std::string location = valueOfKey(*lines, "Location");
+        const GroupSpan outputs = GroupIndex(*lines, kLinkGroups).find(kRemoteOutputs);
+        if (!outputs.found) continue;
+        const std::string location = firstValueOf(*lines, "Location");
         int seen = 0;
-        for (std::size_t i = *header + 1; i < lines->size() && seen < remoteGroups; ++i) {
-            const std::string& line = (*lines)[i];
-            if (line.empty()) break;
+        for (std::size_t i = outputs.header + 1; i < outputs.end && seen < remoteGroups; ++i) {
+            const std::string_view line = (*lines)[i];
             // "OnX=Type": an output of this program's letters; other lines are no output.
-            if (line.size() < 5 || line.compare(0, 2, "On") != 0 || line[3] != '=') continue;
+            if (line.size() < 5 || line.substr(0, 2) != "On" || line[3] != '=') continue;
             if (line[2] < 'A' || line[2] >= 'A' + remoteGroups) continue;
             ++seen;
-            if (const auto kind = remoteKindOf(std::string_view(line).substr(4)))
-                offers.push_back({*kind, location, line.substr(0, 3), name});
+            if (const auto kind = remoteKindOf(line.substr(4)))
+                offers.push_back({*kind, location, std::string(line.substr(0, 3)), name});
         }
     }
     return offers;
 }
 
-std::vector<LinkedVariable> linkedVariables(const Variant& variant, const Lines& lines, std::string_view output,
+std::vector<LinkedVariable> linkedVariables(const Variant& variant, const TextLines& lines, std::string_view output,
                                             RemoteKind kind, const MessageSink& sink) {
     std::vector<LinkedVariable> variables;
     const MessageSink quiet = [](const Message&) {};
+    const GroupIndex index(lines, kLinkGroups);
     if (kind == RemoteKind::Analog) {
-        const Lines codes = readGroup(lines, kAnalogAssociations, sink);
-        const Lines aliases = readGroup(lines, kKncAliases, sink);
+        const GroupSpan codes = linkGroup(index, kAnalogAssociations, sink);
+        const GroupSpan aliases = linkGroup(index, kKncAliases, sink);
         const std::string key = std::string(output) + "01";
-        const std::string input(trimBlanks(decodeInputCode(variant, valueOfKey(codes, key), quiet)));
-        variables.push_back({key, input, input.empty() ? "" : valueOfKey(aliases, input)});
+        const std::string input(trimBlanks(decodeInputCode(variant, index.value(codes, key), quiet)));
+        variables.push_back({key, input, input.empty() ? "" : index.value(aliases, input)});
         return variables;
     }
-    const Lines codes = readGroup(lines, kind == RemoteKind::Level ? kLevelAssociations : kCommandAssociations, sink);
-    const Lines aliases = readGroup(lines, kDigitalInputAliases, sink);
+    const GroupSpan codes =
+        linkGroup(index, kind == RemoteKind::Level ? kLevelAssociations : kCommandAssociations, sink);
+    const GroupSpan aliases = linkGroup(index, kDigitalInputAliases, sink);
     for (int v = 0; v < variant.remoteLevelVariables; ++v) {
         const std::string key = std::string(output) + twoDigits(v + 1);
-        const std::string input(trimBlanks(decodeEquation(variant, valueOfKey(codes, key), quiet)));
+        const std::string input(trimBlanks(decodeEquation(variant, index.value(codes, key), quiet)));
         std::string alias;
         if (input.rfind("If", 0) == 0) {
             const int predefined = variant.predefinedIndex(input);
             if (predefined >= 0) alias = std::string(variant.predefinedInputs[static_cast<std::size_t>(predefined)].description);
         } else if (!input.empty()) {
             // A negated input is described as the input itself.
-            alias = valueOfKey(aliases, input.front() == '!' ? std::string_view(input).substr(1) : input);
+            alias = index.value(aliases, input.front() == '!' ? std::string_view(input).substr(1) : input);
         }
         variables.push_back({key, input, alias});
     }

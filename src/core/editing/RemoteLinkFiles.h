@@ -7,6 +7,7 @@
 #include "core/common/Message.h"
 #include "core/document/ConfigDocument.h"
 #include "core/text/Lines.h"
+#include "core/text/TextLines.h"
 
 #include <optional>
 #include <string>
@@ -20,7 +21,7 @@ bool isPlainFileName(std::string_view name);
 
 // The lines of `name` in `folder` when it is a plain name of a regular file there (a link is not
 // followed) and the loader can read it; nothing otherwise.
-std::optional<Lines> readLinkedFile(const std::string& folder, const std::string& name);
+std::optional<TextLines> readLinkedFile(const std::string& folder, const std::string& name);
 
 struct RemoteOutputOffer {
     RemoteKind kind;
@@ -43,7 +44,7 @@ struct LinkedVariable {
 // The variables of `output` of `kind` in the lines of a file: 1 for an analog output, the
 // program's number of level variables otherwise. A missing group or one without its end is
 // reported to `sink`, as any reader of a group does; the values then come out empty.
-std::vector<LinkedVariable> linkedVariables(const Variant& variant, const Lines& lines, std::string_view output,
+std::vector<LinkedVariable> linkedVariables(const Variant& variant, const TextLines& lines, std::string_view output,
                                             RemoteKind kind, const MessageSink& sink);
 
 // "location-input-alias", one per variable.
