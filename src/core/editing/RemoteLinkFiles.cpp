@@ -35,15 +35,6 @@ GroupSpan linkGroup(const GroupIndex& index, const char* header, const MessageSi
     return group;
 }
 
-// The value of the first line of the text holding `key`, as valueOfKey finds it.
-std::string firstValueOf(const TextLines& lines, std::string_view key) {
-    for (const std::string_view line : lines) {
-        const auto eq = line.find('=');
-        if (eq != std::string_view::npos && equalsIgnoreCase(line.substr(0, eq), key)) return std::string(line.substr(eq + 1));
-    }
-    return {};
-}
-
 bool hasQx2Extension(const std::string& name) {
     return name.size() > 4 && equalsIgnoreCase(std::string_view(name).substr(name.size() - 4), ".qx2");
 }
@@ -78,7 +69,7 @@ std::vector<RemoteOutputOffer> scanRemoteOutputs(const std::string& folder, int 
         if (!lines) continue;
         const GroupSpan outputs = GroupIndex(*lines, kLinkGroups).find(kRemoteOutputs);
         if (!outputs.found) continue;
-        const std::string location = firstValueOf(*lines, "Location");
+        const std::string location(findValueOfKey(*lines, "Location").value_or(std::string_view()));
         int seen = 0;
         for (std::size_t i = outputs.header + 1; i < outputs.end && seen < remoteGroups; ++i) {
             const std::string_view line = (*lines)[i];

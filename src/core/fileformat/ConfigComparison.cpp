@@ -196,11 +196,11 @@ std::string decoded(const Variant& variant, std::string_view value) {
 Comparison compareConfigurations(const Variant& variant, const TextLines& first, const TextLines& second,
                                  const CompareOptions& options) {
     Comparison comparison;
-    auto keep = [&](ValueDifference&& d) {
-        if (comparison.differences.size() < options.limit)
-            comparison.differences.push_back(std::move(d));
-        else
-            ++comparison.omitted;
+    // Past the limit a difference is only counted, before any of its texts is made.
+    auto counted = [&] {
+        if (comparison.differences.size() < options.limit) return false;
+        ++comparison.omitted;
+        return true;
     };
     const Lines headers = comparedHeaders(variant, first, second, options);
     std::vector<const char*> names;
@@ -212,10 +212,11 @@ Comparison compareConfigurations(const Variant& variant, const TextLines& first,
         const GroupSpan b = secondGroups.find(header);
         if (!a.found && !b.found) continue;
         if (a.found != b.found) {
+            if (counted()) continue;
             ValueDifference d{.group = header};
             if (a.found) d.first = "";
             if (b.found) d.second = "";
-            keep(std::move(d));
+            comparison.differences.push_back(std::move(d));
             continue;
         }
         const GroupValues aValues(first, a);
@@ -223,11 +224,7 @@ Comparison compareConfigurations(const Variant& variant, const TextLines& first,
         auto compareKey = [&](std::string_view key) {
             const std::optional<KeyValue> x = aValues.find(key);
             const std::optional<KeyValue> y = bValues.find(key);
-            if (x && y && x->value == y->value) return;
-            if (comparison.differences.size() >= options.limit) {
-                ++comparison.omitted;
-                return;
-            }
+            if ((x && y && x->value == y->value) || counted()) return;
             ValueDifference d{.group = header, .key = std::string(key), .secret = isSecret(header, key)};
             if (x) d.first = std::string(x->value);
             if (y) d.second = std::string(y->value);
@@ -235,7 +232,7 @@ Comparison compareConfigurations(const Variant& variant, const TextLines& first,
                 if (x) d.firstDecoded = decoded(variant, x->value);
                 if (y) d.secondDecoded = decoded(variant, y->value);
             }
-            keep(std::move(d));
+            comparison.differences.push_back(std::move(d));
         };
         for (std::size_t k = 0; k < aValues.size(); ++k)
             compareKey(aValues.at(k).key);

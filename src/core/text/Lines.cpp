@@ -90,23 +90,11 @@ std::optional<std::size_t> findLine(const Lines& lines, std::string_view header,
     return std::nullopt;
 }
 
-namespace {
-const std::string* lineOfKey(const Lines& lines, std::string_view key) {
-    for (const auto& line : lines) {
-        const auto eq = line.find('=');
-        if (eq != std::string::npos && equalsIgnoreCase(std::string_view(line).substr(0, eq), key))
-            return &line;
-    }
-    return nullptr;
-}
-} // namespace
-
 std::string valueOfKey(const Lines& lines, std::string_view key) {
-    const std::string* line = lineOfKey(lines, key);
-    return line ? line->substr(line->find('=') + 1) : std::string();
+    return std::string(findValueOfKey(lines, key).value_or(std::string_view()));
 }
 
-bool hasKey(const Lines& lines, std::string_view key) { return lineOfKey(lines, key) != nullptr; }
+bool hasKey(const Lines& lines, std::string_view key) { return findValueOfKey(lines, key).has_value(); }
 
 std::vector<std::string> splitCommaList(std::string_view text) {
     auto isBlank = [](char c) { return c != '\0' && static_cast<unsigned char>(c) <= ' '; };

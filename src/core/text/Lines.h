@@ -29,7 +29,17 @@ std::string foldCase(std::string_view text);
 std::optional<std::size_t> findLine(const Lines& lines, std::string_view header, std::size_t from = 0);
 
 // The value after the first '=' of the first line whose text before that '=' equals `key`
-// (case ignored); empty when no line has the key.
+// (case ignored), for any list of lines; nothing when no line has the key.
+template <class LineList>
+std::optional<std::string_view> findValueOfKey(const LineList& lines, std::string_view key) {
+    for (const std::string_view line : lines) {
+        const auto eq = line.find('=');
+        if (eq != std::string_view::npos && equalsIgnoreCase(line.substr(0, eq), key)) return line.substr(eq + 1);
+    }
+    return std::nullopt;
+}
+
+// The same value, empty when no line has the key.
 std::string valueOfKey(const Lines& lines, std::string_view key);
 
 // Whether some line has the key, as valueOfKey finds it.

@@ -59,11 +59,15 @@ bool CommLink::startVerifiedTransmission(Lines deviceSubset, const RemoteAccess&
 
 void CommLink::stop() {
     supervisor_.stop();
-    if (verification_) verification_->abandon(supervisor_);
+    abandonVerification();
 }
 
 void CommLink::fileClosed() {
     supervisor_.fileClosed();
+    abandonVerification();
+}
+
+void CommLink::abandonVerification() {
     if (verification_) verification_->abandon(supervisor_);
 }
 

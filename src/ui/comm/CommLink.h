@@ -66,6 +66,8 @@ private:
     void setPanel(CommPanel panel, const std::string& text) override;
     bool panelsVisible() const override;
 
+    // A stop under verification: no read-back starts after it.
+    void abandonVerification();
     // Runs the supervisor while the port is open or closing, then stops.
     void startTicking(bool started);
     void tick();

@@ -189,10 +189,11 @@ void TFormDialogoComunicacion::startTransmission() {
         if (!commands_.saveFirst()) return;
     }
     const ConfigDocument& doc = session_.document();
+    Lines subset = writeConfiguration(doc, true);
     if (CheckBoxVerificar->isChecked())
-        link_.startVerifiedTransmission(writeConfiguration(doc, true), doc.remoteAccess);
+        link_.startVerifiedTransmission(std::move(subset), doc.remoteAccess);
     else
-        link_.startTransmission(writeConfiguration(doc, true), doc.remoteAccess);
+        link_.startTransmission(subset, doc.remoteAccess);
 }
 
 void TFormDialogoComunicacion::showVerification(const VerificationOutcome& outcome) {
