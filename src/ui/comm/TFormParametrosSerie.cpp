@@ -4,6 +4,7 @@
 #include "ui/comm/CommLink.h"
 #include "ui/comm/QtSettingsStore.h"
 #include "ui/platform/DialogButtons.h"
+#include "ui/platform/FixedDialog.h"
 #include "ui/platform/HelpTopics.h"
 #include "ui/platform/MessageService.h"
 #include "ui/platform/QtText.h"
@@ -76,6 +77,7 @@ TFormParametrosSerie::TFormParametrosSerie(CommLink& link, MessageService& messa
     layout->addLayout(form);
     layout->addLayout(buttons);
     fitWidthToTitle(this);
+    openCentredOnScreen(this);
 }
 
 void TFormParametrosSerie::showSettings() {

@@ -1,5 +1,6 @@
 #include "ui/editing/ItemDialogFrame.h"
 
+#include "ui/platform/FixedDialog.h"
 #include "ui/platform/HelpTopics.h"
 
 #include <QDialog>
@@ -16,11 +17,9 @@ ItemDialogFrame makeItemDialogFrame(QDialog* dialog, const QString& name, const 
                                     const QString& titleName) {
     dialog->setObjectName(name);
     dialog->setWindowTitle(caption);
-    dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
     if (helpTopic) setHelpTopic(dialog, helpTopic);
     auto* layout = new QVBoxLayout(dialog);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    fitWidthToTitle(dialog);
+    makeFixedDialog(dialog);
     auto* title = new QLabel(dialog);
     title->setObjectName(titleName);
     title->setFrameShape(QFrame::Panel);

@@ -4,6 +4,7 @@
 #include "core/logic/Workspace.h"
 #include "ui/editing/TMyComboBox.h"
 #include "ui/platform/DialogButtons.h"
+#include "ui/platform/FixedDialog.h"
 #include "ui/platform/HelpTopics.h"
 #include "ui/platform/QtText.h"
 
@@ -24,6 +25,7 @@ void setUpChoiceWindow(QDialog* dialog, const char* name, const QString& caption
     dialog->setObjectName(name);
     dialog->setWindowTitle(caption);
     setHelpTopic(dialog, helpTopic);
+    openCentredOnScreen(dialog);
 }
 
 PickListPanel::PickListPanel(QDialog& dialog, Workspace& workspace)

@@ -2,6 +2,7 @@
 
 #include "ui/editing/EnterMovesFocus.h"
 #include "ui/platform/DialogButtons.h"
+#include "ui/platform/FixedDialog.h"
 #include "ui/platform/HelpTopics.h"
 #include "ui/platform/QtText.h"
 
@@ -31,6 +32,7 @@ TDlgEdicionAlias::TDlgEdicionAlias(QWidget* parent) : QDialog(parent), title_(ne
     buttons.accept->setObjectName("Button2");
     buttons.cancel->setObjectName("Button3");
     EnterMovesFocus::install(alias_);
+    makeFixedDialog(this);
 }
 
 std::optional<std::string> TDlgEdicionAlias::ask(const std::string& title, const std::string& alias) {

@@ -3,6 +3,7 @@
 #include "core/document/KeyScrambling.h"
 #include "core/logic/fields/DisplayText.h"
 #include "ui/editing/RuledField.h"
+#include "ui/platform/FixedDialog.h"
 #include "ui/platform/HelpTopics.h"
 #include "ui/platform/QtText.h"
 
@@ -61,6 +62,7 @@ TFormDialogEditorClaves::TFormDialogEditorClaves(MessageService& messages, QWidg
     keyRule_->setCancelButton(cancel);
     connect(accept, &QPushButton::clicked, this, &TFormDialogEditorClaves::Button2Click);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    makeFixedDialog(this);
 }
 
 std::optional<std::string> TFormDialogEditorClaves::ask(const QString& userName, const std::string& scrambledKey) {

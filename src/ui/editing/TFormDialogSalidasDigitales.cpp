@@ -4,6 +4,7 @@
 #include "ui/editing/EnterMovesFocus.h"
 #include "ui/editing/TFormEditorEcuaciones.h"
 #include "ui/platform/DialogButtons.h"
+#include "ui/platform/FixedDialog.h"
 #include "ui/platform/HelpTopics.h"
 #include "ui/platform/MessageService.h"
 #include "ui/platform/QtText.h"
@@ -55,6 +56,7 @@ TFormDialogSalidasDigitales::TFormDialogSalidasDigitales(TFormEditorEcuaciones& 
             equationLabel_->setText(toQ(equation_.text));
         }
     });
+    makeFixedDialog(this);
 }
 
 bool TFormDialogSalidasDigitales::defaultValueAllowed() {

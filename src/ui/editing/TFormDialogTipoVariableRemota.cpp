@@ -3,6 +3,7 @@
 #include "core/editing/RemoteEdits.h"
 #include "ui/editing/EnterMovesFocus.h"
 #include "ui/platform/DialogButtons.h"
+#include "ui/platform/FixedDialog.h"
 #include "ui/platform/HelpTopics.h"
 #include "ui/platform/QtText.h"
 
@@ -21,6 +22,7 @@ TFormDialogTipoVariableRemota::TFormDialogTipoVariableRemota(QWidget* parent) : 
     layout->addWidget(types_);
     addDialogButtons(this, layout, QString());
     EnterMovesFocus::install(types_);
+    makeFixedDialog(this);
 }
 
 std::string TFormDialogTipoVariableRemota::ask(const std::string& identifier, const std::string& type) {

@@ -4,6 +4,7 @@
 #include "ui/editing/EnterMovesFocus.h"
 #include "ui/editing/RuledField.h"
 #include "ui/platform/DialogButtons.h"
+#include "ui/platform/FixedDialog.h"
 #include "ui/platform/HelpTopics.h"
 #include "ui/platform/QtText.h"
 #include "ui/platform/ScreenDecimal.h"
@@ -48,6 +49,7 @@ TFormFiltroEntrada::TFormFiltroEntrada(const Variant& variant, MessageService& m
         filter_, 3, RuledField::Keys::Numeric, screenDecimalSeparator(), messages,
         [&variant](const std::string& text) { return checkTimeField(variant, kInputFilterTicks, text); });
     rule_->setCancelButton(buttons.cancel);
+    makeFixedDialog(this);
 }
 
 std::optional<std::pair<std::string, std::string>>

@@ -3,6 +3,7 @@
 #include "core/logic/fields/TimeField.h"
 #include "ui/editing/RuledField.h"
 #include "ui/platform/DialogButtons.h"
+#include "ui/platform/FixedDialog.h"
 #include "ui/platform/HelpTopics.h"
 #include "ui/platform/QtText.h"
 #include "ui/platform/ScreenDecimal.h"
@@ -36,6 +37,7 @@ TFormMonoestable::TFormMonoestable(const Variant& variant, MessageService& messa
         time_, 4, RuledField::Keys::Numeric, screenDecimalSeparator(), messages,
         [&variant](const std::string& text) { return checkTimeField(variant, kMonostableTicks, text); });
     rule_->setCancelButton(buttons.cancel);
+    makeFixedDialog(this);
 }
 
 std::optional<std::string> TFormMonoestable::ask(const std::string& identifier, const std::string& time) {

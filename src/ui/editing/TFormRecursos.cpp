@@ -2,6 +2,7 @@
 
 #include "core/logic/SlotRules.h"
 #include "ui/platform/DialogButtons.h"
+#include "ui/platform/FixedDialog.h"
 #include "ui/platform/HelpTopics.h"
 #include "ui/platform/MessageService.h"
 
@@ -22,8 +23,7 @@ constexpr std::array<const char*, 5> kListNames{"CheckListBoxKNT", "CheckListBox
 } // namespace
 
 TFormRecursos::TFormRecursos(const Variant& variant, MessageService& messages, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint), variant_(variant),
-      messages_(messages), pages_(new QTabWidget) {
+    : QDialog(parent), variant_(variant), messages_(messages), pages_(new QTabWidget) {
     setObjectName("TFormRecursos");
     setWindowTitle("Recursos de Hardware");
     setHelpTopic(this, 10200);
@@ -61,7 +61,7 @@ TFormRecursos::TFormRecursos(const Variant& variant, MessageService& messages, Q
     }
     analogRow->addStretch(1);
     addDialogButtons(this, layout, "&Cancelar");
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    makeFixedDialog(this);
 }
 
 bool TFormRecursos::ask(FittedBoards& boards) {

@@ -4,6 +4,7 @@
 #include "ui/editing/TFormEditorEcuaciones.h"
 #include "ui/editing/TFormSeleccionMandos.h"
 #include "ui/platform/DialogButtons.h"
+#include "ui/platform/FixedDialog.h"
 #include "ui/platform/HelpTopics.h"
 #include "ui/platform/QtText.h"
 
@@ -45,6 +46,7 @@ TFormSalPotEcuMan::TFormSalPotEcuMan(TFormEditorEcuaciones& editor, TFormSelecci
             commandLabel_->setText(toQ(command_.text));
         }
     });
+    makeFixedDialog(this);
 }
 
 std::optional<std::pair<PickedValue, PickedValue>> TFormSalPotEcuMan::ask(const std::string& identifier,

@@ -1,6 +1,7 @@
 #include "ui/editing/TFormSeleccIdentKNP.h"
 
 #include "ui/platform/DialogButtons.h"
+#include "ui/platform/FixedDialog.h"
 #include "ui/platform/QtText.h"
 
 #include <QComboBox>
@@ -26,6 +27,7 @@ TFormSeleccIdentKNP::TFormSeleccIdentKNP(QWidget* parent) : QDialog(parent), slo
     layout->addWidget(status);
     connect(slots_, &QComboBox::activated, this,
             [this](int index) { picked_ = toStd(slots_->itemText(index)); });
+    makeFixedDialog(this);
 }
 
 std::optional<std::string> TFormSeleccIdentKNP::ask(const std::vector<std::string>& slotLetters) {

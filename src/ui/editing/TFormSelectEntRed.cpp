@@ -2,6 +2,7 @@
 
 #include "core/editing/RemoteLinkFiles.h"
 #include "ui/platform/DialogButtons.h"
+#include "ui/platform/FixedDialog.h"
 #include "ui/platform/HelpTopics.h"
 #include "ui/platform/MessageService.h"
 #include "ui/platform/QtText.h"
@@ -102,6 +103,7 @@ TFormSelectEntRed::TFormSelectEntRed(const Variant& variant, MessageService& mes
 
     connect(types_, &QComboBox::activated, this, [this] { ComboBoxTipoVarRedChange(); });
     connect(link_, &QPushButton::clicked, this, [this] { ButtonVinculoClick(); });
+    openCentredOnScreen(this);
 }
 
 int TFormSelectEntRed::typeTab() const {
