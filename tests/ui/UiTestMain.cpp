@@ -1,4 +1,7 @@
-// The windows need an application object before any test makes one; they run offscreen.
+// The windows need an application object, in the programs' style, before any test makes one; they
+// run offscreen.
+
+#include "ui/platform/ProgramStyle.h"
 
 #include <QApplication>
 
@@ -19,6 +22,7 @@ int main(int argc, char** argv) {
     standardHandler = qInstallMessageHandler(quietMessages);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    dorva::ui::installProgramStyle();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

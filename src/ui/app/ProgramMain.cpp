@@ -11,6 +11,7 @@
 #include "ui/platform/HelpContext.h"
 #include "ui/platform/HelpWindow.h"
 #include "ui/platform/ProgramSettings.h"
+#include "ui/platform/ProgramStyle.h"
 #include "ui/platform/QtFileDialogService.h"
 #include "ui/platform/QtMessageService.h"
 #include "ui/platform/QtText.h"
@@ -117,6 +118,7 @@ int runProgram(const Variant& variant, int argc, char** argv) {
     QElapsedTimer sinceEntry;
     sinceEntry.start();
     ProgramApplication app(argc, argv);
+    installProgramStyle();
     installQtSpanish();
     QApplication::setApplicationName(toQ(variant.title));
     QApplication::setOrganizationName(kSettingsOrganisation);

@@ -3,6 +3,7 @@
 #include "ui/app/DocumentTableModel.h"
 
 #include <QCursor>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -27,6 +28,7 @@ void ReportListView::reload() {
     model_->reload();
     fitColumns();
     if (hiddenWhenEmpty_) setVisible(model_->rowCount() > 0);
+    if (hasFocus()) selectCurrentRow();
 }
 
 void ReportListView::showRows(const std::vector<int>& rows) {
@@ -69,6 +71,18 @@ void ReportListView::mouseMoveEvent(QMouseEvent* event) {
 void ReportListView::mouseReleaseEvent(QMouseEvent* event) {
     QTreeView::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton) editSelectedRow();
+}
+
+void ReportListView::focusInEvent(QFocusEvent* event) {
+    QTreeView::focusInEvent(event);
+    // A click selects the row under the pointer itself, and a click beside the rows edits nothing.
+    if (event->reason() != Qt::MouseFocusReason) selectCurrentRow();
+}
+
+void ReportListView::selectCurrentRow() {
+    if (!selectionModel()->selectedRows().isEmpty() || model_->rowCount() == 0) return;
+    const int row = currentIndex().isValid() ? currentIndex().row() : 0;
+    setCurrentIndex(model_->index(row, 0));
 }
 
 void ReportListView::keyPressEvent(QKeyEvent* event) {

@@ -2,7 +2,8 @@
 // A report-style list view over one document table. Once given a row editor it is edited row by
 // row: the row under the pointer is selected as the pointer moves (hand cursor over a row), and a
 // click or Enter edits the selected row; the mouse pointer is put back where it was afterwards,
-// whatever the editor did.
+// whatever the editor did. Taking the focus from the keyboard selects its current row (the first
+// when it has none), so Enter edits at once.
 
 #include <QTreeView>
 
@@ -39,9 +40,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     void fitColumns();
+    void selectCurrentRow();
 
     std::function<void(int)> edit_;
     DocumentTableModel* model_;
