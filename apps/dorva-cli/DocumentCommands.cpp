@@ -4,6 +4,7 @@
 #include "Options.h"
 #include "Session.h"
 #include "core/fileformat/ConfigWriter.h"
+#include "core/logic/fields/DisplayText.h"
 #include "core/text/Cp1252.h"
 
 #include <iostream>
@@ -18,8 +19,13 @@ int newCommand(const Arguments& args) {
     const auto out = o.value("-o");
     if (!out || !o.positionals().empty()) return usageError("new", "se espera -o ARCHIVO");
     ConfigDocument doc(*variant, '.');
-    // The location is held as typed, as the location dialog hands it over.
-    if (const auto location = o.value("--location")) doc.location = *location;
+    // The location is held as typed, as the location dialog hands it over, and refused where the
+    // dialog would not have taken it.
+    if (const auto location = o.value("--location")) {
+        const FieldResult taken = checkLocation(*location);
+        if (!taken.accepted) return usageError("new", taken.message->text);
+        doc.location = taken.text;
+    }
     return saveConfiguration(doc, *out) ? 0 : 1;
 }
 

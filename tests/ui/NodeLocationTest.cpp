@@ -1,11 +1,16 @@
 // The node location typed on "Datos del nodo" under the display-text rule, one undoable step per
-// accepted value, and the text of the location dialog on New taken as typed.
+// accepted value, the text of the location dialog on New taken as typed, and dorva-cli new taking
+// a location only where that dialog would.
 
 #include "FieldTyping.h"
 #include "ProgramFixture.h"
 
+#include "core/fileformat/OpenConfiguration.h"
+
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -132,6 +137,60 @@ TEST_P(NewDocumentLocation, TakenAsTypedAndPaddedOnlyWhenTheFieldIsLeft) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, NewDocumentLocation, ::testing::Values(&Variant::dorva2(), &Variant::dorva1()),
                          [](const auto& info) { return std::string(info.param->programName); });
+
+struct GivenLocation {
+    const char* name;
+    const char* given;
+    const char* dialogTakes; // what typing `given` into the dialog leaves in its field
+    const char* refusal;     // nullptr: the command line takes it as given
+};
+
+const GivenLocation kGivenLocations[]{
+    {"SixCharacters", "BAY-01", "BAY-01", nullptr},
+    {"Blanks", " a b", " a b", nullptr},
+    {"SevenCharacters", "BAY-012", "BAY-01", "El Location String admite como máximo 6 caracteres"},
+    {"FarTooLong", "SUBESTACION NORTE", "SUBEST", "El Location String admite como máximo 6 caracteres"},
+    {"CharacterAbove126", "Año", "Ao", "'ñ' : No es un caracter válido"},
+};
+
+class LocationGiven : public ::testing::TestWithParam<GivenLocation> {};
+
+// One rule for both: the dialog stops typing where dorva-cli new refuses, with the rule's message.
+TEST_P(LocationGiven, CommandLineTakesWhatTheDialogTakesAndRefusesTheRest) {
+    const GivenLocation& c = GetParam();
+    const QString given = QString::fromUtf8(c.given);
+    ProgramFixture program;
+    ProgramFixture::whenModal([&given](QDialog* location) {
+        auto* field = location->findChild<QLineEdit*>("EditLocationString");
+        field->clear();
+        field->setFocus();
+        typeText(field, given);
+        ProgramFixture::whenModal(
+            [](QDialog* resources) { resources->findChild<QPushButton*>("ButtonAceptar")->click(); });
+        location->findChild<QPushButton*>("ButtonAceptar")->click();
+    });
+    program.main().actions().nuevo->trigger();
+    EXPECT_EQ(program.doc().location, c.dialogTakes);
+
+    const QString file = program.path("nuevo.qx2");
+    QProcess cli;
+    cli.start(DORVA_CLI, {"new", "--location", given, "-o", file});
+    ASSERT_TRUE(cli.waitForFinished(20000));
+    const QString err = QString::fromUtf8(cli.readAllStandardError());
+    if (c.refusal) {
+        EXPECT_EQ(cli.exitCode(), 2);
+        EXPECT_TRUE(err.contains(QString::fromUtf8(c.refusal))) << err.toStdString();
+        EXPECT_FALSE(QFile::exists(file));
+        return;
+    }
+    EXPECT_EQ(cli.exitCode(), 0) << err.toStdString();
+    ConfigDocument read(Variant::dorva2());
+    ASSERT_EQ(openConfiguration(read, file.toStdString(), ReadFeedback{}).result, OpenResult::Opened);
+    EXPECT_EQ(read.location, c.given);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, LocationGiven, ::testing::ValuesIn(kGivenLocations),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace dorva::ui::test

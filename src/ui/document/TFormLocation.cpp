@@ -1,8 +1,9 @@
 #include "ui/document/TFormLocation.h"
 
-#include "core/document/ConfigDocument.h"
+#include "core/logic/fields/DisplayText.h"
 #include "ui/platform/DialogButtons.h"
-#include "ui/platform/PrintableValidator.h"
+#include "ui/platform/FieldRuleValidator.h"
+#include "ui/platform/FixedDialog.h"
 #include "ui/platform/QtText.h"
 
 #include <QGroupBox>
@@ -27,12 +28,13 @@ TFormLocation::TFormLocation(QWidget* parent) : QDialog(parent), edit_(new QLine
     auto* group = new QGroupBox("Location String");
     auto* groupLayout = new QVBoxLayout(group);
     edit_->setObjectName("EditLocationString");
-    edit_->setMaxLength(kLocationWidth);
-    // The unit shows the location on its display: printable 7-bit characters only.
-    edit_->setValidator(new PrintableValidator(edit_));
+    // Typing stops where the core's location rule would refuse the text, the rule the command line
+    // tool applies too.
+    edit_->setValidator(new FieldRuleValidator(checkLocation, edit_));
     groupLayout->addWidget(edit_);
     layout->addWidget(group);
     addDialogButtons(this, layout, "&Cancelar");
+    makeFixedDialog(this);
 }
 
 std::optional<std::string> TFormLocation::ask() {

@@ -1,6 +1,9 @@
 #include "core/logic/fields/DisplayText.h"
 
+#include "core/document/ConfigDocument.h"
 #include "core/text/Utf8.h"
+
+#include <string>
 
 namespace dorva {
 
@@ -23,6 +26,23 @@ FieldResult checkDisplayText(std::string_view text, std::size_t width) {
     std::string padded(text.substr(0, width));
     padded.resize(width, ' ');
     return FieldResult{padded};
+}
+
+} // namespace dorva
+
+namespace dorva {
+
+FieldResult checkLocation(std::string_view typed) {
+    constexpr std::size_t width = kLocationWidth;
+    FieldResult printable = checkDisplayText(typed, width);
+    if (!printable.accepted) return printable;
+    // Every character that passed is one byte.
+    if (typed.size() > width)
+        return FieldResult{
+            std::string(typed), false,
+            fieldWarning("El Location String admite como máximo " + std::to_string(width) + " caracteres"),
+            kLocationWidth};
+    return FieldResult{std::string(typed)};
 }
 
 } // namespace dorva

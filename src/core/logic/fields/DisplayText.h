@@ -18,4 +18,8 @@ std::string displayTextForEditing(std::string_view stored);
 // if the field held more, is padded with blanks to `width`.
 FieldResult checkDisplayText(std::string_view text, std::size_t width);
 
+// The node location as the location dialog takes it: kept as typed, printable characters only (as
+// checkDisplayText judges them) and at most kLocationWidth of them, as many as its field holds.
+FieldResult checkLocation(std::string_view typed);
+
 } // namespace dorva
