@@ -4,28 +4,22 @@
 // byte, until it is interrupted. Then it writes what it did to --log and a summary on stderr.
 
 #include "LineFaults.h"
+#include "qx4100-sim/LineEnd.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <iostream>
 #include <poll.h>
-#include <pty.h>
-#include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 using namespace faultyline;
 
 namespace {
-
-std::atomic<bool> stopRequested{false};
-void onSignal(int) { stopRequested.store(true); }
 
 constexpr int kToDevice = 0;
 constexpr int kToHost = 1;
@@ -165,31 +159,20 @@ int main(int argc, char** argv) {
         return 1;
     }
     makeRaw(deviceFd);
-    int master = -1, slave = -1;
-    char name[256] = {};
-    termios raw{};
-    cfmakeraw(&raw);
-    if (openpty(&master, &slave, name, &raw, nullptr) != 0) {
-        std::perror("faulty-line: openpty");
-        return 1;
-    }
-    // The host's end stays open here too, so the line does not hang up between its sessions.
+    qxsim::LineEnd end;
+    if (!qxsim::openLineEnd(end, "faulty-line: openpty")) return 1;
+    const int master = end.master;
     fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
     fcntl(master, F_SETFD, FD_CLOEXEC);
-    fcntl(slave, F_SETFD, FD_CLOEXEC);
-    struct sigaction action{};
-    action.sa_handler = onSignal;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
-    std::signal(SIGPIPE, SIG_IGN);
-    prctl(PR_SET_TIMERSLACK, 1UL);
-    std::cout << name << std::endl;
+    fcntl(end.slave, F_SETFD, FD_CLOEXEC);
+    qxsim::stopOnSignals();
+    std::cout << end.name << std::endl;
 
     LineFaults line(settings);
     const int from[] = {master, deviceFd}; // indexed by direction
     const int to[] = {deviceFd, master};
     std::uint8_t chunk[256];
-    while (!stopRequested.load()) {
+    while (!qxsim::stopRequested.load()) {
         auto now = Clock::now();
         int timeout = 100;
         Clock::time_point when;
@@ -227,7 +210,7 @@ int main(int argc, char** argv) {
             if (dir.counts[f] > 0) std::cerr << ", " << faultName(static_cast<Fault>(f)) << " " << dir.counts[f];
         std::cerr << '\n';
     }
-    close(slave);
+    close(end.slave);
     close(master);
     close(deviceFd);
     return 0;

@@ -29,31 +29,15 @@ namespace {
 enum class Kind { Transmit, Configuration, Records, State };
 constexpr Kind kCycle[] = {Kind::Transmit, Kind::Configuration, Kind::Records, Kind::State};
 
+// The name dorva-cli gives each kind, and the file its result is stored in (for a transmission,
+// the one where the unit writes what it took into use).
 const char* kindName(Kind kind) {
-    switch (kind) {
-    case Kind::Transmit:
-        return "transmit";
-    case Kind::Configuration:
-        return "config";
-    case Kind::Records:
-        return "records";
-    case Kind::State:
-        return "state";
-    }
-    return "";
+    static const char* names[] = {"transmit", "config", "records", "state"};
+    return names[static_cast<int>(kind)];
 }
 const char* targetName(Kind kind) {
-    switch (kind) {
-    case Kind::Transmit:
-        return "tomada.qx2"; // what the unit took into use (the simulator's file)
-    case Kind::Configuration:
-        return "leida.qxc";
-    case Kind::Records:
-        return "registros.csv";
-    case Kind::State:
-        return "estado.txt";
-    }
-    return "";
+    static const char* names[] = {"tomada.qx2", "leida.qxc", "registros.csv", "estado.txt"};
+    return names[static_cast<int>(kind)];
 }
 
 // What a target held before a reception that finds one: a failed reception must leave it so.
@@ -181,11 +165,11 @@ public:
 
         std::vector<std::string> cliArgs{soak_.paths.cli};
         if (kind == Kind::Transmit)
-            cliArgs.insert(cliArgs.end(), {"transmit", "--port", port, "--verify", "--trace",
+            cliArgs.insert(cliArgs.end(), {"transmit", "--port", port, "--verify",
                                            (soak_.paths.work / "sent.qx2").string()});
         else
             cliArgs.insert(cliArgs.end(),
-                           {"receive", kindName(kind), "--port", port, "--trace", "-o", target.string()});
+                           {"receive", kindName(kind), "--port", port, "-o", target.string()});
         const auto start = steady_clock::now();
         if (!soak_.stallLimit.empty()) cliArgs.insert(cliArgs.begin() + 2, {"--stall-limit", soak_.stallLimit});
         soak::ChildProcess cli(cliArgs, (dir / "cli.out").string(), (dir / "cli.err").string());
@@ -206,9 +190,10 @@ public:
         std::replace(r.faults.begin(), r.faults.end(), '\n', ';');
 
         const std::string err = readFile(dir / "cli.err").value_or("");
-        // The link traces its opening and its closing, which comes only after every thread of the
-        // link has ended: as many closings as openings, or something was left running.
-        const int opened = countOf(err, " Puerto abierto"), closed = countOf(err, " Puerto cerrado");
+        // The status line says "Conectado a" when the port opens and "Desconectado " once it has
+        // closed, which comes only after every thread of the link has ended: as many closings as
+        // openings, or something was left running.
+        const int opened = countOf(err, "Conectado a "), closed = countOf(err, "Desconectado ");
         if (!r.hang && (opened != closed || err.find("no se cerró a tiempo") != std::string::npos))
             r.problems.push_back("leak: port opened " + std::to_string(opened) + " times, closed " +
                                  std::to_string(closed));

@@ -2,6 +2,7 @@
 // with its message, the dialog comes back idle as after any failure, and the next transfer over the
 // same line, restored, succeeds at once. A transmission and a reception, each on a line of its own.
 
+#include "CommChecks.h"
 #include "ProgramFixture.h"
 #include "qx4100-sim/SimProcess.h"
 
@@ -11,7 +12,6 @@
 #include "ui/comm/TFormDialogoComunicacion.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -44,13 +44,7 @@ protected:
     }
 
     void TearDown() override {
-        if (program) {
-            SerialLink& serial = link().link();
-            EXPECT_EQ(serial.state(), LinkState::Closed);
-            EXPECT_FALSE(serial.readerAlive.load() || serial.writerAlive.load() || serial.outgoingAlive.load() ||
-                         serial.incomingAlive.load());
-            EXPECT_FALSE(serial.port().isOpen());
-        }
+        if (program) expectLinkClosed(*program, link());
         ::unsetenv("DORVA_EXTRA_PORTS");
         program.reset();
         line.reset();
@@ -66,13 +60,7 @@ protected:
                                                        "--cut-at-ms", "1500"});
         ASSERT_FALSE(line->port().empty()) << "faulty-line did not start";
         ::setenv("DORVA_EXTRA_PORTS", line->port().c_str(), 1);
-        const QString port = QString::fromStdString(line->port());
-        ProgramFixture::whenModal([port](QDialog* settings) {
-            auto* ports = settings->findChild<QComboBox*>("ComboBoxPuerto");
-            ports->setCurrentIndex(ports->findText(port));
-            settings->findChild<QPushButton*>("ButtonAceptar")->click();
-        });
-        program->main().actions().configurar->trigger();
+        choosePort(*program, line->port());
         ASSERT_EQ(link().portSettings().devicePath, line->port());
         TransferSettings limits = link().supervisor().settings();
         limits.noProgressLimit = std::chrono::seconds(3);
@@ -102,14 +90,14 @@ protected:
         return texts;
     }
 
-    // As after any ended transfer: Conectar and the choices offered again, Parar not.
+    // As after any ended transfer: Conectar and the choices offered again, Parar not, the link
+    // closed.
     void expectIdle() {
         EXPECT_TRUE(dialog().ButtonConectar->isEnabled());
         EXPECT_FALSE(dialog().ButtonParar->isEnabled());
         EXPECT_TRUE(dialog().GroupBoxComunicacion->isEnabled());
         EXPECT_TRUE(dialog().RadioButtonTransmitir->isEnabled());
-        EXPECT_FALSE(program->main().linkConnected());
-        EXPECT_EQ(program->main().panelText(1), "Desconectado ");
+        expectLinkClosed(*program, link());
     }
 
     std::unique_ptr<ProgramFixture> program;
