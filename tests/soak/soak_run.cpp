@@ -206,8 +206,15 @@ public:
 
 private:
     void judge(Result& r, Kind kind, const fs::path& target, bool earlierTarget, const fs::path& dir) const {
-        const auto stored = readFile(target);
         if (r.hang) return;
+        const auto stored = readFile(target);
+        // A reception's folder holds its target, when there is one, and nothing else: no temporary
+        // file of the saving is left behind either way.
+        std::size_t entries = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir / "out"))
+            ++entries;
+        if (kind != Kind::Transmit && entries > (stored ? 1u : 0u))
+            r.problems.push_back("the reception left other files beside its target");
         if (r.exitCode == 0) {
             const auto expected = reference_.find(kind);
             if (expected != reference_.end() && stored != expected->second)
@@ -221,10 +228,6 @@ private:
         if (kind == Kind::Transmit) return; // whatever the unit took, the program reported the failure
         const bool kept = earlierTarget ? stored == kEarlierContent : !stored.has_value();
         if (!kept) r.problems.push_back("a failed reception changed the target");
-        std::size_t entries = 0;
-        for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir / "out"))
-            ++entries;
-        if (entries > (earlierTarget ? 1u : 0u)) r.problems.push_back("a failed reception left files behind");
     }
 
     Soak soak_;
