@@ -40,7 +40,8 @@ private:
     std::string panels_[5];
 };
 
-const std::vector<std::string> kLinkOptions{"--port", "--baud", "--parity", "--bits", "--variant", "--master-password", "-o"};
+const std::vector<std::string> kLinkOptions{"--port", "--baud", "--parity", "--bits", "--variant",
+                                            "--master-password", "--stall-limit", "-o"};
 
 // The port settings from the options; an error text when one is not usable.
 std::optional<PortSettings> portSettings(const Options& o, std::string& error) {
@@ -76,11 +77,31 @@ std::optional<PortSettings> portSettings(const Options& o, std::string& error) {
     return settings;
 }
 
+// The transfer settings from the options: the port's, the master password and how long the line
+// may stand still before the transfer is given up.
+std::optional<TransferSettings> transferSettings(const Options& o, std::string& error) {
+    const auto port = portSettings(o, error);
+    if (!port) return std::nullopt;
+    TransferSettings settings;
+    settings.port = *port;
+    settings.decimalSeparator = '.';
+    if (const auto master = o.value("--master-password")) settings.masterPassword = *master;
+    if (const auto stall = o.value("--stall-limit")) {
+        const auto n = parseInteger(*stall);
+        if (!n || *n < 1 || *n > 3600) {
+            error = "--stall-limit admite de 1 a 3600 segundos";
+            return std::nullopt;
+        }
+        settings.noProgressLimit = std::chrono::seconds(*n);
+    }
+    return settings;
+}
+
 using StopWanted = std::function<bool()>;
 using LinkBody = std::function<int(TransferSupervisor&, QueuedUiDispatcher&, const StopWanted&)>;
 
 // The link, the supervisor and Ctrl-C as "Parar" around `body`, which runs the transfers.
-int withLink(const Options& o, const Variant& variant, const PortSettings& port, const LinkBody& body) {
+int withLink(const Options& o, const Variant& variant, const TransferSettings& settings, const LinkBody& body) {
     std::mutex traceMutex;
     TraceSink trace;
     if (o.flag("--trace")) {
@@ -92,10 +113,6 @@ int withLink(const Options& o, const Variant& variant, const PortSettings& port,
     QueuedUiDispatcher ui;
     ConsoleView view;
     SerialLink link(ui, view, trace);
-    TransferSettings settings;
-    settings.port = port;
-    settings.decimalSeparator = '.';
-    if (const auto master = o.value("--master-password")) settings.masterPassword = *master;
     TransferSupervisor supervisor(link, variant, settings);
     interrupted.store(false);
     struct sigaction action{};
@@ -108,9 +125,9 @@ int withLink(const Options& o, const Variant& variant, const PortSettings& port,
 }
 
 // One transfer from Conectar to the closed port; 0 only when it completed and the unit ended it.
-int runTransfer(const Options& o, const Variant& variant, const PortSettings& port,
+int runTransfer(const Options& o, const Variant& variant, const TransferSettings& settings,
                 const std::function<bool(TransferSupervisor&)>& start) {
-    return withLink(o, variant, port, [&](TransferSupervisor& supervisor, QueuedUiDispatcher& ui, const StopWanted& stop) {
+    return withLink(o, variant, settings, [&](TransferSupervisor& supervisor, QueuedUiDispatcher& ui, const StopWanted& stop) {
         if (!start(supervisor)) {
             ui.drain();
             return 1;
@@ -123,10 +140,10 @@ int runTransfer(const Options& o, const Variant& variant, const PortSettings& po
 
 // Transmission, read-back and comparison: 0 verified, 1 transmission failed or the unit holds other
 // values (listed on stdout), 3 transmitted but not read back.
-int runVerifiedTransfer(const Options& o, const Variant& variant, const PortSettings& port, const Lines& subset,
+int runVerifiedTransfer(const Options& o, const Variant& variant, const TransferSettings& settings, const Lines& subset,
                         const RemoteAccess& access) {
     const std::string readBack = o.value("--readback").value_or("");
-    return withLink(o, variant, port, [&](TransferSupervisor& supervisor, QueuedUiDispatcher& ui, const StopWanted& stop) {
+    return withLink(o, variant, settings, [&](TransferSupervisor& supervisor, QueuedUiDispatcher& ui, const StopWanted& stop) {
         const VerificationOutcome outcome = verifyTransmission(variant, supervisor, ui, subset, access, readBack, {}, stop);
         ui.drain();
         if (outcome.message) printMessage(*outcome.message);
@@ -147,8 +164,8 @@ int transmitCommand(const Arguments& args) {
     if (!o.ok()) return usageError("transmit", o.error());
     if (o.positionals().size() != 1) return usageError("transmit", "se espera ARCHIVO");
     std::string error;
-    const auto port = portSettings(o, error);
-    if (!port) return usageError("transmit", error);
+    const auto settings = transferSettings(o, error);
+    if (!settings) return usageError("transmit", error);
     const auto workspace = loadWorkspace(*variant, o.positionals()[0]);
     if (!workspace) return 2;
     installErrorReport(*workspace);
@@ -161,9 +178,9 @@ int transmitCommand(const Arguments& args) {
     }
     const Lines subset = writeConfiguration(workspace->document(), true);
     const RemoteAccess access = workspace->document().remoteAccess;
-    if (o.flag("--verify")) return runVerifiedTransfer(o, *variant, *port, subset, access);
+    if (o.flag("--verify")) return runVerifiedTransfer(o, *variant, *settings, subset, access);
     if (o.value("--readback")) return usageError("transmit", "--readback va con --verify");
-    return runTransfer(o, *variant, *port, [&](TransferSupervisor& s) { return s.startTransmission(subset, access); });
+    return runTransfer(o, *variant, *settings, [&](TransferSupervisor& s) { return s.startTransmission(subset, access); });
 }
 
 int receiveCommand(const Arguments& args) {
@@ -179,25 +196,26 @@ int receiveCommand(const Arguments& args) {
     else if (what == "state") kind = ReceptionKind::State;
     else return usageError("receive", "se espera config, records o state");
     std::string error;
-    const auto port = portSettings(o, error);
-    if (!port) return usageError("receive", error);
+    const auto settings = transferSettings(o, error);
+    if (!settings) return usageError("receive", error);
     if (const auto refusal = prepareReceptionFile(kind, *out)) {
         printMessage(*refusal);
         return 1;
     }
-    return runTransfer(o, *variant, *port, [&](TransferSupervisor& s) { return s.startReception(kind, *out); });
+    return runTransfer(o, *variant, *settings, [&](TransferSupervisor& s) { return s.startReception(kind, *out); });
 }
 
 const RegisterCommand registerTransmit(
     "transmit",
     "transmit --port DISPOSITIVO [--baud N] [--parity E|O|N] [--bits 7|8] [--variant 1|2] [--master-password CLAVE] "
-    "[--trace] [--verify [--readback ARCHIVO.qxc]] ARCHIVO   transmite la configuración al equipo; con --verify la lee "
+    "[--stall-limit SEGUNDOS] [--trace] [--verify [--readback ARCHIVO.qxc]] ARCHIVO   transmite la configuración al equipo; con --verify la lee "
     "de vuelta y la compara (0 igual, 1 distinta, 3 no se pudo leer)",
     transmitCommand);
 const RegisterCommand registerReceive(
     "receive",
     "receive config|records|state --port DISPOSITIVO [--baud N] [--parity E|O|N] [--bits 7|8] [--variant 1|2] "
-    "[--trace] -o ARCHIVO   recibe del equipo (.qxc, .csv, .txt)",
+    "[--stall-limit SEGUNDOS] [--trace] -o ARCHIVO   recibe del equipo (.qxc, .csv, .txt); --stall-limit: segundos sin "
+    "avance de la línea tras los que se abandona (10)",
     receiveCommand);
 
 } // namespace

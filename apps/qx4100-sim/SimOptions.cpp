@@ -28,6 +28,7 @@ const char* SimOptions::help() {
            "  --dle                 termina con DLE en lugar de ETX\n"
            "  --baud N              ritmo de una línea a N baudios, 11 bits por carácter\n"
            "  --alter [GRUPO]CLAVE=VALOR  contesta a Leer Configuracion con ese valor en lugar del guardado\n"
+           "  --clock \"DD/MM/AAAA HH:MM:SS\"  fecha y hora fijas en sus respuestas (las del reloj)\n"
            "  --verbose             cuenta lo que hace en stderr\n"
            "  --help                esta ayuda\n";
 }
@@ -69,6 +70,15 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args, 
         else if (a == "--dle") o.dleInsteadOfEtx = true;
         else if (a == "--baud") ok = number(o.baud);
         else if (a == "--verbose") o.verbose = true;
+        else if (a == "--clock") {
+            std::string value;
+            ok = text(value) && value.size() == 19 && value[2] == '/' && value[5] == '/' && value[10] == ' ' &&
+                 value[13] == ':' && value[16] == ':';
+            if (ok) {
+                o.date = value.substr(0, 10);
+                o.time = value.substr(11);
+            }
+        }
         else if (a == "--alter") {
             std::string value;
             ok = text(value);

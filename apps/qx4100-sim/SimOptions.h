@@ -25,6 +25,8 @@ struct SimOptions {
     bool dleInsteadOfEtx = false;    // ends transfers with DLE
     int baud = 0;                    // paces both directions at 11 bits per character (0: no pacing)
     bool verbose = false;            // what it does, on stderr
+    // The date and time its replies report ("DD/MM/YYYY", "HH:MM:SS"); empty: the clock's.
+    std::string date, time;
     // One value the configuration reply holds other than stored: "[Group]Key=value" (empty: none).
     std::string alterHeader, alterKey, alterValue;
 

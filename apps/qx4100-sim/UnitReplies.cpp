@@ -27,6 +27,13 @@ bool programOnly(const std::string& header) {
 
 std::string toLine(const Lines& utf8Lines) { return dorva::utf8ToCp1252(dorva::joinLinesCrLf(utf8Lines)); }
 
+std::string dateLine(const SimOptions& options) {
+    return "Fecha=" + (options.date.empty() ? dorva::localTimeText("%d/%m/%Y") : options.date);
+}
+std::string timeLine(const SimOptions& options) {
+    return "Hora=" + (options.time.empty() ? dorva::localTimeText("%H:%M:%S") : options.time);
+}
+
 } // namespace
 
 Lines deviceGroups(const Lines& lines) {
@@ -78,7 +85,7 @@ Lines alteredConfiguration(const SimOptions& options, Lines lines) {
 std::string configurationReply(const SimOptions& options, const Lines& stored) {
     Lines lines = alteredConfiguration(options, stored);
     lines.insert(lines.end(), {dorva::group::kSystemInformation, "Nro Serie=" + options.serial,
-                               "Fecha=" + dorva::localTimeText("%d/%m/%Y"), "Hora=" + dorva::localTimeText("%H:%M:%S"), "Location String=QX4100",
+                               dateLine(options), timeLine(options), "Location String=QX4100",
                                "Versión Software=3.05", "Fecha Software=01/03/2026", ""});
     return toLine(lines);
 }
@@ -92,8 +99,8 @@ std::string recordsReply(const SimOptions& options, std::string& error) {
         }
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    return toLine({dorva::group::kSystemInformation, "Nro Serie=" + options.serial, "Fecha=" + dorva::localTimeText("%d/%m/%Y"),
-                   "Hora=" + dorva::localTimeText("%H:%M:%S"), "", "Nro,Fecha,Hora,Descripcion,Tipo,Ir,Is,It,Tr,Ts,Tt,Tc,CR,",
+    return toLine({dorva::group::kSystemInformation, "Nro Serie=" + options.serial, dateLine(options),
+                   timeLine(options), "", "Nro,Fecha,Hora,Descripcion,Tipo,Ir,Is,It,Tr,Ts,Tt,Tc,CR,",
                    "1,01/12/2026,08:15:02,Apertura,0,120.5,119.8,121.0,35,36,34,40,0",
                    "2,01/12/2026,08:20:47,Cierre,1,0.0,0.0,0.0,52,51,53,60,0",
                    "3,02/12/2026,11:03:10,Entrada IdA01,2,0,0,0,255,255,255,255,0", ""});

@@ -1,23 +1,13 @@
 // qx4100-sim: a stand-in QX4100 unit on a pseudo-terminal. The first line it prints is the port
 // to connect to; it then answers until it is interrupted.
 
+#include "LineEnd.h"
 #include "SimOptions.h"
 #include "UnitReplies.h"
 #include "UnitSimulator.h"
 
-#include <atomic>
-#include <csignal>
 #include <iostream>
 #include <string>
-#include <pty.h>
-#include <sys/prctl.h>
-#include <termios.h>
-#include <unistd.h>
-
-namespace {
-std::atomic<bool> stopRequested{false};
-void onSignal(int) { stopRequested.store(true); }
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc == 2 && std::string(argv[1]) == "--version") {
@@ -40,27 +30,13 @@ int main(int argc, char** argv) {
         std::cerr << "qx4100-sim: " << error << '\n';
         return 2;
     }
-    int master = -1, slave = -1;
-    char name[256] = {};
-    termios raw{};
-    cfmakeraw(&raw);
-    if (openpty(&master, &slave, name, &raw, nullptr) != 0) {
-        std::perror("qx4100-sim: openpty");
-        return 1;
-    }
-    // The host side stays open here too, so the line does not hang up between the host's sessions.
-    struct sigaction action{};
-    action.sa_handler = onSignal;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
-    std::signal(SIGPIPE, SIG_IGN);
-    // The line's pacing waits a fraction of a millisecond per character; the default timer slack
-    // would stretch every one of them.
-    prctl(PR_SET_TIMERSLACK, 1UL);
-    std::cout << name << std::endl;
-    qxsim::UnitSimulator unit(master, *options, std::move(stored));
-    unit.run(stopRequested);
-    close(slave);
-    close(master);
+    qxsim::LineEnd end;
+    if (!qxsim::openLineEnd(end, "qx4100-sim: openpty")) return 1;
+    qxsim::stopOnSignals();
+    std::cout << end.name << std::endl;
+    qxsim::UnitSimulator unit(end.master, *options, std::move(stored));
+    unit.run(qxsim::stopRequested);
+    close(end.slave);
+    close(end.master);
     return 0;
 }

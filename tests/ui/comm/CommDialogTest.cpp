@@ -2,6 +2,7 @@
 // pseudo-terminal: transmit, the three receptions, Parar, a silent unit and a refused password.
 // After each transfer nothing of the link runs and the port is closed.
 
+#include "CommChecks.h"
 #include "ProgramFixture.h"
 #include "qx4100-sim/SimProcess.h"
 
@@ -49,14 +50,7 @@ protected:
         program->openErrorFreeFile("bahia.qx2");
         ASSERT_TRUE(program->main().session().workspace().errorFree());
         EXPECT_FALSE(program->main().actions().comunicacion->isEnabled());
-        const QString port = QString::fromStdString(sim->port());
-        ProgramFixture::whenModal([port](QDialog* settings) {
-            auto* ports = settings->findChild<QComboBox*>("ComboBoxPuerto");
-            EXPECT_GE(ports->findText(port), 0) << "the simulator's port is listed";
-            ports->setCurrentIndex(ports->findText(port));
-            settings->findChild<QPushButton*>("ButtonAceptar")->click();
-        });
-        program->main().actions().configurar->trigger();
+        choosePort(*program, sim->port());
         ASSERT_TRUE(program->main().actions().comunicacion->isEnabled());
         dialog().show();
     }
@@ -73,15 +67,7 @@ protected:
     }
 
     void TearDown() override {
-        if (program) {
-            SerialLink& serial = link().link();
-            EXPECT_EQ(serial.state(), LinkState::Closed);
-            EXPECT_FALSE(serial.readerAlive.load() || serial.writerAlive.load() || serial.outgoingAlive.load() ||
-                         serial.incomingAlive.load());
-            EXPECT_FALSE(serial.port().isOpen());
-            EXPECT_EQ(program->main().panelText(1), "Desconectado ");
-            EXPECT_FALSE(program->main().linkConnected());
-        }
+        if (program) expectLinkClosed(*program, link());
         ::unsetenv("DORVA_EXTRA_PORTS");
         program.reset();
         sim.reset();
