@@ -376,8 +376,10 @@ TEST(DocumentCommands, SaveToAFullDiskNamesTheCause) {
     const bool saved = program.main().commands().saveFirst();
     simulateWriteFailure(0);
     EXPECT_FALSE(saved);
-    ASSERT_EQ(program.messages.shown.size(), 1u);
-    EXPECT_EQ(program.messages.shown[0], (Message{"No se puede abrir el archivo\nEl disco está lleno", "Error",
+    // The copy of the file as it was could not be written either, and says so first.
+    ASSERT_EQ(program.messages.shown.size(), 2u);
+    EXPECT_EQ(program.messages.shown[0].text.rfind("No se pudo guardar la copia de seguridad", 0), 0u);
+    EXPECT_EQ(program.messages.shown[1], (Message{"No se puede abrir el archivo\nEl disco está lleno", "Error",
                                                   MessageIcon::Error, MessageButtons::Ok}));
     EXPECT_EQ(loadTextLines(file.toStdString()), before);
     EXPECT_TRUE(program.main().session().isModified());
