@@ -163,6 +163,7 @@ int transmitCommand(const Arguments& args) {
     const Variant* variant = o.variant();
     if (!o.ok()) return usageError("transmit", o.error());
     if (o.positionals().size() != 1) return usageError("transmit", "se espera ARCHIVO");
+    if (const auto readBack = o.value("--readback"); readBack && outputIsInput(o.positionals()[0], *readBack)) return 2;
     std::string error;
     const auto settings = transferSettings(o, error);
     if (!settings) return usageError("transmit", error);

@@ -4,6 +4,7 @@
 #include "Options.h"
 #include "Session.h"
 #include "core/fileformat/ConfigWriter.h"
+#include "core/fileformat/FileAccess.h"
 #include "core/logic/fields/DisplayText.h"
 #include "core/text/Cp1252.h"
 
@@ -35,9 +36,16 @@ int normalizeCommand(const Arguments& args) {
     if (!o.ok()) return usageError("normalize", o.error());
     const auto out = o.value("-o");
     if (!out || o.positionals().size() != 1) return usageError("normalize", "se espera ARCHIVO -o SALIDA");
-    const auto doc = loadConfiguration(*variant, o.positionals()[0]);
-    if (!doc) return 2;
-    return saveConfiguration(*doc, *out) ? 0 : 1;
+    const std::string& in = o.positionals()[0];
+    bool changedValues = false;
+    const auto workspace = loadWorkspace(*variant, in, &changedValues);
+    if (!workspace) return 2;
+    // A rewrite in place must not lose what reading could not keep: the file stays as it was.
+    if (changedValues && sameFile(in, *out)) {
+        std::cerr << "Error: la lectura de " << in << " cambió valores; no se reescribe sobre la entrada\n";
+        return 1;
+    }
+    return saveConfiguration(workspace->document(), *out) ? 0 : 1;
 }
 
 int subsetCommand(const Arguments& args) {

@@ -62,7 +62,9 @@ void printMessage(const Message& message) {
     std::string text = message.text;
     std::replace(text.begin(), text.end(), '\n', ' ');
     std::replace(text.begin(), text.end(), '\r', ' ');
-    std::cerr << message.title << ": " << text << '\n';
+    std::cerr << message.title << ": ";
+    if (message.line != 0) std::cerr << "línea " << message.line << ": ";
+    std::cerr << text << '\n';
 }
 
 int usageError(const std::string& command, const std::string& error) {

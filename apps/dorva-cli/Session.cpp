@@ -9,10 +9,13 @@
 
 namespace dorva::cli {
 
-std::unique_ptr<Workspace> loadWorkspace(const Variant& variant, const std::string& path) {
+std::unique_ptr<Workspace> loadWorkspace(const Variant& variant, const std::string& path, bool* changedValues) {
     auto workspace = std::make_unique<Workspace>(variant, '.');
     workspace->setMessageSink(printMessage);
-    ReadFeedback feedback{printMessage, {}};
+    if (changedValues) *changedValues = false;
+    ReadFeedback feedback{printMessage, {}, [changedValues] {
+                              if (changedValues) *changedValues = true;
+                          }};
     const OpenedFile opened = openConfiguration(workspace->document(), path, feedback, readHooks(*workspace));
     if (opened.result == OpenResult::Opened) return workspace;
     printMessage(notOpenedMessage(opened, path));

@@ -11,14 +11,17 @@ namespace dorva::cli {
 
 // The workspace read from `path` through its read hooks (board rebuild, remote pick lists, full
 // check), its messages printed as they come; nullptr (after printing the Open command's message)
-// when the file cannot be read or its version is refused.
-std::unique_ptr<Workspace> loadWorkspace(const Variant& variant, const std::string& path);
+// when the file cannot be read or its version is refused. `changedValues`, when given, tells whether
+// reading took some value the file holds otherwise (a text cut, a control character blanked...).
+std::unique_ptr<Workspace> loadWorkspace(const Variant& variant, const std::string& path,
+                                         bool* changedValues = nullptr);
 
 // The document of loadWorkspace.
 std::unique_ptr<ConfigDocument> loadConfiguration(const Variant& variant, const std::string& path);
 
 // Whether `out` is the file `in` (links of either kind seen through), printing the refusal: an
-// output of another kind than its input must not replace it.
+// output of another kind than its input, or another content of the same kind (a unit's reply),
+// must not replace it. Every option that names a file to write beside an input asks it.
 bool outputIsInput(const std::string& in, const std::string& out);
 
 // Writes the document to `path` atomically; prints the cause and returns false on failure.

@@ -3,7 +3,8 @@
 // extension and the version text sits at the end of the file, so a file manager cannot tell them
 // apart by itself.
 //
-// The program runs directly with the file's full path as its only argument; no shell sees the path.
+// The program runs directly with "--" and the file's full path; no shell sees the path, and no name
+// can read as an option.
 
 #include "core/fileformat/ConfigFile.h"
 #include "core/fileformat/ConfigReader.h"
@@ -30,7 +31,7 @@ const char* programFor(const std::string& path) {
 int start(const char* program, const std::string& file) {
     std::error_code error;
     const fs::path self = fs::read_symlink("/proc/self/exe", error);
-    std::vector<std::string> args{program, file};
+    std::vector<std::string> args{program, "--", file};
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());

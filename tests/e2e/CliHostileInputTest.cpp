@@ -92,6 +92,20 @@ TEST_F(CliHostileInputTest, EveryHostilePathGivesItsMessageAndExitCodeAndKeepsTh
         out << "\r\n";
     }
 
+    // A title longer than its 20 characters: reading cuts it, so the file cannot be rewritten as it is.
+    std::string titleLine;
+    {
+        Lines lines = splitLines(good);
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].rfind("Titulo=", 0) == 0) {
+                lines[i] = "Titulo=" + std::string(30, 'T');
+                titleLine = std::to_string(i + 1);
+            }
+        ASSERT_FALSE(titleLine.empty());
+        std::ofstream(path("long.qx2"), std::ios::binary) << joinLinesCrLf(lines);
+        fs::create_symlink(path("long.qx2"), path("long-soft.qx2"));
+    }
+
     struct Case {
         const char* what;
         std::vector<std::string> args;
@@ -109,11 +123,19 @@ TEST_F(CliHostileInputTest, EveryHostilePathGivesItsMessageAndExitCodeAndKeepsTh
         {"folder as records", {"records", path("folder.qx2")}, 2, kProblemFolder, ""},
         {"missing records", {"records", path("missing.csv")}, 2, "No existe", ""},
         {"over-size records", {"records", path("big.csv")}, 2, "supera el tamaño máximo de 64 MiB", ""},
-        {"read-only target", {"normalize", path("good.qx2"), "-o", path("ro.qx2")}, 1, kProblemReadOnly, path("ro.qx2")},
+        {"read-only target",
+         {"normalize", path("good.qx2"), "-o", path("ro.qx2")},
+         1,
+         kProblemReadOnly,
+         path("ro.qx2")},
         {"FIFO as target", {"normalize", path("good.qx2"), "-o", path("pipe.qx2")}, 1, kProblemNotRegular, ""},
         {"folder as target", {"new", "-o", path("folder.qx2")}, 1, kProblemFolder, ""},
         {"report over its input", {"report", path("good.qx2"), "-o", path("good.qx2")}, 2, sameFile, path("good.qx2")},
-        {"report over a hard link", {"report", path("good.qx2"), "-o", path("hard.qx2")}, 2, sameFile, path("good.qx2")},
+        {"report over a hard link",
+         {"report", path("good.qx2"), "-o", path("hard.qx2")},
+         2,
+         sameFile,
+         path("good.qx2")},
         {"report from a symlink", {"report", path("soft.qx2"), "-o", path("good.qx2")}, 2, sameFile, path("good.qx2")},
         {"reception on a missing port",
          {"receive", "records", "--port", "/dev/ttyNOPE", "-o", path("keep.csv")},
@@ -135,9 +157,38 @@ TEST_F(CliHostileInputTest, EveryHostilePathGivesItsMessageAndExitCodeAndKeepsTh
          1,
          "Error al abrir el puerto de comunicaciones",
          path("keep.csv")},
+        {"read-back over the file sent",
+         {"transmit", "--port", "/dev/ttyNOPE", "--verify", "--readback", path("good.qx2"), path("good.qx2")},
+         2,
+         sameFile,
+         path("good.qx2")},
+        {"read-back over a hard link of the file sent",
+         {"transmit", "--port", "/dev/ttyNOPE", "--verify", "--readback", path("hard.qx2"), path("good.qx2")},
+         2,
+         sameFile,
+         path("good.qx2")},
+        {"normalize in place that must cut a text",
+         {"normalize", path("long.qx2"), "-o", path("long.qx2")},
+         1,
+         "cambió valores",
+         path("long.qx2")},
+        {"normalize through a symlink that must cut a text",
+         {"normalize", path("long.qx2"), "-o", path("long-soft.qx2")},
+         1,
+         "cambió valores",
+         path("long.qx2")},
+        {"normalize elsewhere cuts the text and names its line",
+         {"normalize", path("long.qx2"), "-o", path("cut.qx2")},
+         0,
+         "línea " + titleLine + ": Texto demasiado largo",
+         path("long.qx2")},
         {"headers stacked first", {"check", path("stacked.qx2")}, 1, "", ""},
         {"normalize in place", {"normalize", path("good.qx2"), "-o", path("good.qx2")}, 0, "", path("good.qx2")},
-        {"normalize through a symlink", {"normalize", path("good.qx2"), "-o", path("soft.qx2")}, 0, "", path("good.qx2")},
+        {"normalize through a symlink",
+         {"normalize", path("good.qx2"), "-o", path("soft.qx2")},
+         0,
+         "",
+         path("good.qx2")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

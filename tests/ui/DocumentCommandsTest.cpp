@@ -15,7 +15,9 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <cerrno>
 #include <functional>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -129,22 +131,22 @@ TEST_P(CliFile, ErrorFreeFileOpensWithTheFlagSet) {
     EXPECT_TRUE(program.main().session().workspace().errorFree());
 }
 
-// The file named when the program starts opens as "Abrir" opens it; options are skipped, and a file
-// of the other program is refused with the Open message, leaving the program with no document.
+// The file named when the program starts opens as "Abrir" opens it, and a file of the other
+// program is refused with the Open message, leaving the program with no document.
 TEST_P(CliFile, FileArgumentOpensAtStartUp) {
     ProgramFixture program(*Variant::byNumber(GetParam()));
     const QString own = cliNew(program, GetParam(), "propia.qx2");
     const QString other = cliNew(program, 3 - GetParam(), "otra.qx2");
 
-    openFileArgument(program.main(), {"dorva", "--exit-when-ready"});
+    openFileArgument(program.main(), parseProgramArguments({"dorva", "--exit-when-ready"}).file);
     EXPECT_FALSE(program.main().session().isOpen());
 
-    openFileArgument(program.main(), {"dorva", other});
+    openFileArgument(program.main(), other);
     ASSERT_EQ(program.messages.shown.size(), 1u);
     EXPECT_EQ(program.messages.shown[0], unknownFormatMessage());
     EXPECT_FALSE(program.main().session().isOpen());
 
-    openFileArgument(program.main(), {"dorva", "--maximized", own, other});
+    openFileArgument(program.main(), parseProgramArguments({"dorva", "--exit-when-ready", "--", own}).file);
     EXPECT_EQ(program.messages.shown.size(), 1u);
     ASSERT_TRUE(program.main().session().isOpen());
     EXPECT_EQ(program.main().session().name, own.toStdString());
@@ -209,8 +211,8 @@ struct DamageCase {
 
 class DamagedFile : public ::testing::TestWithParam<DamageCase> {};
 
-// Every message of the reader is its own box; a damaged group still opens the document, bytes
-// that are no configuration do not.
+// The reader's messages come together in one window once the document is open; bytes that are no
+// configuration are refused with the Open message's own box.
 TEST_P(DamagedFile, OpensOrIsRefusedWithMessages) {
     ProgramFixture program;
     const QString file = cliNew(program, 2, "danada.qx2");
@@ -224,8 +226,17 @@ TEST_P(DamagedFile, OpensOrIsRefusedWithMessages) {
     f.close();
     openFile(program, file);
     EXPECT_EQ(program.main().session().isOpen(), GetParam().opens);
-    ASSERT_FALSE(program.messages.shown.empty());
-    EXPECT_EQ(program.messages.shown[0].title, GetParam().firstTitle);
+    const auto& readings = program.messages.readings;
+    if (GetParam().opens) {
+        EXPECT_TRUE(program.messages.shown.empty());
+        ASSERT_EQ(readings.size(), 1u);
+        ASSERT_FALSE(readings[0].kept.empty());
+        EXPECT_EQ(readings[0].kept[0].title, GetParam().firstTitle);
+    } else {
+        EXPECT_TRUE(readings.empty());
+        ASSERT_EQ(program.messages.shown.size(), 1u);
+        EXPECT_EQ(program.messages.shown[0].title, GetParam().firstTitle);
+    }
     EXPECT_FALSE(program.main().findChild<QWidget*>("ProgressBarLeyendo")->isVisible());
 }
 
@@ -242,6 +253,64 @@ INSTANTIATE_TEST_SUITE_P(Damages, DamagedFile,
                                                       },
                                                       false, "Error"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct ByteCase {
+    const char* name;
+    char byte;
+};
+
+class DamagedOnEveryLine : public ::testing::TestWithParam<std::tuple<int, ByteCase>> {};
+
+// A file with a control character on every key line opens with one window of messages, each
+// naming its line, whether it is opened with "Abrir" or named on the command line.
+TEST_P(DamagedOnEveryLine, OpensWithOneWindowOfMessages) {
+    const auto& [generation, byteCase] = GetParam();
+    ProgramFixture program(*Variant::byNumber(generation));
+    const QString file = cliNew(program, generation, "danada.qx2");
+    auto lines = loadTextLines(file.toStdString());
+    ASSERT_TRUE(lines);
+    std::size_t damaged = 0;
+    // Every key line but the version's, which must keep its exact text for the file to open.
+    for (std::string& line : *lines)
+        if (line.find('=') != std::string::npos && line.rfind("Version=", 0) != 0) {
+            line.insert(line.find('=') + 1, 1, byteCase.byte);
+            ++damaged;
+        }
+    ASSERT_TRUE(saveTextLines(file.toStdString(), *lines));
+    ASSERT_GT(damaged, 1000u);
+
+    for (const bool fromCommandLine : {false, true}) {
+        SCOPED_TRACE(fromCommandLine ? "command line" : "Abrir");
+        program.messages.readings.clear();
+        program.messages.shown.clear();
+        if (fromCommandLine)
+            openFileArgument(program.main(), parseProgramArguments({"dorva", file}).file);
+        else
+            openFile(program, file);
+        ASSERT_TRUE(program.main().session().isOpen());
+        EXPECT_TRUE(program.messages.shown.empty());
+        ASSERT_EQ(program.messages.readings.size(), 1u);
+        const ReadingMessages& reading = program.messages.readings[0];
+        EXPECT_GE(reading.total, damaged);
+        EXPECT_EQ(reading.kept.size(), reading.total);
+        // Every message leads to a damaged line.
+        for (const Message& m : reading.kept) {
+            ASSERT_GT(m.line, 0u) << m.text;
+            ASSERT_LE(m.line, lines->size());
+            EXPECT_NE((*lines)[m.line - 1].find(byteCase.byte), std::string::npos) << m.line << ": " << m.text;
+        }
+        program.messages.answers.push_back(MessageAnswer::No);
+        program.main().commands().close();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, DamagedOnEveryLine,
+                         ::testing::Combine(::testing::Values(2, 1),
+                                            ::testing::Values(ByteCase{"Control", '\x01'}, ByteCase{"Nul", '\0'},
+                                                              ByteCase{"Delete", '\x7f'})),
+                         [](const auto& info) {
+                             return "Dorva" + std::to_string(std::get<0>(info.param)) + std::get<1>(info.param).name;
+                         });
 
 TEST(DocumentCommands, SaveAsRefusesAnotherExtensionAndAsksAgain) {
     ProgramFixture program;
@@ -288,10 +357,32 @@ TEST(DocumentCommands, WriteFailureAsksAgainAndCancelLeavesSaveNotDone) {
     ProgramFixture::acceptSaveOptions();
     program.main().actions().guardar->trigger();
     ASSERT_EQ(program.messages.shown.size(), 1u);
-    EXPECT_EQ(program.messages.shown[0].text, "No se puede abrir el archivo");
+    EXPECT_EQ(program.messages.shown[0].text, "No se puede abrir el archivo\nNo existe");
     EXPECT_EQ(program.files.requests.size(), 2u);
     EXPECT_FALSE(program.main().commands().saveDone());
     EXPECT_EQ(program.main().session().name, kNewDocumentName);
+}
+
+// A save to a full disk says so, keeps the file as it was and counts as not done.
+TEST(DocumentCommands, SaveToAFullDiskNamesTheCause) {
+    ProgramFixture program;
+    const QString file = cliNew(program, 2, "lleno.qx2");
+    openFile(program, file);
+    const auto before = loadTextLines(file.toStdString());
+    program.doc().location = "OTRO";
+    ASSERT_TRUE(program.main().session().isModified());
+    ProgramFixture::acceptSaveOptions();
+    simulateWriteFailure(ENOSPC);
+    const bool saved = program.main().commands().saveFirst();
+    simulateWriteFailure(0);
+    EXPECT_FALSE(saved);
+    // The copy of the file as it was could not be written either, and says so first.
+    ASSERT_EQ(program.messages.shown.size(), 2u);
+    EXPECT_EQ(program.messages.shown[0].text.rfind("No se pudo guardar la copia de seguridad", 0), 0u);
+    EXPECT_EQ(program.messages.shown[1], (Message{"No se puede abrir el archivo\nEl disco está lleno", "Error",
+                                                  MessageIcon::Error, MessageButtons::Ok}));
+    EXPECT_EQ(loadTextLines(file.toStdString()), before);
+    EXPECT_TRUE(program.main().session().isModified());
 }
 
 TEST(DocumentCommands, ReadBackFileSavesUnderANewNameThenInPlace) {

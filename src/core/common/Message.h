@@ -2,6 +2,7 @@
 // Messages are data: the core reports what the user must be told, the windows show it as a modal
 // box and the command line prints it. Titles and texts are the program's own, in UTF-8.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ struct Message {
     std::string title;
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
+    // The line of the file (counted from 1) that a reading message is about; 0 when none.
+    std::size_t line = 0;
 
     bool operator==(const Message&) const = default;
 };

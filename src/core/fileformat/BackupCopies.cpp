@@ -53,6 +53,21 @@ void prune(const fs::path& folder, const std::string& stem, const std::string& e
         fs::remove(copies[i].second, error);
 }
 
+// The part of the file's stem that names its copies: cut (at a character's start) so that a copy's
+// name, with its stamp, counter and extension, fits the file system's 255 bytes.
+std::string copyStem(const fs::path& file) {
+    constexpr std::size_t kNameMax = 255, kStampAndCounter = 1 + 15 + 7;
+    std::string stem = file.stem().string();
+    const std::size_t extension = file.extension().string().size();
+    const std::size_t room = kNameMax > kStampAndCounter + extension ? kNameMax - kStampAndCounter - extension : 0;
+    if (stem.size() <= room) return stem;
+    std::size_t cut = room;
+    while (cut > 0 && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80)
+        --cut;
+    stem.resize(cut);
+    return stem;
+}
+
 } // namespace
 
 BackupResult keepBackupCopy(const std::string& path, const Lines& lines, int keep, std::time_t now) {
@@ -67,7 +82,7 @@ BackupResult keepBackupCopy(const std::string& path, const Lines& lines, int kee
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     const fs::path folder = file.parent_path() / kBackupFolder;
-    const std::string stem = file.stem().string(), extension = file.extension().string();
+    const std::string stem = copyStem(file), extension = file.extension().string();
     fs::path copy = folder / (stem + "-" + stamp + extension);
     // Two saves within one second keep both earlier contents.
     for (int n = 2; fs::exists(copy, error); ++n)

@@ -7,6 +7,7 @@
 #include "core/fileformat/KeyOrder.h"
 #include "core/logic/EquationCode.h"
 #include "core/logic/PickCodes.h"
+#include "core/text/Lines.h"
 #include "core/text/Utf8.h"
 
 #include <climits>
@@ -37,8 +38,13 @@ private:
 class Reader {
 public:
     Reader(ConfigDocument& doc, const TextLines& lines, const ReadFeedback& feedback)
-        : doc_(doc), v_(doc.variant()), index_(lines, group::kAll), feedback_(feedback), stepsLeft_(lines.size()) {
-        sink_ = [this](const Message& m) { feedback_.show(m); };
+        : doc_(doc), v_(doc.variant()), lines_(lines), index_(lines, group::kAll), feedback_(feedback),
+          stepsLeft_(lines.size()) {
+        // Decoding a code reports against the line the code was taken from.
+        sink_ = [this](Message m) {
+            m.line = lastLine_;
+            feedback_.show(std::move(m));
+        };
     }
 
     ReadGroup collect(const char* header) {
@@ -50,26 +56,29 @@ public:
         for (std::size_t n = std::min(span.lineCount(), stepsLeft_); n > 0; --n, --stepsLeft_) feedback_.step();
         if (span.found && !span.ended)
             feedback_.show(Message{"No se encontro fin del grupo '" + std::string(header) + "'", kTitleFileRead,
-                                   MessageIcon::Error});
+                                   MessageIcon::Error, MessageButtons::Ok, span.header + 1});
         return ReadGroup(*this, header, span);
     }
 
     // A value as the file holds it, with each control character made a blank and reported.
     std::string checkedValue(const char* header, std::string_view key, const GroupSpan& span) const {
-        std::string value = index_.value(span, key);
-        bool control = false;
-        for (char& c : value)
-            if (static_cast<unsigned char>(c) < 32) {
-                c = ' ';
-                control = true;
-            }
-        if (control)
+        const auto line = index_.keyLine(span, key);
+        lastLine_ = line ? *line + 1 : 0;
+        if (!line) return {};
+        const std::string_view text = lines_[*line];
+        std::string value(text.substr(text.find('=') + 1));
+        if (blankControlCharacters(value))
             report("Carácter de control en la clave '" + std::string(key) + "' del grupo '" + header +
                    "': se cambia por un blanco");
         return value;
     }
 
-    void report(const std::string& text) const { feedback_.show(Message{text, kTitleFileRead, MessageIcon::Warning}); }
+    // A mended value, reported against the line it was read from; one the file does not hold (a
+    // missing key) changes nothing the file had.
+    void report(const std::string& text) const {
+        feedback_.show(Message{text, kTitleFileRead, MessageIcon::Warning, MessageButtons::Ok, lastLine_});
+        if (lastLine_ != 0) feedback_.changed();
+    }
 
     std::string equationText(std::string_view code) { return decodeEquation(v_, code, sink_); }
     std::string inputText(std::string_view code) { return decodeInputCode(v_, code, sink_); }
@@ -133,10 +142,12 @@ private:
 
     ConfigDocument& doc_;
     const Variant& v_;
+    const TextLines& lines_;
     GroupIndex index_;
     const ReadFeedback& feedback_;
     std::size_t stepsLeft_;
     MessageSink sink_;
+    mutable std::size_t lastLine_ = 0; // of the value looked up last, from 1; 0 when the file has none
 };
 
 std::string ReadGroup::value(std::string_view key) const { return reader_->checkedValue(header_, key, span_); }
@@ -373,7 +384,9 @@ bool readSystemInformation(const TextLines& lines, const std::string& fileName, 
     const GroupSpan g = index.find(group::kSystemInformation);
     if (!g.found) return false;
     if (!g.ended) {
-        if (sink) sink(Message{"No se encontro fin del grupo 'Informacion Sistema'", kTitleFileRead, MessageIcon::Error});
+        if (sink)
+            sink(Message{"No se encontro fin del grupo 'Informacion Sistema'", kTitleFileRead, MessageIcon::Error,
+                         MessageButtons::Ok, g.header + 1});
         return false;
     }
     auto value = [&](std::string_view key) { return index.value(g, key); };

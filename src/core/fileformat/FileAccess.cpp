@@ -1,5 +1,6 @@
 #include "core/fileformat/FileAccess.h"
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -13,9 +14,12 @@
 namespace dorva {
 namespace {
 
-// Temporary files are named ".<target>.dorva-XXXXXX"; only names of this shape are ever removed.
+// Temporary files are named ".<start of the target's name>.dorva-XXXXXX"; only names of this shape
+// are ever removed. The target's name is cut so that the temporary name fits the file system's
+// limit even beside a target whose own name nearly reaches it.
 constexpr std::string_view kTemporaryMark = ".dorva-";
 constexpr std::size_t kTemporaryRandom = 6;
+constexpr std::size_t kTemporaryNameStart = 32;
 constexpr std::time_t kStaleAfterSeconds = 24 * 60 * 60;
 constexpr int kMaxLinkHops = 40;
 
@@ -26,6 +30,10 @@ std::string problemOf(int code) {
     case EPERM: return "Sin permiso de acceso";
     case EISDIR: return kProblemFolder;
     case ELOOP: return "Demasiados enlaces simbólicos";
+    case ENOSPC: return kProblemDiskFull;
+    case EDQUOT: return "Se superó la cuota de disco";
+    case EROFS: return "El sistema de archivos es de solo lectura";
+    case ENAMETOOLONG: return "El nombre del archivo es demasiado largo";
     default: return std::strerror(code);
     }
 }
@@ -73,7 +81,7 @@ std::string replaceProblem(const std::string& resolved) {
 }
 
 bool isOwnTemporaryName(std::string_view name) {
-    if (name.size() < 1 + kTemporaryMark.size() + kTemporaryRandom || name.front() != '.') return false;
+    if (name.size() < kTemporaryMark.size() + kTemporaryRandom || name.front() != '.') return false;
     return name.substr(name.size() - kTemporaryRandom - kTemporaryMark.size(), kTemporaryMark.size()) == kTemporaryMark;
 }
 
@@ -93,14 +101,26 @@ void removeStaleTemporaries(const std::string& folder) {
 }
 
 int makeTemporary(const std::string& resolved, std::string& temp) {
-    temp = folderOf(resolved) + "/." + baseOf(resolved) + std::string(kTemporaryMark) + std::string(kTemporaryRandom, 'X');
+    temp = folderOf(resolved) + "/." + baseOf(resolved).substr(0, kTemporaryNameStart) + std::string(kTemporaryMark) +
+           std::string(kTemporaryRandom, 'X');
     return ::mkstemp(temp.data());
+}
+
+// The system error every write of file contents fails with, when a test has set one.
+std::atomic<int> simulatedWriteError{0};
+
+ssize_t writeSome(int fd, const char* data, std::size_t size) {
+    if (const int code = simulatedWriteError.load(); code != 0) {
+        errno = code;
+        return -1;
+    }
+    return ::write(fd, data, size);
 }
 
 bool writeAll(int fd, const std::string& bytes) {
     std::size_t written = 0;
     while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        const ssize_t n = writeSome(fd, bytes.data() + written, bytes.size() - written);
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -192,8 +212,9 @@ bool checkReplaceable(const std::string& path, std::string* problem) {
 }
 
 bool saveBytesAtomically(const std::string& path, const std::string& bytes, std::string* error) {
-    auto fail = [&](const char* what, int code) {
-        if (error) *error = std::string(what) + ": " + problemOf(code);
+    // The cause in the user's words ("El disco está lleno", ...), whichever step met it.
+    auto fail = [&](int code) {
+        if (error) *error = problemOf(code);
         return false;
     };
     const std::string resolved = followLinks(path);
@@ -205,32 +226,44 @@ bool saveBytesAtomically(const std::string& path, const std::string& bytes, std:
     removeStaleTemporaries(folder);
     std::string temp;
     const int fd = makeTemporary(resolved, temp);
-    if (fd < 0) return fail("no se pudo crear el archivo temporal", errno);
+    if (fd < 0) return fail(errno);
 
-    // Keep the permissions of a file being replaced; a new file gets the usual ones.
+    // The replacement keeps the owner, group and permissions of the file it replaces (a save run by
+    // the superuser must not take the file away from its owner); a new file gets the usual ones.
+    // The owner goes first: changing it clears set-id bits that the mode then puts back.
     struct stat st {};
-    const mode_t mode = ::stat(resolved.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
-    ::fchmod(fd, mode);
+    if (::stat(resolved.c_str(), &st) == 0) {
+        const bool otherOwner = st.st_uid != ::geteuid() || st.st_gid != ::getegid();
+        if (otherOwner && ::fchown(fd, st.st_uid, st.st_gid) != 0) {
+            // Only the superuser may give a file away: anyone else's replacement is theirs, as a new file is.
+        }
+        ::fchmod(fd, st.st_mode & 07777);
+    } else {
+        ::fchmod(fd, 0644);
+    }
 
     if (!writeAll(fd, bytes)) {
         const int code = errno;
         ::close(fd);
         ::unlink(temp.c_str());
-        return fail("error al escribir", code);
+        return fail(code);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        const int code = errno;
+    const int synced = ::fsync(fd) == 0 ? 0 : errno;
+    const int closed = ::close(fd) == 0 ? 0 : errno;
+    if (synced != 0 || closed != 0) {
         ::unlink(temp.c_str());
-        return fail("error al escribir", code);
+        return fail(synced != 0 ? synced : closed);
     }
     if (::rename(temp.c_str(), resolved.c_str()) != 0) {
         const int code = errno;
         ::unlink(temp.c_str());
-        return fail("error al reemplazar el archivo", code);
+        return fail(code);
     }
     syncFolder(folder);
     return true;
 }
+
+void simulateWriteFailure(int code) { simulatedWriteError = code; }
 
 bool sameFile(const std::string& a, const std::string& b) {
     struct stat sa {}, sb {};

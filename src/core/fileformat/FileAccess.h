@@ -25,10 +25,15 @@ bool checkReplaceable(const std::string& path, std::string* problem = nullptr);
 
 // Replaces the file at `path` (or the file a symbolic link there points to) by `bytes`: written to a
 // temporary file in the same folder, synced, renamed over the target, then the folder synced, so a
-// failure or a power cut leaves the old file whole. The replaced file's permissions are kept.
+// failure or a power cut leaves the old file whole. The replaced file's owner, group and permissions
+// are kept.
 // Temporary files of this naming left by an interrupted save more than a day ago are removed. A
 // target that is not replaceable (see checkReplaceable) is refused untouched; `error` says why.
 bool saveBytesAtomically(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+
+// Makes every following write of file contents fail with the system error `code` (ENOSPC: a full
+// disk), or write again with 0: the handling of a failing disk is exercised without one.
+void simulateWriteFailure(int code);
 
 // Whether both paths name the same file (device and inode, so links of either kind are seen
 // through); false when either does not exist.
@@ -38,6 +43,7 @@ bool sameFile(const std::string& a, const std::string& b);
 inline constexpr const char* kProblemFolder = "Es una carpeta, no un archivo";
 inline constexpr const char* kProblemNotRegular = "No es un archivo normal (dispositivo, tubería o socket)";
 inline constexpr const char* kProblemReadOnly = "El archivo es de solo lectura";
+inline constexpr const char* kProblemDiskFull = "El disco está lleno";
 std::string tooLargeProblem(std::size_t maxBytes);
 
 } // namespace dorva

@@ -79,19 +79,25 @@ const std::vector<GroupIndex::KeyLine>& GroupIndex::keysOfBlock(std::size_t begi
     return keys;
 }
 
-std::string GroupIndex::value(const GroupSpan& group, std::string_view key) const {
-    if (!group.found) return {};
+std::optional<std::size_t> GroupIndex::keyLine(const GroupSpan& group, std::string_view key) const {
+    if (!group.found) return std::nullopt;
     const auto& keys = keysOfBlock(group.block, group.end);
     const std::uint32_t hash = keyHash(key);
     // The lines with this key's hash from the group's header on, in line order; the first whose key
-    // really is `key` (hashes may collide) gives the value.
+    // really is `key` (hashes may collide) is the one.
     for (auto k = std::lower_bound(keys.begin(), keys.end(), KeyLine{hash, static_cast<std::uint32_t>(group.header)});
          k != keys.end() && k->hash == hash && k->line < group.end; ++k) {
         const std::string_view line = lines_[k->line];
-        const auto eq = line.find('=');
-        if (equalsIgnoreCase(line.substr(0, eq), key)) return std::string(line.substr(eq + 1));
+        if (equalsIgnoreCase(line.substr(0, line.find('=')), key)) return k->line;
     }
-    return {};
+    return std::nullopt;
+}
+
+std::string GroupIndex::value(const GroupSpan& group, std::string_view key) const {
+    const auto line = keyLine(group, key);
+    if (!line) return {};
+    const std::string_view text = lines_[*line];
+    return std::string(text.substr(text.find('=') + 1));
 }
 
 } // namespace dorva

@@ -6,6 +6,7 @@
 #include "core/text/TextLines.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -41,6 +42,8 @@ public:
     GroupSpan find(std::string_view header) const;
     // The value of `key` in the group, as valueOfKey finds it among the group's lines.
     std::string value(const GroupSpan& group, std::string_view key) const;
+    // The line (index into the text) that value() takes the value from; nothing when no line has the key.
+    std::optional<std::size_t> keyLine(const GroupSpan& group, std::string_view key) const;
 
 private:
     struct KeyLine {

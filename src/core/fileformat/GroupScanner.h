@@ -15,12 +15,19 @@ namespace dorva {
 struct ReadFeedback {
     MessageSink message;
     std::function<void()> progressStep;
+    // Told each time a value the file holds is taken otherwise (a control character blanked, a text
+    // cut to its width, a number that is none left at its default), so that a rewrite in place can
+    // refuse to lose what the file held.
+    std::function<void()> valueChanged;
 
     void show(Message m) const {
         if (message) message(m);
     }
     void step() const {
         if (progressStep) progressStep();
+    }
+    void changed() const {
+        if (valueChanged) valueChanged();
     }
 };
 

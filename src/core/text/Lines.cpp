@@ -135,6 +135,18 @@ std::vector<std::string> splitCommaList(std::string_view text) {
     return fields;
 }
 
+bool blankControlCharacters(std::string& text) {
+    bool found = false;
+    for (char& c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < 32 || code == 0x7F) {
+            c = ' ';
+            found = true;
+        }
+    }
+    return found;
+}
+
 std::string replaceFirst(std::string_view text, char from, char to) {
     std::string out(text);
     const auto pos = out.find(from);

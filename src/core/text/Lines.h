@@ -52,6 +52,10 @@ std::vector<std::string> splitCommaList(std::string_view text);
 // The first `from` character replaced by `to`, as decimals move between screen and file.
 std::string replaceFirst(std::string_view text, char from, char to);
 
+// Every control character (codes below 32, and DEL) made a blank: the line protocol gives them
+// meanings of their own, so no text may carry one. True when there was one.
+bool blankControlCharacters(std::string& text);
+
 // Blanks and control characters cut from both ends.
 std::string_view trimBlanks(std::string_view text);
 

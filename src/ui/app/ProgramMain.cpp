@@ -100,13 +100,38 @@ void takeWindowScreenshots(const ProgramDialogs& dialogs, const QString& folder,
 
 } // namespace
 
-void openFileArgument(TMainForm& main, const QStringList& args) {
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        if (args[i].startsWith('-')) continue;
-        const bool readBack = QFileInfo(args[i]).suffix().compare("qxc", Qt::CaseInsensitive) == 0;
-        main.commands().openPath(toStd(args[i]), readBack ? DocumentKind::ReadBack : DocumentKind::Configuration);
-        return;
+ProgramArguments parseProgramArguments(const QStringList& args) {
+    ProgramArguments parsed;
+    bool optionsEnded = false;
+    for (qsizetype i = 1; i < args.size() && parsed.error.isEmpty(); ++i) {
+        const QString& arg = args[i];
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && arg == "--exit-when-ready") {
+            parsed.exitWhenReady = true;
+        } else if (!optionsEnded && arg == "--screenshot") {
+            if (i + 2 >= args.size()) {
+                parsed.error = QStringLiteral("--screenshot espera CARPETA ARCHIVO [REGISTROS]");
+                continue;
+            }
+            parsed.screenshot = {args[i + 1], args[i + 2]};
+            i += 2;
+            if (i + 1 < args.size() && !args[i + 1].startsWith('-')) parsed.screenshot.push_back(args[++i]);
+        } else if (!optionsEnded && arg.startsWith('-') && arg != "-") {
+            parsed.error = QStringLiteral("opción desconocida '%1'").arg(arg);
+        } else if (parsed.file.isEmpty()) {
+            parsed.file = arg;
+        } else {
+            parsed.error = QStringLiteral("se espera un solo ARCHIVO, sobra '%1'").arg(arg);
+        }
     }
+    return parsed;
+}
+
+void openFileArgument(TMainForm& main, const QString& file) {
+    if (file.isEmpty()) return;
+    const bool readBack = QFileInfo(file).suffix().compare("qxc", Qt::CaseInsensitive) == 0;
+    main.commands().openPath(toStd(file), readBack ? DocumentKind::ReadBack : DocumentKind::Configuration);
 }
 
 int runProgram(const Variant& variant, int argc, char** argv) {
@@ -122,15 +147,19 @@ int runProgram(const Variant& variant, int argc, char** argv) {
     installQtSpanish();
     QApplication::setApplicationName(toQ(variant.title));
     QApplication::setOrganizationName(kSettingsOrganisation);
-    const QStringList args = QApplication::arguments();
-    const auto screenshot = args.indexOf("--screenshot");
-    const bool scripted = screenshot > 0 && screenshot + 2 < args.size();
+    const ProgramArguments args = parseProgramArguments(QApplication::arguments());
+    if (!args.error.isEmpty()) {
+        std::fprintf(stderr, "%s: %s\nuso: %s [--exit-when-ready] [--] [ARCHIVO]\n", argv[0], qPrintable(args.error),
+                     argv[0]);
+        return 2;
+    }
+    const bool scripted = !args.screenshot.isEmpty();
 
     QtMessageService screenMessages;
     RecordingMessageService recordedMessages;
     QtFileDialogService screenFiles;
     ScriptedFileDialogService scriptedFiles;
-    if (scripted) scriptedFiles.answers.push_back(FileChoice{args[screenshot + 2], 1});
+    if (scripted) scriptedFiles.answers.push_back(FileChoice{args.screenshot[1], 1});
     ProgramSettings settings;
     HelpWindow help;
     Services services{scripted ? static_cast<MessageService&>(recordedMessages) : screenMessages,
@@ -143,18 +172,26 @@ int runProgram(const Variant& variant, int argc, char** argv) {
         if (scripted) {
             main.resize(1100, 700);
             main.show();
-            takeScreenshots(main, args[screenshot + 1]);
-            takeWindowScreenshots(windows.dialogs(), args[screenshot + 1], args.value(screenshot + 3));
-            for (const Message& m : recordedMessages.shown)
+            takeScreenshots(main, args.screenshot[0]);
+            takeWindowScreenshots(windows.dialogs(), args.screenshot[0], args.screenshot.value(2));
+            const auto print = [](const Message& m) {
                 std::fprintf(stderr, "%s: %s\n", m.title.c_str(), m.text.c_str());
+            };
+            for (const Message& m : recordedMessages.shown)
+                print(m);
+            for (const ReadingMessages& reading : recordedMessages.readings)
+                for (const Message& m : reading.kept)
+                    print(m);
             return 0;
         }
         main.showMaximized();
-        QTimer::singleShot(0, &main, [&main, args] { openFileArgument(main, args); });
-        if (args.contains("--exit-when-ready"))
+        QTimer::singleShot(0, &main, [&main, file = args.file] { openFileArgument(main, file); });
+        if (args.exitWhenReady)
             QTimer::singleShot(0, &app, [&] {
                 std::printf("%lld ms\n", static_cast<long long>(sinceEntry.elapsed()));
-                QApplication::quit();
+                // Ends every event loop at once, a dialog's included, without the closing questions:
+                // a timing run never waits for an answer.
+                QCoreApplication::exit(0);
             });
         return QApplication::exec();
     } catch (const std::exception& e) {

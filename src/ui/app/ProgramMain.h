@@ -3,6 +3,7 @@
 
 #include "core/variant/Variant.h"
 
+#include <QString>
 #include <QStringList>
 
 namespace dorva::ui {
@@ -14,9 +15,19 @@ namespace dorva::ui {
 // and (given RECORDS) the records viewer into FOLDER, answering every question itself.
 int runProgram(const Variant& variant, int argc, char** argv);
 
+// What the command line of a window program asks for. Options: --exit-when-ready, --screenshot
+// FOLDER FILE [RECORDS]; "--" ends the options; at most one FILE. Qt's own options are taken out
+// by the application before this sees the arguments.
+struct ProgramArguments {
+    QString file; // the configuration to open once the main window shows; empty for none
+    bool exitWhenReady = false;
+    QStringList screenshot; // FOLDER FILE [RECORDS] when given
+    QString error;          // an unknown option, a missing value or a second file: the program does not start
+};
+ProgramArguments parseProgramArguments(const QStringList& args);
+
 class TMainForm;
-// Opens the configuration named by the first argument that is no option as "Abrir" does (a `.qxc`
-// as a configuration read from a unit); nothing when no argument names a file.
-void openFileArgument(TMainForm& main, const QStringList& args);
+// Opens `file` as "Abrir" does (a `.qxc` as a configuration read from a unit); nothing when empty.
+void openFileArgument(TMainForm& main, const QString& file);
 
 } // namespace dorva::ui

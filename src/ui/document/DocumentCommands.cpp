@@ -20,7 +20,7 @@
 namespace dorva::ui {
 namespace {
 
-const Message kCannotWrite{"No se puede abrir el archivo", kTitleError, MessageIcon::Error, MessageButtons::Ok};
+const std::string kCannotWrite = "No se puede abrir el archivo";
 const Message kBadExtension{"Extensión de archivo no válida", kTitleWarning, MessageIcon::Warning, MessageButtons::Ok};
 const Message kAskSave{"Se cerrará el archivo actual.\nDesea guardar?", kTitleWarning, MessageIcon::Question,
                        MessageButtons::YesNoCancel};
@@ -78,16 +78,20 @@ void DocumentCommands::openPath(const std::string& path, DocumentKind kind) {
     view_.beginReading(static_cast<int>(file.lines.size()));
     session_.workspace().resetToDefaults();
     view_.setPropertiesEnabled(false);
-    const bool hasInformation =
-        readOpenedFile(session_.document(), file, path,
-                       ReadFeedback{services_.messages.sink(), [this] { view_.readingStep(); }},
-                       readHooks(session_.workspace()));
+    bool hasInformation = false;
+    // What reading reports, the rebuilds' decoding included, is shown in one window once it is done.
+    const ReadingMessages messages = services_.messages.gather([&] {
+        hasInformation = readOpenedFile(session_.document(), file, path,
+                                        ReadFeedback{services_.messages.sink(), [this] { view_.readingStep(); }, {}},
+                                        readHooks(session_.workspace()));
+    });
     session_.name = path;
     session_.kind = kind;
     view_.showDocumentLook(true);
     view_.setPropertiesEnabled(hasInformation);
     view_.endReading();
     view_.documentChanged();
+    if (!messages.empty()) services_.messages.showReadingMessages(messages);
     if (fileUsed_) fileUsed_(path);
 }
 
@@ -98,14 +102,17 @@ bool DocumentCommands::askSaveOptions() {
     return true;
 }
 
-bool DocumentCommands::write(const std::string& path) {
+std::optional<Message> DocumentCommands::write(const std::string& path, MessageIcon failureIcon) {
     const Lines lines = writeConfiguration(session_.document(), false);
     // The content being replaced is kept first; a copy that fails is reported and the save goes on.
     if (const auto failure = keepBackupCopy(path, lines, services_.settings.backupCount(), std::time(nullptr)).failure)
         show(*failure);
-    if (!saveTextLines(path, lines)) return false;
+    // The cause (a full disk, a read-only file...) goes under the message, in the system's words.
+    if (std::string problem; !saveTextLines(path, lines, &problem))
+        return Message{kCannotWrite + (problem.empty() ? "" : "\n" + problem), kTitleError, failureIcon,
+                       MessageButtons::Ok};
     if (fileUsed_) fileUsed_(path);
-    return true;
+    return std::nullopt;
 }
 
 void DocumentCommands::save() {
@@ -118,8 +125,8 @@ void DocumentCommands::save() {
         saveAsProcedure();
         return;
     }
-    if (!write(session_.name)) {
-        show(kCannotWrite);
+    if (const auto failure = write(session_.name, MessageIcon::Error)) {
+        show(*failure);
         saveDone_ = false;
     }
 }
@@ -153,8 +160,8 @@ void DocumentCommands::saveAsProcedure() {
             show(kBadExtension);
             continue;
         }
-        if (!write(toStd(choice->path))) {
-            show(Message{kCannotWrite.text, kTitleError, MessageIcon::Warning, MessageButtons::Ok});
+        if (const auto failure = write(toStd(choice->path), MessageIcon::Warning)) {
+            show(*failure);
             continue;
         }
         session_.name = toStd(choice->path);

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace dorva::ui {
@@ -52,7 +53,8 @@ private:
     bool askSaveOptions();
     // Asks for a name until a file is written or the user cancels.
     void saveAsProcedure();
-    bool write(const std::string& path);
+    // Writes the document to `path`; the message to show (with `failureIcon`) when it could not.
+    std::optional<Message> write(const std::string& path, MessageIcon failureIcon);
     void show(const Message& message);
 
     DocumentSession& session_;

@@ -1,6 +1,7 @@
 #include "ui/platform/QtMessageService.h"
 
 #include "ui/platform/QtText.h"
+#include "ui/platform/TDlgMensajesLectura.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -56,6 +57,11 @@ MessageAnswer QtMessageService::show(const Message& message) {
     default:
         return message.buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
     }
+}
+
+void QtMessageService::showReadingMessages(const ReadingMessages& messages) {
+    TDlgMensajesLectura dialog(messages, QApplication::activeWindow());
+    dialog.exec();
 }
 
 void QtMessageService::beep() { QApplication::beep(); }

@@ -10,6 +10,7 @@ namespace dorva::ui {
 class QtMessageService : public MessageService {
 public:
     MessageAnswer show(const Message& message) override;
+    void showReadingMessages(const ReadingMessages& messages) override;
     void beep() override;
 };
 

@@ -19,9 +19,12 @@ public:
         return answer;
     }
 
+    void showReadingMessages(const ReadingMessages& messages) override { readings.push_back(messages); }
+
     void beep() override { ++beeps; }
 
     std::vector<Message> shown;
+    std::vector<ReadingMessages> readings; // one entry per reading window
     int beeps = 0;
     std::deque<MessageAnswer> answers; // taken in order; when empty: Ok, or Cancel for a question
 };

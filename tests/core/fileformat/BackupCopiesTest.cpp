@@ -95,6 +95,25 @@ TEST_F(BackupCopiesTest, KeepsTheNewestCopiesOfThisFileOnly) {
     EXPECT_EQ(loadTextLines((dir / "Copias" / "conf1-20261213-110005-2.qx2").string()), (Lines{"[A]", "x=5", ""}));
 }
 
+// A file whose name nearly fills the file system's 255 bytes still gets its copies: the copy's name
+// keeps as much of the name as fits beside the stamp, cut between characters.
+TEST_F(BackupCopiesTest, ALongNameIsCutToFitItsCopies) {
+    // The cut falls inside the "ñ": it goes back to the character's start.
+    file = (dir / (std::string(227, 'n') + "ñ" + std::string(20, 'n') + ".qx2")).string();
+    for (int i = 0; i < 4; ++i) {
+        const BackupResult result = save({"[A]", "x=" + std::to_string(i), ""}, localTime(12, 0, 0), 2);
+        EXPECT_FALSE(result.failure) << i;
+        EXPECT_EQ(result.copy.has_value(), i > 0) << i;
+    }
+    const std::set<std::string> names = copies();
+    ASSERT_EQ(names.size(), 2u) << "the oldest copy pruned";
+    for (const std::string& name : names) {
+        EXPECT_LE(name.size(), 255u);
+        EXPECT_EQ(name.rfind(std::string(227, 'n') + "-20261213-120000", 0), 0u) << name;
+    }
+    EXPECT_EQ(loadTextLines(file), (Lines{"[A]", "x=3", ""}));
+}
+
 TEST_F(BackupCopiesTest, ACopyThatCannotBeWrittenIsReported) {
     save({"[A]", "x=1", ""}, localTime(9, 0, 0));
     std::ofstream(dir / "Copias") << "not a folder";

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 
 namespace dorva {
@@ -354,7 +355,9 @@ TEST(Reader, BadNumbersInCodesAreReportedAndReadingGoesOn) {
     *std::find(lines.begin(), lines.end(), "L01=7,0,0;") = "L01=0,x,3;4,0,0;0,0,y;7,0,0;";
     const Read read = readText(Variant::dorva2(), lines);
     ASSERT_EQ(read.messages.size(), 2u);
-    EXPECT_EQ(read.messages[0], (Message{"Falla en conversión a numero entero", "Error", MessageIcon::Error}));
+    // Reported against the line of L01, the second of the text.
+    EXPECT_EQ(read.messages[0],
+              (Message{"Falla en conversión a numero entero", "Error", MessageIcon::Error, MessageButtons::Ok, 2}));
     // Each bad field keeps the value it held in the triple before: slot 0 of the start, index 0 of "4,0,0".
     EXPECT_EQ(read.doc->leds.at("L01").field(col::led::text), "IdA04 & IdA01 ");
 }
@@ -415,6 +418,65 @@ TEST(Reader, ControlCharactersBecomeBlanksAndOverlongDisplayTextsAreCut) {
         EXPECT_NE(read.messages[0].text.find("'" + c.key + "' del grupo '" + c.header + "'"), std::string::npos)
             << read.messages[0].text;
     }
+}
+
+// Each message names the line it is about, so that a list of them leads to the place; values the
+// reader had to take otherwise than the file holds them are told apart from groups that are only
+// missing or unended, which lose nothing when written again.
+TEST(Reader, MessagesCarryTheirLinesAndChangedValuesAreTold) {
+    static const std::string kWithDelete = std::string("NO") + '\x7f' + "DO";
+    const Lines clean = writeConfiguration(ConfigDocument(Variant::dorva2(), '.'), false);
+    const auto lineOf = [](const Lines& lines, const char* header, const std::string& key) {
+        const auto start = *findLine(lines, header);
+        return static_cast<std::size_t>(std::find_if(lines.begin() + static_cast<long>(start), lines.end(),
+                                                     [&](const std::string& l) { return l.rfind(key + "=", 0) == 0; }) -
+                                        lines.begin()) +
+               1;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Lines&)> damage;
+        const char* header; // of the line the first message names; nullptr: no line
+        std::string key;    // empty: the header line itself
+        bool changed;
+    };
+    const Case cases[] = {
+        {"control character", [](Lines& l) { setValue(l, group::kMimicOptions, "Titulo", "AB\x01"); },
+         group::kMimicOptions, "Titulo", true},
+        {"delete character", [](Lines& l) { setValue(l, group::kNetwork, "Location", kWithDelete); }, group::kNetwork,
+         "Location", true},
+        {"overlong text", [](Lines& l) { setValue(l, group::kMimicOptions, "Titulo", std::string(30, 'T')); },
+         group::kMimicOptions, "Titulo", true},
+        {"no integer", [](Lines& l) { setValue(l, group::kOptions, "MenuDefecto", "uno"); }, group::kOptions,
+         "MenuDefecto", true},
+        {"unended group", [](Lines& l) { l.pop_back(); }, group::kRemoteLinks, "", false},
+        {"missing group",
+         [](Lines& l) { *std::find(l.begin(), l.end(), std::string(group::kLedModes)) = "[Otra Cosa]"; }, nullptr, "",
+         false},
+        {"missing key", [](Lines& l) { l.erase(std::find(l.begin(), l.end(), std::string("MenuDefecto=0"))); }, nullptr,
+         "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lines lines = clean;
+        c.damage(lines);
+        Read r{std::make_unique<ConfigDocument>(Variant::dorva2(), '.'), {}};
+        bool changed = false;
+        readConfiguration(
+            *r.doc, lines,
+            ReadFeedback{[&r](const Message& m) { r.messages.push_back(m); }, {}, [&] { changed = true; }});
+        ASSERT_EQ(r.messages.size(), 1u);
+        const std::size_t expected = !c.header       ? 0
+                                     : c.key.empty() ? *findLine(lines, c.header) + 1
+                                                     : lineOf(lines, c.header, c.key);
+        EXPECT_EQ(r.messages[0].line, expected) << r.messages[0].text;
+        EXPECT_EQ(changed, c.changed);
+    }
+    // Delete goes the way of the other control characters: it never reaches the unit.
+    Lines withDelete = clean;
+    setValue(withDelete, group::kNetwork, "Location", kWithDelete);
+    const Read read = readText(Variant::dorva2(), withDelete);
+    EXPECT_EQ(read.doc->location, "NO DO");
 }
 
 TEST(Reader, HeadersStackedFirstReadInOnePassWithBoundedProgress) {

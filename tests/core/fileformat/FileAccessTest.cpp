@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
@@ -119,6 +121,68 @@ TEST_F(FileAccessTest, ReplacesTheLinkedFileAndKeepsItsPermissions) {
     EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(entries(), 2u);
+}
+
+// A save run by the superuser (an in-place rewrite by a service, a shared folder) leaves the file
+// with its owner and group; a set-group bit survives the change of owner.
+TEST_F(FileAccessTest, ReplacementKeepsOwnerGroupAndMode) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give a file away";
+    const std::string target = write("ajeno.qx2", "OLD");
+    ASSERT_EQ(::chown(target.c_str(), 4242, 4343), 0);
+    ASSERT_EQ(::chmod(target.c_str(), 02640), 0);
+    ASSERT_TRUE(saveBytesAtomically(target, "NEW"));
+    struct stat st {};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(bytesOf(target), "NEW");
+    EXPECT_EQ(st.st_uid, 4242u);
+    EXPECT_EQ(st.st_gid, 4343u);
+    EXPECT_EQ(st.st_mode & 07777, 02640u);
+
+    // A new file belongs to whoever saves it.
+    ASSERT_TRUE(saveBytesAtomically(path("nuevo.qx2"), "NEW"));
+    ASSERT_EQ(::stat(path("nuevo.qx2").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, ::geteuid());
+    EXPECT_EQ(st.st_mode & 07777, 0644u);
+}
+
+// A name near the file system's limit of 255 bytes is saved in place: the temporary file beside
+// it must fit that limit too.
+TEST_F(FileAccessTest, FileWithALongNameIsReplacedInPlace) {
+    for (const std::size_t length : {240u, 251u, 255u}) {
+        const std::string name = std::string(length - 4, 'n') + ".qx2";
+        const std::string target = write(name.c_str(), "OLD");
+        ASSERT_EQ(bytesOf(target), "OLD") << length;
+        EXPECT_TRUE(checkReplaceable(target)) << length;
+        std::string error;
+        EXPECT_TRUE(saveBytesAtomically(target, "NEW", &error)) << length << ": " << error;
+        EXPECT_EQ(bytesOf(target), "NEW") << length;
+        fs::remove(target);
+    }
+    EXPECT_EQ(entries(), 0u) << "no temporary file left";
+}
+
+// A write that fails (a full disk) names its cause and leaves the old file whole, with no
+// temporary file behind.
+TEST_F(FileAccessTest, FullDiskIsNamedAndTheOldFileStays) {
+    const std::string target = write("lleno.qx2", "OLD");
+    struct Case {
+        int code;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {ENOSPC, kProblemDiskFull}, {EDQUOT, "Se superó la cuota de disco"}, {EIO, std::strerror(EIO)}};
+    for (const auto& c : cases) {
+        simulateWriteFailure(c.code);
+        std::string error;
+        const bool saved = saveBytesAtomically(target, "NEW CONTENT", &error);
+        simulateWriteFailure(0);
+        EXPECT_FALSE(saved) << c.problem;
+        EXPECT_EQ(error, c.problem);
+        EXPECT_EQ(bytesOf(target), "OLD");
+        EXPECT_EQ(entries(), 1u) << "no temporary file left";
+    }
+    EXPECT_TRUE(saveBytesAtomically(target, "NEW CONTENT"));
+    EXPECT_EQ(bytesOf(target), "NEW CONTENT");
 }
 
 TEST_F(FileAccessTest, StaleTemporaryFilesOfAnInterruptedSaveAreRemoved) {
