@@ -134,7 +134,9 @@ int runTransfer(const Options& o, const Variant& variant, const TransferSettings
         }
         const bool closed = driveTransfer(supervisor, ui, {}, stop);
         if (!closed) std::cerr << "Error: el puerto no se cerró a tiempo\n";
-        return closed && supervisor.outcome().succeeded() ? 0 : 1;
+        const TransferOutcome outcome = supervisor.outcome();
+        if (outcome.damagedLines > 0) printMessage(damagedConfigurationMessage(outcome.damagedLines));
+        return closed && outcome.succeeded() ? 0 : 1;
     });
 }
 
@@ -159,10 +161,12 @@ int runVerifiedTransfer(const Options& o, const Variant& variant, const Transfer
 int transmitCommand(const Arguments& args) {
     std::vector<std::string> valueOptions = kLinkOptions;
     valueOptions.push_back("--readback");
-    Options o(args, valueOptions, {"--trace", "--verify"});
+    Options o(args, valueOptions, {"--trace", "--verify", "--no-verify"});
     const Variant* variant = o.variant();
     if (!o.ok()) return usageError("transmit", o.error());
     if (o.positionals().size() != 1) return usageError("transmit", "se espera ARCHIVO");
+    if (o.flag("--verify") && o.flag("--no-verify")) return usageError("transmit", "--verify o --no-verify, no ambas");
+    if (o.flag("--no-verify") && o.value("--readback")) return usageError("transmit", "--readback va sin --no-verify");
     if (const auto readBack = o.value("--readback"); readBack && outputIsInput(o.positionals()[0], *readBack)) return 2;
     std::string error;
     const auto settings = transferSettings(o, error);
@@ -179,8 +183,8 @@ int transmitCommand(const Arguments& args) {
     }
     const Lines subset = writeConfiguration(workspace->document(), true);
     const RemoteAccess access = workspace->document().remoteAccess;
-    if (o.flag("--verify")) return runVerifiedTransfer(o, *variant, *settings, subset, access);
-    if (o.value("--readback")) return usageError("transmit", "--readback va con --verify");
+    // A line may alter what it carries: a transmission is read back and compared unless told not to.
+    if (!o.flag("--no-verify")) return runVerifiedTransfer(o, *variant, *settings, subset, access);
     return runTransfer(o, *variant, *settings, [&](TransferSupervisor& s) { return s.startTransmission(subset, access); });
 }
 
@@ -209,8 +213,9 @@ int receiveCommand(const Arguments& args) {
 const RegisterCommand registerTransmit(
     "transmit",
     "transmit --port DISPOSITIVO [--baud N] [--parity E|O|N] [--bits 7|8] [--variant 1|2] [--master-password CLAVE] "
-    "[--stall-limit SEGUNDOS] [--trace] [--verify [--readback ARCHIVO.qxc]] ARCHIVO   transmite la configuración al equipo; con --verify la lee "
-    "de vuelta y la compara (0 igual, 1 distinta, 3 no se pudo leer)",
+    "[--stall-limit SEGUNDOS] [--trace] [--no-verify | [--verify] [--readback ARCHIVO.qxc]] ARCHIVO   transmite la "
+    "configuración al equipo, la lee de vuelta y la compara (0 igual, 1 distinta, 3 no se pudo leer); con --no-verify "
+    "solo la transmite",
     transmitCommand);
 const RegisterCommand registerReceive(
     "receive",

@@ -23,6 +23,8 @@ const char* SimOptions::help() {
            "  --nak-after N         NAK tras el byte de datos N (aborta la transmisión)\n"
            "  --no-syn-after N      deja de enviar SYN tras el byte de datos N\n"
            "  --no-eot              respuestas sin su EOT final\n"
+           "  --endless             respuestas que no terminan: siguen líneas de relleno, sin EOT\n"
+           "  --host-bytes ARCHIVO  guarda cada byte que envía el equipo anfitrión, tal cual\n"
            "  --no-confirm          no termina con ETX tras Orden Configurar\n"
            "  --stx-after-etx       contesta cada ETX con STX en lugar de terminar\n"
            "  --dle                 termina con DLE en lugar de ETX\n"
@@ -65,6 +67,10 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args, 
         else if (a == "--nak-after") ok = number(o.nakAfter);
         else if (a == "--no-syn-after") ok = number(o.noSynAfter);
         else if (a == "--no-eot") o.noEot = true;
+        else if (a == "--endless")
+            o.endless = true;
+        else if (a == "--host-bytes")
+            ok = text(o.hostBytesFile);
         else if (a == "--no-confirm") o.noConfirm = true;
         else if (a == "--stx-after-etx") o.stxAfterEtx = true;
         else if (a == "--dle") o.dleInsteadOfEtx = true;

@@ -20,6 +20,8 @@ struct SimOptions {
     long nakAfter = 0;               // NAK after the Nth data byte, then the rest is ignored
     long noSynAfter = 0;             // no SYN after the Nth data byte
     bool noEot = false;              // replies without their EOT
+    bool endless = false;            // replies that never end: filler lines follow, without EOT
+    std::string hostBytesFile;       // every byte the host sends, as received
     bool noConfirm = false;          // takes a configuration into use without ending with ETX
     bool stxAfterEtx = false;        // answers the host's ETX with STX, again and again
     bool dleInsteadOfEtx = false;    // ends transfers with DLE

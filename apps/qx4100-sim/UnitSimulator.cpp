@@ -17,11 +17,17 @@ namespace qxsim {
 namespace ctl = dorva::ctl;
 
 UnitSimulator::UnitSimulator(int fd, SimOptions options, dorva::Lines stored)
-    : fd_(fd), options_(std::move(options)), stored_(std::move(stored)), pacer_(options_.baud) {}
+    : fd_(fd), options_(std::move(options)), stored_(std::move(stored)), pacer_(options_.baud) {
+    if (!options_.hostBytesFile.empty()) hostBytes_.open(options_.hostBytesFile, std::ios::binary | std::ios::trunc);
+}
 
 void UnitSimulator::run(const std::atomic<bool>& stop) {
     std::uint8_t chunk[256];
     while (!stop.load()) {
+        if (endlessReply_ && outgoing_.empty()) {
+            for (const char c : std::string("Relleno=0123456789\r\n"))
+                outgoing_.push_back(static_cast<std::uint8_t>(c));
+        }
         const bool canSend = permit_ && !outgoing_.empty();
         pollfd p{fd_, POLLIN, 0};
         const int ready = poll(&p, 1, canSend ? 0 : 100);
@@ -45,6 +51,7 @@ void UnitSimulator::run(const std::atomic<bool>& stop) {
 }
 
 void UnitSimulator::receive(std::uint8_t byte) {
+    if (hostBytes_.is_open()) hostBytes_.put(static_cast<char>(byte)).flush();
     if (options_.silent) return;
     switch (byte) {
     case ctl::NUL:
@@ -70,6 +77,7 @@ void UnitSimulator::resetSession() {
     permit_ = true;
     dataCount_ = 0;
     ignoring_ = false;
+    endlessReply_ = false;
     outgoing_.clear();
     parse_ = Parse::Line;
     pending_.clear();
@@ -181,11 +189,15 @@ void UnitSimulator::takeIntoUse() {
 
 void UnitSimulator::reply(const std::string& bytes) {
     for (const char c : bytes) outgoing_.push_back(static_cast<std::uint8_t>(c));
-    if (!options_.noEot) outgoing_.push_back(ctl::EOT);
+    if (options_.endless)
+        endlessReply_ = true;
+    else if (!options_.noEot)
+        outgoing_.push_back(ctl::EOT);
 }
 
 void UnitSimulator::endTransfer() {
     outgoing_.clear();
+    endlessReply_ = false;
     if (options_.stxAfterEtx) {
         control(ctl::STX);
         return;

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <fstream>
 #include <string>
 
 namespace qxsim {
@@ -45,6 +46,8 @@ private:
     bool permit_ = true;    // its next data byte may go
     long dataCount_ = 0;    // data bytes received in this session
     bool ignoring_ = false; // after its NAK, until the next session
+    bool endlessReply_ = false; // --endless: a reply is being sent that never ends
+    std::ofstream hostBytes_;
     std::deque<std::uint8_t> outgoing_;
     Parse parse_ = Parse::Line;
     std::string pending_;   // the line or body being received

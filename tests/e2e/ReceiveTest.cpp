@@ -70,6 +70,29 @@ TEST_F(ReceiveTest, StateIsStoredAsText) {
     receive(ReceptionKind::State, path("read.txt"));
     EXPECT_TRUE(supervisor->outcome().succeeded());
     EXPECT_EQ(bytesOf(path("read.txt")), "Interruptor=Cerrado\r\nAlarmas=2\r\n");
+    EXPECT_EQ(view.status, "Estado : Lectura finalizada");
+}
+
+// A bit flipped on the line: the configuration that does not read cleanly is not stored.
+TEST_F(ReceiveTest, DamagedConfigurationIsNotStored) {
+    startUnit({"--alter", "[Ecuaciones Leds]L02=7,0,#;"});
+    { std::ofstream(path("read.qxc")) << "KEEP"; }
+    receive(ReceptionKind::Configuration, path("read.qxc"));
+    EXPECT_EQ(supervisor->outcome().damagedLines, 1u);
+    EXPECT_FALSE(supervisor->outcome().succeeded());
+    EXPECT_EQ(bytesOf(path("read.qxc")), "KEEP");
+    EXPECT_EQ(view.status, "Estado : Recepción descartada: 1 línea dañada");
+    EXPECT_TRUE(traced(" Flag ETX enviado hacia QX4100")) << "the transfer ends as after a stored reply";
+}
+
+TEST_F(ReceiveTest, EndlessStateReplyIsRefusedAtItsLimit) {
+    startUnit({"--endless"});
+    { std::ofstream(path("read.txt")) << "KEEP"; }
+    receive(ReceptionKind::State, path("read.txt"));
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{oversizedReplyMessage(ReplyKind::State).text});
+    EXPECT_EQ(bytesOf(path("read.txt")), "KEEP");
+    EXPECT_FALSE(supervisor->outcome().succeeded());
+    EXPECT_EQ(view.status, "Estado : Recepción detenida: no se guardó ningún dato");
 }
 
 TEST_F(ReceiveTest, SilentUnitIsReportedOnceAndTheLinkCloses) {
@@ -91,6 +114,7 @@ TEST_F(ReceiveTest, ReceptionCutBeforeItsEndTellsNothingWasStored) {
     EXPECT_EQ(messageTexts(), std::vector<std::string>{"Recepción interrumpida\nNo se guardó ningún dato"});
     EXPECT_EQ(bytesOf(path("read.qxc")), "KEEP") << "the chosen file is as it was";
     EXPECT_FALSE(supervisor->outcome().succeeded());
+    EXPECT_EQ(view.status, "Estado : Recepción detenida: no se guardó ningún dato");
 }
 
 } // namespace

@@ -61,7 +61,9 @@ TEST_F(StallTest, UnitThatNeverConfirmsTheOrderIsReportedAndTheLinkCloses) {
     ASSERT_TRUE(supervisor->startTransmission(writeConfiguration(ConfigDocument(Variant::dorva2(), '.'), true), {}));
     drive(std::chrono::seconds(60));
     EXPECT_TRUE(std::filesystem::exists(path("received.txt"))) << "the whole stream and its order went";
-    EXPECT_EQ(messageTexts(), std::vector<std::string>{kMessageNotConfirmed});
+    // The order went, so the unit may hold the configuration or not.
+    EXPECT_EQ(messageTexts(), (std::vector<std::string>{kMessageNotConfirmed, kMessageMaybeConfigured}));
+    EXPECT_EQ(view.status, std::string("Estado : ") + kMessageMaybeConfigured);
     EXPECT_FALSE(supervisor->outcome().succeeded());
 }
 

@@ -18,7 +18,11 @@ namespace dorva::e2e {
 class RecordingView : public CommView {
 public:
     void showMessage(const Message& message) override { messages.push_back(message); }
+    void setPanel(CommPanel panel, const std::string& text) override {
+        if (panel == CommPanel::Estado) status = text;
+    }
     std::vector<Message> messages;
+    std::string status; // the dialog's "Estado" panel
 };
 
 class TransferFixture : public ::testing::Test {
@@ -28,7 +32,7 @@ protected:
               ("e2e-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
-        view.messages.clear();
+        view = {};
         std::lock_guard lock(traceMutex);
         trace.clear();
     }

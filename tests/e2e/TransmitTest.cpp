@@ -3,6 +3,8 @@
 #include "core/document/KeyScrambling.h"
 #include "core/fileformat/ConfigWriter.h"
 
+#include <fstream>
+
 namespace dorva::e2e {
 namespace {
 
@@ -28,6 +30,7 @@ TEST_F(TransmitTest, UnitStoresExactlyTheDeviceSubsetInBothPrograms) {
         transmit(*variant, RemoteAccess{}, {});
         EXPECT_TRUE(messageTexts().empty());
         EXPECT_TRUE(supervisor->outcome().succeeded());
+        EXPECT_EQ(view.status, "Estado : Transmision finalizada");
         const auto received = loadTextLines(path("received.txt"));
         ASSERT_TRUE(received);
         EXPECT_EQ(*received, subset) << variant->programName;
@@ -58,7 +61,8 @@ TEST_F(TransmitTest, SerialNumberAndPasswordChecks) {
         transmit(Variant::dorva2(), c.access, {"--serial", c.unitSerial, "--password", c.unitPassword});
         EXPECT_EQ(unitTookConfiguration(), c.refusal == nullptr);
         EXPECT_EQ(supervisor->outcome().succeeded(), c.refusal == nullptr);
-        const std::vector<std::string> expected = c.refusal ? std::vector<std::string>{c.refusal} : std::vector<std::string>{};
+        const std::vector<std::string> expected =
+            c.refusal ? std::vector<std::string>{c.refusal, kMessageNotConfigured} : std::vector<std::string>{};
         EXPECT_EQ(messageTexts(), expected);
         TearDown();
         SetUp();
@@ -70,7 +74,8 @@ TEST_F(TransmitTest, MasterPasswordSettingCanBeChangedOrTurnedOff) {
     off.masterPassword = "";
     transmit(Variant::dorva2(), {"0", scramble(kDefaultMasterPassword)}, {"--password", scramble("wxyz")}, off);
     EXPECT_FALSE(unitTookConfiguration());
-    EXPECT_EQ(messageTexts(), std::vector<std::string>{"No tiene acceso a la \nunidad QX4100 conectada"});
+    EXPECT_EQ(messageTexts(),
+              (std::vector<std::string>{"No tiene acceso a la \nunidad QX4100 conectada", kMessageNotConfigured}));
 }
 
 TEST_F(TransmitTest, UnitEndingWithDleEndsTheTransfer) {
@@ -82,7 +87,7 @@ TEST_F(TransmitTest, UnitEndingWithDleEndsTheTransfer) {
 
 TEST_F(TransmitTest, NakAbortsTheStreamWithoutTheOrderAndEndsWithEtx) {
     transmit(Variant::dorva2(), RemoteAccess{}, {"--nak-after", "300"});
-    EXPECT_EQ(messageTexts(), std::vector<std::string>{"Error en la transmision: Abortada"});
+    EXPECT_EQ(messageTexts(), (std::vector<std::string>{"Error en la transmision: Abortada", kMessageNotConfigured}));
     EXPECT_FALSE(unitTookConfiguration());
     EXPECT_FALSE(supervisor->outcome().succeeded());
     EXPECT_TRUE(traced(" Flag ETX puesto cuando la transmision no se completo"));
@@ -91,7 +96,8 @@ TEST_F(TransmitTest, NakAbortsTheStreamWithoutTheOrderAndEndsWithEtx) {
 
 TEST_F(TransmitTest, NoiseClosesTheLink) {
     transmit(Variant::dorva2(), RemoteAccess{}, {"--esc-after", "40"});
-    EXPECT_EQ(messageTexts(), std::vector<std::string>{"Comunicación interrumpida\nRuido en la línea"});
+    EXPECT_EQ(messageTexts(),
+              (std::vector<std::string>{"Comunicación interrumpida\nRuido en la línea", kMessageNotConfigured}));
     EXPECT_FALSE(unitTookConfiguration());
 }
 
@@ -104,15 +110,60 @@ TEST_F(TransmitTest, StallWithoutSynIsEndedByTheStop) {
     EXPECT_TRUE(traced(" Flag ETX puesto desde botón parar"));
 }
 
-TEST_F(TransmitTest, StopMidTransfer) {
-    startUnit({"--baud", "9600", "--received", path("received.txt")});
-    ASSERT_TRUE(supervisor->startTransmission(writeConfiguration(ConfigDocument(Variant::dorva2(), '.'), true), {}));
-    const auto stopAt = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    drive(std::chrono::seconds(60), [&] { return std::chrono::steady_clock::now() > stopAt; });
+// However the transfer is cut, the unit gets no data byte after the host's ETX (its SYN for the
+// last byte may still be on the way), and the transfer says it stopped with the unit unconfigured.
+TEST_F(TransmitTest, NothingFollowsTheHostsEtxAndTheStopIsReported) {
+    enum class Cut { Parar, FileClosed, TimeOut };
+    struct Case {
+        const char* name;
+        Cut cut;
+        std::vector<std::string> unitOptions;
+    };
+    const Case cases[] = {
+        {"Parar", Cut::Parar, {"--baud", "9600"}},
+        {"file closed", Cut::FileClosed, {"--baud", "9600"}},
+        {"time-out", Cut::TimeOut, {"--no-syn-after", "300"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> options = c.unitOptions;
+        options.insert(options.end(), {"--received", path("received.txt"), "--host-bytes", path("host.bin")});
+        TransferSettings settings;
+        settings.noProgressLimit = std::chrono::seconds(2);
+        startUnit(options, Variant::dorva2(), settings);
+        ASSERT_TRUE(
+            supervisor->startTransmission(writeConfiguration(ConfigDocument(Variant::dorva2(), '.'), true), {}));
+        bool cut = false;
+        drive(std::chrono::seconds(60), [&] {
+            if (cut || c.cut == Cut::TimeOut || link->sentCount.load() < 400) return false;
+            cut = true;
+            if (c.cut == Cut::FileClosed) supervisor->fileClosed();
+            return c.cut == Cut::Parar;
+        });
+        EXPECT_EQ(cut, c.cut != Cut::TimeOut);
+        std::ifstream in(path("host.bin"), std::ios::binary);
+        const std::string host{std::istreambuf_iterator<char>(in), {}};
+        const auto etx = host.find(static_cast<char>(ctl::ETX));
+        ASSERT_NE(etx, std::string::npos);
+        EXPECT_GT(etx, 300u) << "cut in the stream";
+        EXPECT_EQ(host.find_first_not_of(static_cast<char>(ctl::SYN), etx + 1), std::string::npos)
+            << "data after the ETX: " << host.substr(etx + 1);
+        EXPECT_FALSE(unitTookConfiguration());
+        EXPECT_FALSE(supervisor->outcome().succeeded());
+        ASSERT_FALSE(messageTexts().empty());
+        EXPECT_EQ(messageTexts().back(), kMessageNotConfigured);
+        EXPECT_EQ(view.status, std::string("Estado : ") + kMessageNotConfigured);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(TransmitTest, EndlessAccessReplyEndsTheTransmission) {
+    transmit(Variant::dorva2(), RemoteAccess{}, {"--endless"});
+    EXPECT_EQ(messageTexts(),
+              (std::vector<std::string>{oversizedReplyMessage(ReplyKind::Access).text, kMessageNotConfigured}));
     EXPECT_FALSE(unitTookConfiguration());
-    EXPECT_GT(link->sentCount.load(), 0u);
     EXPECT_FALSE(supervisor->outcome().succeeded());
-    EXPECT_TRUE(messageTexts().empty());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/document/KeyScrambling.h"
 #include "core/fileformat/ConfigWriter.h"
 
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
@@ -24,14 +25,23 @@ ConfigDocument errorFreeDocument(const Variant& variant) {
 struct CliRun {
     int status = -1;
     std::string out;
+    std::string err;
 };
 
-// dorva-cli with `args`, its standard output kept, its standard error thrown away.
+std::string textOf(const fs::path& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// dorva-cli with `args`, its standard output and standard error kept.
 CliRun runCli(const std::vector<std::string>& args, const fs::path& outFile) {
+    const fs::path errFile = fs::path(outFile).concat(".err");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     std::vector<std::string> all{DORVA_CLI_PATH};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -46,18 +56,9 @@ CliRun runCli(const std::vector<std::string>& args, const fs::path& outFile) {
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     posix_spawn_file_actions_destroy(&actions);
-    std::ifstream in(outFile);
-    std::ostringstream text;
-    text << in.rdbuf();
-    run.out = text.str();
+    run.out = textOf(outFile);
+    run.err = textOf(errFile);
     return run;
-}
-
-std::vector<std::string> verificationFolders() {
-    std::vector<std::string> found;
-    for (const auto& entry : fs::directory_iterator(fs::temp_directory_path()))
-        if (entry.path().filename().string().rfind("dorva-verificacion-", 0) == 0) found.push_back(entry.path());
-    return found;
 }
 
 class VerifyTest : public TransferFixture {};
@@ -127,7 +128,8 @@ TEST_F(VerifyTest, RefusedTransmissionIsNotReadBack) {
     const VerificationOutcome outcome =
         verifyTransmission(Variant::dorva2(), *supervisor, ui, subset, RemoteAccess{"0", scramble("abcd")});
     EXPECT_EQ(outcome.status, VerificationStatus::TransmissionFailed);
-    EXPECT_EQ(messageTexts(), std::vector<std::string>{"No tiene acceso a la \nunidad QX4100 conectada"});
+    EXPECT_EQ(messageTexts(),
+              (std::vector<std::string>{"No tiene acceso a la \nunidad QX4100 conectada", kMessageNotConfigured}));
     EXPECT_FALSE(traced("Leer Configuracion"));
 }
 
@@ -147,18 +149,56 @@ TEST_F(VerifyTest, CommandLineExitStatusOfTransmitVerify) {
          1,
          "[Ecuaciones Leds] L02: 7,0,0; -> 0,0,1;7,0,0; (IdA02)\n"},
     };
-    const auto foldersBefore = verificationFolders();
+    // The command's temporary folders go to a folder of the test's own, which other programs on the
+    // machine do not share.
+    const fs::path tmp = dir / "tmp";
+    fs::create_directories(tmp);
+    ::setenv("TMPDIR", tmp.c_str(), 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sim = std::make_unique<qxsim::SimProcess>(QX4100_SIM_PATH, c.unitOptions);
         ASSERT_FALSE(sim->port().empty());
-        const CliRun run = runCli({"transmit", "--port", sim->port(), "--verify", file}, dir / "salida.txt");
-        EXPECT_EQ(run.status, c.status);
-        EXPECT_EQ(run.out, c.out);
+        // Verifying is the default; --verify still says so.
+        for (const bool flag : {true, false}) {
+            std::vector<std::string> args{"transmit", "--port", sim->port(), file};
+            if (flag) args.insert(args.end() - 1, "--verify");
+            const CliRun run = runCli(args, dir / "salida.txt");
+            EXPECT_EQ(run.status, c.status);
+            EXPECT_EQ(run.out, c.out);
+        }
         sim.reset();
     }
     // Without --readback the unit's reply is kept nowhere.
-    EXPECT_EQ(verificationFolders(), foldersBefore);
+    ::unsetenv("TMPDIR");
+    EXPECT_TRUE(fs::is_empty(tmp));
+}
+
+TEST_F(VerifyTest, CommandLineWithoutVerificationOnlyTransmits) {
+    const std::string file = path("sin-errores.qx2");
+    ASSERT_TRUE(saveTextLines(file, writeConfiguration(errorFreeDocument(Variant::dorva2()), false)));
+    startUnit({"--alter", "[Opciones]Luz=61"});
+    const CliRun run = runCli({"transmit", "--port", sim->port(), "--no-verify", file}, dir / "salida.txt");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    for (const auto& both :
+         {std::vector<std::string>{"--no-verify", "--verify"}, {"--no-verify", "--readback", path("x.qxc")}}) {
+        std::vector<std::string> args{"transmit", "--port", sim->port()};
+        args.insert(args.end(), both.begin(), both.end());
+        args.push_back(file);
+        EXPECT_EQ(runCli(args, dir / "salida.txt").status, 2);
+    }
+}
+
+// The received configuration does not read cleanly: nothing is stored and the command says why.
+TEST_F(VerifyTest, CommandLineReceptionOfADamagedConfigurationFails) {
+    startUnit({"--alter", "[Ecuaciones Leds]L02=7,0,#;"});
+    const CliRun run =
+        runCli({"receive", "config", "--port", sim->port(), "-o", path("leida.qxc")}, dir / "salida.txt");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("Error: La configuración recibida tiene 1 línea dañada No se guardó ningún dato"),
+              std::string::npos)
+        << run.err;
+    EXPECT_FALSE(fs::exists(path("leida.qxc")));
 }
 
 TEST_F(VerifyTest, CommandLineExitStatusOfDiff) {

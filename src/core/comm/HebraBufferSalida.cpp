@@ -50,14 +50,14 @@ HebraBufferSalida::~HebraBufferSalida() {
 }
 
 void HebraBufferSalida::run() {
-    while (!link_.outgoingStopRequested.load()) {
+    // Once the transfer is ending nothing more may be queued: the stream ends unfinished.
+    while (!link_.outgoingStopRequested.load() && !link_.ending()) {
         watchForNak();
         if (step()) break;
         std::this_thread::sleep_for(kRound);
     }
     std::this_thread::sleep_for(kEndPause);
     link_.outgoingAlive.store(false);
-    link_.post([](CommView& view) { view.setPanel(CommPanel::Estado, "Estado : Transmision finalizada"); });
 }
 
 void HebraBufferSalida::watchForNak() {

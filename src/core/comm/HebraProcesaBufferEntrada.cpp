@@ -10,9 +10,6 @@ namespace dorva {
 namespace {
 constexpr auto kRound = std::chrono::milliseconds(1);
 constexpr auto kEndPause = std::chrono::milliseconds(500);
-// A unit's reply is a few tens of kilobytes; a line that never sends its EOT must not use up the
-// memory. Past this size the reply is refused and the transfer ended.
-constexpr std::size_t kMaxReplyBytes = 16u << 20;
 
 const char* restanText(ReplyKind kind) {
     switch (kind) {
@@ -26,7 +23,7 @@ const char* restanText(ReplyKind kind) {
 } // namespace
 
 bool HebraProcesaBufferEntrada::startIncoming(SerialLink& link, ReplyKind kind, std::string fileName,
-                                              std::string versionText) {
+                                              const Variant& variant) {
     if (link.incomingAlive.load()) {
         link.show(Message{"No se puede Recibir", kTitleError, MessageIcon::Error});
         return false;
@@ -35,13 +32,13 @@ bool HebraProcesaBufferEntrada::startIncoming(SerialLink& link, ReplyKind kind, 
     link.incomingStopRequested.store(false);
     link.incomingAlive.store(true);
     if (const char* text = restanText(kind)) link.view().setPanel(CommPanel::Restan, text);
-    link.incoming = std::make_unique<HebraProcesaBufferEntrada>(link, kind, std::move(fileName), std::move(versionText));
+    link.incoming = std::make_unique<HebraProcesaBufferEntrada>(link, kind, std::move(fileName), variant);
     return true;
 }
 
 HebraProcesaBufferEntrada::HebraProcesaBufferEntrada(SerialLink& link, ReplyKind kind, std::string fileName,
-                                                     std::string versionText)
-    : link_(link), kind_(kind), fileName_(std::move(fileName)), versionText_(std::move(versionText)) {
+                                                     const Variant& variant)
+    : link_(link), kind_(kind), fileName_(std::move(fileName)), variant_(variant) {
     thread_ = std::thread([this] { run(); });
 }
 
@@ -61,7 +58,8 @@ void HebraProcesaBufferEntrada::run() {
                 finished_.store(true);
                 break;
             }
-            if (received_.size() == kMaxReplyBytes) {
+            // A unit that never ends its reply must not use up the memory.
+            if (received_.size() == replyLimit(kind_)) {
                 refuseOversizedReply();
                 break;
             }
@@ -77,17 +75,14 @@ void HebraProcesaBufferEntrada::run() {
     }
     std::this_thread::sleep_for(kEndPause);
     link_.incomingAlive.store(false);
-    link_.post([](CommView& view) { view.setPanel(CommPanel::Estado, "Estado : Lectura finalizada"); });
 }
 
 void HebraProcesaBufferEntrada::refuseOversizedReply() {
     refused_ = true;
     received_.clear();
     received_.shrink_to_fit();
-    link_.report(Message{"Respuesta demasiado larga\nNo se guardó ningún dato", kTitleError, MessageIcon::Error});
-    link_.etxRequest.store(true);
-    link_.wakeWriter();
-    link_.trace(" Flag ETX puesto por respuesta demasiado larga");
+    link_.report(oversizedReplyMessage(kind_));
+    link_.requestEtx(" Flag ETX puesto por respuesta demasiado larga");
 }
 
 void HebraProcesaBufferEntrada::endOfReply() {
@@ -95,16 +90,20 @@ void HebraProcesaBufferEntrada::endOfReply() {
         access_ = readAccessReply(received_);
         return;
     }
+    // A configuration the line has damaged is not stored; whoever started the reception says so
+    // and may ask for it again.
+    const std::size_t damaged = kind_ == ReplyKind::Configuration ? damagedConfigurationLines(variant_, received_) : 0;
+    damagedLines_.store(damaged);
     // Only now is the chosen file replaced, whole: any failure before leaves it as it was.
     std::string problem;
-    if (saveBytesAtomically(fileName_, replyFileBytes(kind_, received_, versionText_), &problem)) {
+    if (damaged > 0) {
+        link_.trace(" Configuración recibida con líneas dañadas: no se guarda");
+    } else if (saveBytesAtomically(fileName_, replyFileBytes(kind_, received_, variant_.versionText), &problem)) {
         stored_.store(true);
     } else {
         link_.report(Message{std::string(kMessageCannotOpenFile) + "\n" + problem, kTitleError, MessageIcon::Error});
     }
-    link_.etxRequest.store(true);
-    link_.wakeWriter();
-    link_.trace(" Flag ETX puesto desde fin de hebra de procesamiento de buffer de entrada");
+    link_.requestEtx(" Flag ETX puesto desde fin de hebra de procesamiento de buffer de entrada");
 }
 
 } // namespace dorva

@@ -1,7 +1,8 @@
 #pragma once
 // The incoming processor: a short-lived thread that collects one reply of the unit from the
 // receive ring up to its EOT, then stores it (a file, or the unit's access data) and asks the
-// link to send ETX.
+// link to send ETX. A reply longer than its kind's limit, or a configuration that does not read
+// cleanly, is not stored.
 
 #include "core/comm/ReplyStorage.h"
 
@@ -17,11 +18,12 @@ class SerialLink;
 class HebraProcesaBufferEntrada {
 public:
     // User-interface thread, right after the matching request was started. The file is where a
-    // Configuration, Records or State reply goes (empty for Access); `versionText` completes a
-    // configuration read back. Refused with "No se puede Recibir" while a processor runs.
-    static bool startIncoming(SerialLink& link, ReplyKind kind, std::string fileName, std::string versionText);
+    // Configuration, Records or State reply goes (empty for Access); a configuration read back is
+    // checked and completed as `variant` reads it. Refused with "No se puede Recibir" while a
+    // processor runs.
+    static bool startIncoming(SerialLink& link, ReplyKind kind, std::string fileName, const Variant& variant);
 
-    HebraProcesaBufferEntrada(SerialLink& link, ReplyKind kind, std::string fileName, std::string versionText);
+    HebraProcesaBufferEntrada(SerialLink& link, ReplyKind kind, std::string fileName, const Variant& variant);
     ~HebraProcesaBufferEntrada(); // joins
 
     ReplyKind kind() const { return kind_; }
@@ -30,6 +32,8 @@ public:
     // Read once incomingAlive has dropped.
     bool finished() const { return finished_.load(); }
     bool stored() const { return stored_.load(); }
+    // A configuration not stored because this many of its lines do not read cleanly (0: none).
+    std::size_t damagedLines() const { return damagedLines_.load(); }
     const UnitAccess& access() const { return access_; }
 
 private:
@@ -40,12 +44,13 @@ private:
     SerialLink& link_;
     ReplyKind kind_;
     std::string fileName_;
-    std::string versionText_;
+    const Variant& variant_;
     std::string received_;
     UnitAccess access_;
     std::atomic<std::uint32_t> count_{0};
     std::atomic<bool> finished_{false};
     std::atomic<bool> stored_{false};
+    std::atomic<std::size_t> damagedLines_{0};
     bool refused_ = false; // the reply outgrew what is kept; only this thread uses it
     std::thread thread_;
 };

@@ -1,8 +1,12 @@
 #pragma once
 // What becomes of a complete reply of the unit (the bytes before its EOT, Windows-1252).
 
+#include "core/common/Message.h"
+#include "core/fileformat/FileAccess.h"
 #include "core/text/Lines.h"
+#include "core/variant/Variant.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,6 +14,32 @@ namespace dorva {
 
 // The kinds of reply the incoming processor collects.
 enum class ReplyKind { Configuration = 1, Records = 2, State = 3, Access = 4 };
+
+// How much of a reply is kept before its EOT; a reply that passes its limit is refused and nothing
+// of it stored. The device groups of a configuration with every equation at its longest and every
+// board fitted take about 57 KiB, an access or state reply a few lines; records may fill what the
+// records viewer opens.
+inline constexpr std::size_t kAccessReplyLimit = std::size_t{4} << 10;
+inline constexpr std::size_t kConfigurationReplyLimit = std::size_t{256} << 10;
+inline constexpr std::size_t kStateReplyLimit = std::size_t{64} << 10;
+inline constexpr std::size_t kRecordsReplyLimit = kMaxRecordsBytes;
+
+constexpr std::size_t replyLimit(ReplyKind kind) {
+    switch (kind) {
+    case ReplyKind::Configuration:
+        return kConfigurationReplyLimit;
+    case ReplyKind::Records:
+        return kRecordsReplyLimit;
+    case ReplyKind::State:
+        return kStateReplyLimit;
+    case ReplyKind::Access:
+        break;
+    }
+    return kAccessReplyLimit;
+}
+
+// "Respuesta demasiado larga", naming the limit of its kind.
+Message oversizedReplyMessage(ReplyKind kind);
 
 struct UnitAccess {
     std::string serial;   // value of "Nro Serie", UTF-8
@@ -23,6 +53,15 @@ UnitAccess readAccessReply(std::string_view reply);
 // it opens as a configuration file: the alias groups, "[Acceso Remoto]" with the unit's first
 // system-information line, the version group with `versionText` (UTF-8) and the link group.
 Lines completeReadBackConfiguration(std::string_view reply, std::string_view versionText);
+
+// How many lines of a configuration reply do not read cleanly: lines that are neither a header, a
+// key line nor empty, groups cut short by the next header or the end, and values the file reader
+// reports (a code that does not decode, a control character, a value out of range). Such a reply is
+// not stored: it is what a noisy line leaves of the unit's configuration.
+std::size_t damagedConfigurationLines(const Variant& variant, std::string_view reply);
+// "1 línea dañada", "3 líneas dañadas".
+std::string damagedLinesText(std::size_t damagedLines);
+Message damagedConfigurationMessage(std::size_t damagedLines);
 
 // The bytes of the file a reply of `kind` (Configuration, Records or State) is stored as: its
 // lines each ended by CR LF.

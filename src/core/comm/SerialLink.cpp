@@ -34,7 +34,8 @@ bool SerialLink::open(const PortSettings& settings) {
         show(Message{std::string(kOpenFailed) + "\n" + portName + ": " + cause, kTitleError, MessageIcon::Error});
         return false;
     }
-    etxRequest.store(false);
+    etxRequest_.store(false);
+    ending_.store(false);
     synRequest.store(false);
     // The last session's closing may not have been acknowledged by a tick yet.
     disconnectRequested.store(false);
@@ -108,8 +109,16 @@ std::uint8_t SerialLink::takeReceivedByte() {
     return ctl::NoByte;
 }
 
+void SerialLink::requestEtx(std::string_view traceText) {
+    // The latch comes first: a writer step that sees the request also sees that no data may follow.
+    ending_.store(true);
+    etxRequest_.store(true);
+    wakeWriter();
+    trace(traceText);
+}
+
 bool SerialLink::queueByte(std::uint8_t byte) {
-    if (!transmitRing.push(byte)) return false;
+    if (ending_.load() || !transmitRing.push(byte)) return false;
     wakeWriter();
     return true;
 }
@@ -125,13 +134,18 @@ bool SerialLink::queueBytes(std::span<const std::uint8_t> bytes, std::size_t& qu
 
 bool SerialLink::writerStep() {
     std::lock_guard lock(writerLock_);
+    const bool ending = ending_.load();
+    // The writer is the ring's consumer, so it is the one that drops what the ETX cut off.
+    if (ending)
+        while (transmitRing.pop()) {
+        }
     if (stxRequest.exchange(false)) {
         send(ctl::STX);
-    } else if (etxRequest.exchange(false)) {
+    } else if (etxRequest_.exchange(false)) {
         send(ctl::ETX);
     } else if (synRequest.exchange(false)) {
         send(ctl::SYN);
-    } else if (dataPermit.load() && !transmitRing.empty()) {
+    } else if (!ending && dataPermit.load() && !transmitRing.empty()) {
         dataPermit.store(false);
         send(*transmitRing.pop());
     } else {
@@ -141,7 +155,8 @@ bool SerialLink::writerStep() {
 }
 
 bool SerialLink::writerHasWork() const {
-    return stxRequest.load() || etxRequest.load() || synRequest.load() || (dataPermit.load() && !transmitRing.empty());
+    return stxRequest.load() || etxRequest_.load() || synRequest.load() ||
+           (!ending_.load() && dataPermit.load() && !transmitRing.empty());
 }
 
 void SerialLink::waitForWriterWork(int timeoutMs) {

@@ -51,14 +51,21 @@ public:
     void disconnectStep();
     LinkState state() const;
 
+    // Any thread: the transfer is to end with an ETX, the writer's next character after a pending
+    // STX. From then until the port opens again no data byte leaves: what waits in the transmit
+    // ring is dropped and nothing more is queued. `traceText` says who asked.
+    void requestEtx(std::string_view traceText);
+    // An ETX was requested since the port opened: the outgoing stream stops queueing.
+    bool ending() const { return ending_.load(); }
+
     // The next received data byte, or 0xFF when the receive ring is empty. One consumer at a time.
     std::uint8_t takeReceivedByte();
-    // Producer side of the transmit ring.
+    // Producer side of the transmit ring; false when the ring is full or the transfer is ending.
     bool queueByte(std::uint8_t byte);
     bool queueBytes(std::span<const std::uint8_t> bytes, std::size_t& queued);
 
-    // At most one character leaves per step: STX, ETX, SYN, then a permitted data byte. True when
-    // one left.
+    // At most one character leaves per step: STX, ETX, SYN, then a permitted data byte (none once
+    // the transfer is ending). True when one left.
     bool writerStep();
     // Anything for the writer step to send.
     bool writerHasWork() const;
@@ -89,7 +96,6 @@ public:
     std::atomic<bool> dataPermit{false};
     std::atomic<bool> synRequest{false};
     std::atomic<bool> stxRequest{false};
-    std::atomic<bool> etxRequest{false};
     std::atomic<bool> synWithheld{false};
     std::atomic<std::uint8_t> lastControl{last::None};
     std::atomic<bool> readerAlive{false};
@@ -126,6 +132,8 @@ private:
     int wakeFd_ = -1;
     int writerWakeFd_ = -1;
     std::atomic<bool> writerIdle_{false};
+    std::atomic<bool> etxRequest_{false};
+    std::atomic<bool> ending_{false};
     std::mutex writerLock_;
     std::unique_ptr<ReadThread> reader_;
     std::unique_ptr<WriteThread> writer_;

@@ -27,7 +27,9 @@ TransferSupervisor::TransferSupervisor(SerialLink& link, const Variant& variant,
 
 bool TransferSupervisor::openLink(TransferStep first) {
     step_ = first;
-    orderIssued_ = completed_ = endedByUnit_ = false;
+    transmission_ = first == TransferStep::RequestAccess;
+    orderIssued_ = completed_ = endedByUnit_ = replyStored_ = false;
+    damagedLines_ = 0;
     watching_ = etxAwaited_ = noiseReported_ = false;
     messagesAtStart_ = link_.messagesReported();
     if (!link_.open(settings_.port)) {
@@ -36,6 +38,7 @@ bool TransferSupervisor::openLink(TransferStep first) {
     }
     answerTimeout_ = kOpenAnswerTicks;
     startTime_ = std::chrono::steady_clock::now();
+    active_ = true;
     return true;
 }
 
@@ -54,18 +57,15 @@ bool TransferSupervisor::startTransmission(const Lines& deviceSubset, const Remo
 }
 
 void TransferSupervisor::requestEtx(const char* traceText, int ticks) {
-    link_.etxRequest.store(true);
-    link_.wakeWriter();
-    link_.trace(traceText);
+    link_.requestEtx(traceText);
+    step_ = TransferStep::Idle;
     answerTimeout_ = ticks;
     etxAwaited_ = true;
     link_.lastControl.store(last::Waiting);
 }
 
 void TransferSupervisor::giveUp(const char* traceText, const char* message) {
-    link_.etxRequest.store(true);
-    link_.wakeWriter();
-    link_.trace(traceText);
+    link_.requestEtx(traceText);
     link_.disconnectRequested.store(true);
     link_.show(errorMessage(message));
 }
@@ -89,7 +89,9 @@ void TransferSupervisor::tick() {
     // A message box opened by a tick runs a nested event loop; the supervisor waits meanwhile.
     if (inTick_) return;
     inTick_ = true;
+    noteReply();
     link_.disconnectStep();
+    if (active_ && link_.state() == LinkState::Closed) endTransfer();
     reactToControl();
     if (progressTicks_ == 0) {
         progressTicks_ = kProgressTicks;
@@ -101,6 +103,32 @@ void TransferSupervisor::tick() {
         if (link_.state() == LinkState::Open) stepTransfer();
     }
     inTick_ = false;
+}
+
+void TransferSupervisor::noteReply() {
+    if (!link_.incoming || !link_.incoming->finished()) return;
+    replyStored_ = link_.incoming->stored();
+    damagedLines_ = link_.incoming->damagedLines();
+}
+
+void TransferSupervisor::endTransfer() {
+    active_ = false;
+    std::string status;
+    if (transmission_) {
+        if (outcome().succeeded()) {
+            status = "Transmision finalizada";
+        } else {
+            // Once the order has gone the unit may have taken the configuration into use.
+            status = orderIssued_ ? kMessageMaybeConfigured : kMessageNotConfigured;
+            link_.report(Message{status, kTitleWarning, MessageIcon::Warning});
+        }
+    } else if (damagedLines_ > 0) {
+        status = "Recepción descartada: " + damagedLinesText(damagedLines_);
+    } else {
+        status = replyStored_ ? "Lectura finalizada" : "Recepción detenida: no se guardó ningún dato";
+    }
+    // Posted, so that it follows whatever the link's threads posted before they ended.
+    link_.post([status](CommView& view) { view.setPanel(CommPanel::Estado, "Estado : " + status); });
 }
 
 bool TransferSupervisor::inDataPhase() const {
@@ -197,7 +225,7 @@ void TransferSupervisor::stepTransfer() {
         break;
     case TransferStep::RequestAccess:
         HebraBufferSalida::startTextRequest(link_, "Leer Acceso\r\n");
-        HebraProcesaBufferEntrada::startIncoming(link_, ReplyKind::Access, std::string(), std::string());
+        HebraProcesaBufferEntrada::startIncoming(link_, ReplyKind::Access, std::string(), variant_);
         step_ = TransferStep::AwaitAccess;
         answerTimeout_ = kRequestAnswerTicks;
         link_.lastControl.store(last::Waiting);
@@ -218,7 +246,7 @@ void TransferSupervisor::stepTransfer() {
         const auto kind = static_cast<ReceptionKind>(static_cast<int>(step_) - static_cast<int>(TransferStep::RequestConfiguration));
         const ReceptionChoice& choice = receptionChoice(kind);
         HebraBufferSalida::startTextRequest(link_, choice.request);
-        HebraProcesaBufferEntrada::startIncoming(link_, choice.reply, receptionFile_, std::string(variant_.versionText));
+        HebraProcesaBufferEntrada::startIncoming(link_, choice.reply, receptionFile_, variant_);
         step_ = TransferStep::Idle;
         break;
     }
@@ -270,7 +298,7 @@ void TransferSupervisor::checkAccess() {
 }
 
 TransferOutcome TransferSupervisor::outcome() const {
-    return TransferOutcome{completed_, endedByUnit_, link_.messagesReported() == messagesAtStart_};
+    return TransferOutcome{completed_, endedByUnit_, link_.messagesReported() == messagesAtStart_, damagedLines_};
 }
 
 } // namespace dorva

@@ -45,12 +45,17 @@ struct TransferSettings {
 
 inline constexpr const char* kMessageNoAnswer = "QX4100 no responde";
 inline constexpr const char* kMessageNotConfirmed = "QX4100 no confirmó la configuración recibida";
+// The last word of a transmission that did not end as planned: what the unit holds.
+inline constexpr const char* kMessageNotConfigured = "Transmisión detenida: el equipo no quedó configurado";
+inline constexpr const char* kMessageMaybeConfigured =
+    "Transmisión detenida: no se sabe si el equipo quedó configurado";
 
 // How the last transfer went, for callers that report it (the command line's exit status).
 struct TransferOutcome {
     bool completed = false;   // the reply was stored, or the configuration and its order were sent
     bool endedByUnit = false; // the unit ended the transfer with ETX or DLE
     bool quiet = true;        // no message was reported on the way
+    std::size_t damagedLines = 0; // a configuration received but not stored for its damaged lines
     bool succeeded() const { return completed && endedByUnit && quiet; }
 };
 
@@ -87,8 +92,13 @@ private:
     void refreshProgress();
     void stepTransfer();
     void checkAccess();
-    // ETX to the unit, which gets `ticks` to answer it.
+    // ETX to the unit, which gets `ticks` to answer it; nothing more is issued.
     void requestEtx(const char* traceText, int ticks);
+    // Keeps what the reply came to, beyond its processor, which the closing link frees.
+    void noteReply();
+    // The link has closed: the status, and for a transmission that did not end as planned the
+    // message, say how the transfer ended and what the unit holds.
+    void endTransfer();
     // Whether a request, a stream or a reply is on the line now.
     bool inDataPhase() const;
     // Ends the transfer when the line has not moved for the no-progress limit.
@@ -116,6 +126,10 @@ private:
     bool orderIssued_ = false;
     bool completed_ = false;
     bool endedByUnit_ = false;
+    bool transmission_ = false;
+    bool active_ = false; // from the opening to the closing of the link for this transfer
+    bool replyStored_ = false;
+    std::size_t damagedLines_ = 0;
     std::uint32_t messagesAtStart_ = 0;
 };
 

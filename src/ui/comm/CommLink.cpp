@@ -92,7 +92,10 @@ void CommLink::tick() {
     if (verification_ && verification_->linkClosed(supervisor_)) return;
     ticker_.stop();
     emit progressChanged(false, 0, 0);
-    if (!verification_) return;
+    if (!verification_) {
+        emit transferEnded(supervisor_.outcome());
+        return;
+    }
     const auto ended = std::move(verification_);
     emit verificationEnded(ended->outcome());
 }

@@ -58,6 +58,8 @@ signals:
     // The main window's progress bar: shown while the port is open; a maximum of 0 means busy.
     void progressChanged(bool shown, int value, int maximum);
     void verificationEnded(const dorva::VerificationOutcome& outcome);
+    // A transfer without verification has ended and the link is closed.
+    void transferEnded(const dorva::TransferOutcome& outcome);
 
 private:
     void showMessage(const Message& message) override;

@@ -68,7 +68,8 @@ TFormDialogoComunicacion::TFormDialogoComunicacion(CommLink& link, DocumentSessi
     CheckBoxVerificar->setObjectName("CheckBoxVerificar");
     CheckBoxVerificar->setToolTip(QStringLiteral("Lee la configuración de la unidad y la compara con la enviada"));
     group->addWidget(CheckBoxVerificar);
-    connect(CheckBoxVerificar, &QCheckBox::toggled, this,
+    // Only the user's own change is remembered, not the one showing the dialog makes.
+    connect(CheckBoxVerificar, &QCheckBox::clicked, this,
             [this](bool verify) { services_.settings.storeVerifyAfterTransmit(verify); });
 
     PanelTiempo = makePanel("PanelTiempo");
@@ -106,6 +107,7 @@ TFormDialogoComunicacion::TFormDialogoComunicacion(CommLink& link, DocumentSessi
 
     connect(&link_, &CommLink::panelChanged, this, &TFormDialogoComunicacion::setPanel);
     connect(&link_, &CommLink::verificationEnded, this, &TFormDialogoComunicacion::showVerification);
+    connect(&link_, &CommLink::transferEnded, this, &TFormDialogoComunicacion::offerReceptionAgain);
     link_.panelsShown = [this] { return isVisible(); };
     idle_->setInterval(50);
     connect(idle_, &QTimer::timeout, this, &TFormDialogoComunicacion::refreshEnabling);
@@ -150,10 +152,30 @@ void TFormDialogoComunicacion::ButtonConectarClick() {
     for (int kind = 0; kind < 3; ++kind) {
         if (!radioButtons[static_cast<std::size_t>(kind)]->isChecked()) continue;
         const auto reception = static_cast<ReceptionKind>(kind);
-        if (const auto file = prepareReception(reception)) link_.startReception(reception, *file);
+        if (const auto file = prepareReception(reception)) startReception(reception, *file);
         return;
     }
     if (RadioButtonTransmitir->isChecked() && RadioButtonTransmitir->isEnabled()) startTransmission();
+}
+
+void TFormDialogoComunicacion::startReception(ReceptionKind kind, const std::string& file) {
+    lastReception_ = kind;
+    lastReceptionFile_ = file;
+    link_.startReception(kind, file);
+}
+
+void TFormDialogoComunicacion::offerReceptionAgain(const TransferOutcome& outcome) {
+    if (outcome.damagedLines == 0 || lastReceptionFile_.empty()) return;
+    Message offer = damagedConfigurationMessage(outcome.damagedLines);
+    offer.text += "\n¿Desea recibirla de nuevo?";
+    offer.buttons = MessageButtons::YesNo;
+    if (services_.messages.show(offer) != MessageAnswer::Yes) return;
+    // The file is untouched: a reply is stored only whole and clean.
+    if (const auto refusal = prepareReceptionFile(lastReception_, lastReceptionFile_)) {
+        services_.messages.show(*refusal);
+        return;
+    }
+    startReception(lastReception_, lastReceptionFile_);
 }
 
 std::optional<std::string> TFormDialogoComunicacion::prepareReception(ReceptionKind kind) {

@@ -5,6 +5,7 @@
 #include "core/comm/CommView.h"
 #include "core/comm/ReadBackVerification.h"
 #include "core/comm/ReceptionFile.h"
+#include "core/comm/TransferSupervisor.h"
 
 #include <QDialog>
 
@@ -43,7 +44,7 @@ public:
     QGroupBox* GroupBoxComunicacion;
     std::array<QRadioButton*, 4> radioButtons{}; // the three receptions, then RadioButtonTransmitir
     QRadioButton* RadioButtonTransmitir;
-    // Off until ticked once; the choice is remembered in the settings.
+    // On until the user changes it; the user's choice is remembered in the settings.
     QCheckBox* CheckBoxVerificar;
     QLabel *PanelTiempo, *PanelVelocidad, *PanelCaracteres, *PanelRestan, *PanelEstado;
     QPushButton *ButtonConectar, *ButtonParar, *ButtonCancelar;
@@ -59,12 +60,18 @@ private:
     void setPanel(CommPanel panel, const QString& text);
     // "Configuración verificada", the read-back failure, or the differences found in the unit.
     void showVerification(const VerificationOutcome& outcome);
+    // A configuration received with damaged lines was not stored: the user may receive it again.
+    void offerReceptionAgain(const TransferOutcome& outcome);
+    void startReception(ReceptionKind kind, const std::string& file);
 
     CommLink& link_;
     DocumentSession& session_;
     DocumentCommands& commands_;
     Services& services_;
     QTimer* idle_;
+    // The reception Conectar started last, for receiving it again.
+    ReceptionKind lastReception_ = ReceptionKind::Configuration;
+    std::string lastReceptionFile_;
 };
 
 } // namespace dorva::ui

@@ -49,7 +49,7 @@ int ProgramSettings::backupCount() {
 }
 
 bool ProgramSettings::verifyAfterTransmit() {
-    return QSettings(kSettingsOrganisation, kSettingsApplication).value(kVerifyAfterTransmitKey, false).toBool();
+    return QSettings(kSettingsOrganisation, kSettingsApplication).value(kVerifyAfterTransmitKey, true).toBool();
 }
 
 void ProgramSettings::storeVerifyAfterTransmit(bool verify) {

@@ -26,7 +26,7 @@ public:
     void storeRecentFiles(const QStringList& files);
     // How many copies of a file its saves keep (0: none); 10 until set.
     int backupCount();
-    // Whether a transmission is followed by reading the configuration back; off until set.
+    // Whether a transmission is followed by reading the configuration back; on until set.
     bool verifyAfterTransmit();
     void storeVerifyAfterTransmit(bool verify);
 };

@@ -62,8 +62,20 @@ TEST_F(HebraBufferSalidaTest, ConfigurationStreamQueuesOneBlockPerGroupAndCounts
     EXPECT_EQ(link->sentCount.load(), expected.size());
     EXPECT_EQ(link->sendTotal.load(), 0u);
     EXPECT_TRUE(link->outgoing->completed());
-    // Posted by the stream just after it has ended.
-    EXPECT_TRUE(waitFor([&] { return view.panels[static_cast<int>(CommPanel::Estado)] == "Estado : Transmision finalizada"; }));
+}
+
+// Once the transfer is ending the stream queues nothing more and ends unfinished.
+TEST_F(HebraBufferSalidaTest, StreamEndsUnfinishedOnceAnEtxIsRequested) {
+    Lines lines;
+    for (int g = 0; g < 20; ++g)
+        lines.insert(lines.end(), {"[Grupo" + std::to_string(g) + "]", "Clave=valor", ""});
+    ASSERT_TRUE(HebraBufferSalida::startConfigurationStream(*link, lines));
+    // Nothing leaves while the link's threads do not run: the ring fills and the stream waits.
+    ASSERT_TRUE(waitFor([&] { return link->transmitRing.full(); }));
+    link->requestEtx(" Flag ETX puesto desde botón parar");
+    ASSERT_TRUE(streamEnded());
+    EXPECT_FALSE(link->outgoing->completed());
+    EXPECT_EQ(link->sentCount.load(), ByteRing::kSize - 1);
 }
 
 TEST_F(HebraBufferSalidaTest, SecondStreamIsRefusedWhileOneRuns) {

@@ -123,9 +123,34 @@ TEST_F(SerialLinkTest, DataFromTheUnitIsAcknowledgedAndEtxGoesOutTraced) {
     unitSends({'k'});
     EXPECT_EQ(unitReceives(), ctl::SYN);
     EXPECT_TRUE(waitFor([&] { return link->takeReceivedByte() == 'k'; }));
-    link->etxRequest.store(true);
+    link->requestEtx(" Flag ETX puesto desde botón parar");
     EXPECT_EQ(unitReceives(), ctl::ETX);
     EXPECT_TRUE(waitFor([&] { return traced(" Flag ETX enviado hacia QX4100"); }));
+    closeLink();
+}
+
+// The unit's SYN for the last byte may come after the host's ETX: it must not let the next byte go.
+TEST_F(SerialLinkTest, NoDataByteFollowsTheEtx) {
+    openAndTakeStx();
+    std::size_t queued = 0;
+    ASSERT_TRUE(link->queueBytes(Bytes{'a', 'b', 'c'}, queued));
+    EXPECT_EQ(unitReceives(), 'a');
+    link->requestEtx(" Flag ETX puesto desde botón parar");
+    EXPECT_TRUE(link->ending());
+    EXPECT_EQ(unitReceives(), ctl::ETX);
+    unitSends({ctl::SYN});
+    EXPECT_FALSE(unitReceives(300)) << "a queued byte left after the ETX";
+    EXPECT_FALSE(link->queueByte('d'));
+    EXPECT_TRUE(waitFor([&] { return link->transmitRing.empty(); }));
+    // The unit's data is still acknowledged.
+    unitSends({'k'});
+    EXPECT_EQ(unitReceives(), ctl::SYN);
+    closeLink();
+    // A new session sends data again.
+    openAndTakeStx();
+    EXPECT_FALSE(link->ending());
+    EXPECT_TRUE(link->queueByte('e'));
+    EXPECT_EQ(unitReceives(), 'e');
     closeLink();
 }
 

@@ -91,6 +91,11 @@ TEST_F(TransferSupervisorTest, UnitEventsAreAnswered) {
         ASSERT_TRUE(runUntilClosed());
         EXPECT_FALSE(link->readerAlive.load() || link->writerAlive.load() || link->outgoingAlive.load() ||
                      link->incomingAlive.load());
+        // The transmission never got under way, and its last word says so.
+        ui.drain();
+        ASSERT_FALSE(view.messages.empty());
+        EXPECT_EQ(view.messages.back().text, kMessageNotConfigured);
+        EXPECT_EQ(view.panels[static_cast<int>(CommPanel::Estado)], std::string("Estado : ") + kMessageNotConfigured);
         // A closed link awaits no answer: no late "QX4100 no responde".
         const auto shown = view.messages.size();
         for (int i = 0; i < 25; ++i) timerPeriod();

@@ -87,6 +87,8 @@ protected:
 TEST_P(CommDialog, TransmitsTheOpenConfiguration) {
     start({});
     ASSERT_TRUE(dialog().RadioButtonTransmitir->isEnabled());
+    // Without the read-back, which the test below covers.
+    dialog().CheckBoxVerificar->click();
     bool sawProgress = false;
     connectAndWait(Transmit, [&] {
         sawProgress = QTest::qWaitFor([&] { return dialog().PanelEstado->text().startsWith("Estado : Transmit"); }, 20000);
@@ -97,6 +99,7 @@ TEST_P(CommDialog, TransmitsTheOpenConfiguration) {
     ASSERT_TRUE(taken);
     EXPECT_EQ(*taken, writeConfiguration(program->doc(), true));
     EXPECT_TRUE(dialog().PanelCaracteres->text().startsWith("Cantidad de caracteres : "));
+    EXPECT_EQ(dialog().PanelEstado->text(), "Estado : Transmision finalizada");
 }
 
 // With the box ticked a completed transmission is read back: a unit that holds what was sent gives
@@ -107,9 +110,7 @@ TEST_P(CommDialog, VerifiesATransmissionByReadingItBack) {
         std::vector<std::string> options;
         if (altered) options = {"--alter", "[Claves Usuarios]Usuario3=zzzz"};
         start(options);
-        EXPECT_FALSE(dialog().CheckBoxVerificar->isChecked()) << "off until ticked";
-        dialog().CheckBoxVerificar->click();
-        EXPECT_TRUE(program->settings.verifyAfterTransmit());
+        EXPECT_TRUE(dialog().CheckBoxVerificar->isChecked()) << "on until the user changes it";
         std::vector<std::string> rows;
         bool windowShown = false;
         if (altered) {
@@ -140,12 +141,13 @@ TEST_P(CommDialog, VerifiesATransmissionByReadingItBack) {
         }
         TearDown();
     }
-    // The choice is remembered for the next time the dialog is shown.
+    // The user's choice is remembered for the next time the dialog is shown.
     start({});
     dialog().CheckBoxVerificar->click();
+    EXPECT_FALSE(program->settings.verifyAfterTransmit());
     dialog().hide();
     dialog().show();
-    EXPECT_TRUE(dialog().CheckBoxVerificar->isChecked());
+    EXPECT_FALSE(dialog().CheckBoxVerificar->isChecked());
 }
 
 TEST_P(CommDialog, ReceivesConfigurationRecordsAndStateIntoChosenFiles) {
@@ -205,6 +207,29 @@ TEST_P(CommDialog, PararStopsATransferUnderWay) {
     EXPECT_FALSE(unitTookConfiguration());
     EXPECT_TRUE(dialog().ButtonConectar->isEnabled());
     EXPECT_FALSE(dialog().ButtonParar->isEnabled());
+    // A stopped transmission never looks finished.
+    EXPECT_EQ(dialog().PanelEstado->text().toStdString(), std::string("Estado : ") + kMessageNotConfigured);
+    EXPECT_EQ(messageTexts().back(), kMessageNotConfigured);
+}
+
+// A configuration that does not read cleanly is not stored, and the user is offered to receive it
+// again: once accepted (the unit sends it damaged again), then declined.
+TEST_P(CommDialog, DamagedConfigurationIsOfferedAgain) {
+    start({"--alter", "[Ecuaciones Leds]L02=7,0,#;"});
+    const QString file = program->path("leida.qxc");
+    program->files.answers = {FileChoice{file, 1}};
+    program->messages.answers = {MessageAnswer::Yes, MessageAnswer::No};
+    dialog().radioButtons[ReceiveConfiguration]->click();
+    dialog().ButtonConectar->click();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return program->messages.shown.size() == 2 && link().closed(); }, 60000));
+    const std::string offer = "La configuración recibida tiene 1 línea dañada\nNo se guardó ningún dato\n"
+                              "¿Desea recibirla de nuevo?";
+    EXPECT_EQ(messageTexts(), (std::vector<std::string>{offer, offer}));
+    EXPECT_EQ(program->messages.shown.back().buttons, MessageButtons::YesNo);
+    EXPECT_FALSE(std::filesystem::exists(file.toStdString()));
+    const QString discarded = QString::fromUtf8("Estado : Recepción descartada: 1 línea dañada");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog().PanelEstado->text() == discarded; }, 2000))
+        << dialog().PanelEstado->text().toStdString();
 }
 
 TEST_P(CommDialog, SilentUnitIsReportedOnce) {
@@ -221,7 +246,8 @@ TEST_P(CommDialog, SilentUnitIsReportedOnce) {
 TEST_P(CommDialog, RefusedPasswordSendsNothing) {
     start({"--password", scramble("wxyz")});
     connectAndWait(Transmit);
-    EXPECT_EQ(messageTexts(), std::vector<std::string>{"No tiene acceso a la \nunidad QX4100 conectada"});
+    EXPECT_EQ(messageTexts(),
+              (std::vector<std::string>{"No tiene acceso a la \nunidad QX4100 conectada", kMessageNotConfigured}));
     EXPECT_FALSE(unitTookConfiguration());
 }
 

@@ -1,0 +1,103 @@
+#include "LinkFixture.h"
+
+#include "core/comm/HebraProcesaBufferEntrada.h"
+#include "core/fileformat/ConfigWriter.h"
+#include "core/text/Cp1252.h"
+
+#include <filesystem>
+
+namespace dorva {
+namespace {
+
+// The processor on a link whose threads do not run: the test plays the receive thread, feeding the
+// receive ring as fast as the processor empties it.
+class HebraProcesaBufferEntradaTest : public testing::LinkFixture {
+protected:
+    void TearDown() override {
+        link->incoming.reset();
+        std::filesystem::remove(file);
+        LinkFixture::TearDown();
+    }
+    // Feeds `bytes` in ring-sized chunks until all went or the processor stopped taking them.
+    void feed(const std::string& bytes) {
+        std::size_t at = 0;
+        while (at < bytes.size()) {
+            if (!waitFor([&] { return link->receiveRing.empty() || !link->incomingAlive.load(); })) return;
+            if (!link->incomingAlive.load() || link->ending()) return;
+            const std::size_t n = std::min<std::size_t>(90, bytes.size() - at);
+            link->classifyReceived(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()) + at, n));
+            at += n;
+        }
+    }
+    bool processorEnded() {
+        return waitFor([&] { return !link->incomingAlive.load(); });
+    }
+    std::vector<std::string> messageTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& m : view.messages)
+            texts.push_back(m.text);
+        return texts;
+    }
+
+    std::string file =
+        (std::filesystem::temp_directory_path() / ("proc-" + std::to_string(::getpid()) + ".qxc")).string();
+};
+
+TEST_F(HebraProcesaBufferEntradaTest, ConfigurationIsStoredOnlyWhenItReadsCleanly) {
+    const Variant& variant = Variant::dorva2();
+    Lines reply = writeConfiguration(ConfigDocument(variant, '.'), true);
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "damaged" : "clean");
+        std::filesystem::remove(file);
+        Lines lines = reply;
+        if (damaged) *std::find(lines.begin(), lines.end(), "Luz=60") = "Luz:60";
+        ASSERT_TRUE(HebraProcesaBufferEntrada::startIncoming(*link, ReplyKind::Configuration, file, variant));
+        feed(utf8ToCp1252(joinLinesCrLf(lines)) + static_cast<char>(ctl::EOT));
+        ASSERT_TRUE(processorEnded());
+        EXPECT_TRUE(link->incoming->finished());
+        EXPECT_EQ(link->incoming->stored(), !damaged);
+        EXPECT_EQ(link->incoming->damagedLines() > 0, damaged);
+        EXPECT_EQ(std::filesystem::exists(file), !damaged);
+        // The reply has ended either way: the unit is told so.
+        EXPECT_TRUE(link->ending());
+        EXPECT_TRUE(traced(" Flag ETX puesto desde fin de hebra de procesamiento de buffer de entrada"));
+        // The message is the caller's, who may offer to receive again.
+        EXPECT_TRUE(messageTexts().empty());
+        ASSERT_TRUE(link->open(settings));
+        link->disconnectRequested.store(true);
+        ASSERT_TRUE(waitFor([&] {
+            link->disconnectStep();
+            return link->state() == LinkState::Closed;
+        }));
+    }
+}
+
+// A reply past its kind's limit ends the transfer with nothing stored; the access reply has the
+// smallest limit, so the test stays short.
+TEST_F(HebraProcesaBufferEntradaTest, ReplyPastItsLimitIsRefused) {
+    // One just within the limit is taken.
+    ASSERT_TRUE(HebraProcesaBufferEntrada::startIncoming(*link, ReplyKind::Access, {}, Variant::dorva2()));
+    std::string full = "Nro Serie=7\r\n";
+    full += std::string(kAccessReplyLimit - full.size(), 'x');
+    feed(full + static_cast<char>(ctl::EOT));
+    ASSERT_TRUE(processorEnded());
+    EXPECT_TRUE(link->incoming->finished());
+    EXPECT_EQ(link->incoming->access().serial, "7");
+    EXPECT_TRUE(messageTexts().empty());
+    EXPECT_FALSE(link->ending());
+
+    ASSERT_TRUE(HebraProcesaBufferEntrada::startIncoming(*link, ReplyKind::Access, {}, Variant::dorva2()));
+    std::string endless;
+    while (endless.size() <= kAccessReplyLimit + 200)
+        endless += "Relleno=0123456789\r\n";
+    feed(endless);
+    ASSERT_TRUE(processorEnded());
+    EXPECT_FALSE(link->incoming->finished());
+    EXPECT_EQ(messageTexts(),
+              std::vector<std::string>{"Respuesta demasiado larga: pasa de 4 KiB\nNo se guardó ningún dato"});
+    EXPECT_TRUE(link->ending());
+    EXPECT_TRUE(traced(" Flag ETX puesto por respuesta demasiado larga"));
+}
+
+} // namespace
+} // namespace dorva
