@@ -95,6 +95,15 @@ TEST_F(ReceiveTest, EndlessStateReplyIsRefusedAtItsLimit) {
     EXPECT_EQ(view.status, "Estado : Recepción detenida: no se guardó ningún dato");
 }
 
+// The reply is stored, but the unit never answers the ETX that ends it: the wait has its limit.
+TEST_F(ReceiveTest, UnansweredEtxAfterAStoredReplyEndsTheTransfer) {
+    startUnit({"--stx-after-etx"});
+    receive(ReceptionKind::State, path("read.txt"));
+    EXPECT_EQ(bytesOf(path("read.txt")), "Estado=Normal\r\nInterruptor=Abierto\r\nAlarmas=0\r\n");
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{"QX4100 no responde"});
+    EXPECT_EQ(link->state(), LinkState::Closed);
+}
+
 TEST_F(ReceiveTest, SilentUnitIsReportedOnceAndTheLinkCloses) {
     startUnit({"--silent"});
     receive(ReceptionKind::State, path("read.txt"));

@@ -64,6 +64,17 @@ void TransferSupervisor::requestEtx(const char* traceText, int ticks) {
     link_.lastControl.store(last::Waiting);
 }
 
+void TransferSupervisor::awaitEtxAskedByTheLink() {
+    // The incoming processor ends a reply (stored, damaged or too long) with an ETX of its own: the
+    // unit's answer is awaited with the same limit as any other, so a lost ETX cannot hold the port.
+    if (etxAwaited_ || endedByUnit_ || !link_.ending() || link_.state() != LinkState::Open) return;
+    if (link_.disconnectRequested.load()) return;
+    etxAwaited_ = true;
+    answerTimeout_ = kRequestAnswerTicks;
+    std::uint8_t none = last::None;
+    link_.lastControl.compare_exchange_strong(none, last::Waiting);
+}
+
 void TransferSupervisor::giveUp(const char* traceText, const char* message) {
     link_.requestEtx(traceText);
     link_.disconnectRequested.store(true);
@@ -92,6 +103,7 @@ void TransferSupervisor::tick() {
     noteReply();
     link_.disconnectStep();
     if (active_ && link_.state() == LinkState::Closed) endTransfer();
+    awaitEtxAskedByTheLink();
     reactToControl();
     if (progressTicks_ == 0) {
         progressTicks_ = kProgressTicks;

@@ -94,6 +94,7 @@ private:
     void checkAccess();
     // ETX to the unit, which gets `ticks` to answer it; nothing more is issued.
     void requestEtx(const char* traceText, int ticks);
+    void awaitEtxAskedByTheLink();
     // Keeps what the reply came to, beyond its processor, which the closing link frees.
     void noteReply();
     // The link has closed: the status, and for a transmission that did not end as planned the
