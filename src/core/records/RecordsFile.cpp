@@ -3,6 +3,7 @@
 #include "core/fileformat/FileAccess.h"
 #include "core/fileformat/OpenConfiguration.h"
 #include "core/text/Cp1252.h"
+#include "core/text/LineWalk.h"
 
 #include <filesystem>
 #include <system_error>

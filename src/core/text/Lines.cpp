@@ -1,20 +1,28 @@
 #include "core/text/Lines.h"
 
+#include "core/text/LineWalk.h"
 #include "core/text/Utf8.h"
 
 #include <charconv>
 
 namespace dorva {
 
-Lines splitLines(std::string_view text) {
+namespace {
+template <typename Container>
+Container split(std::string_view text) {
     // Counted first, so a text of millions of short lines is not moved again and again as it grows.
     std::size_t count = 0;
     forEachLine(text, [&count](std::string_view) { ++count; });
-    Lines lines;
+    Container lines;
     lines.reserve(count);
     forEachLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
+} // namespace
+
+Lines splitLines(std::string_view text) { return split<Lines>(text); }
+
+std::vector<std::string_view> splitLineViews(std::string_view text) { return split<std::vector<std::string_view>>(text); }
 
 std::string joinLinesCrLf(const Lines& lines) {
     std::size_t size = 0;

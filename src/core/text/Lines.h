@@ -10,24 +10,10 @@ namespace dorva {
 
 using Lines = std::vector<std::string>;
 
-// Calls `take(line)` for every line of `text`, split at CR LF, lone CR and lone LF, as views into
-// the text; a final line end adds no empty line. Nothing is stored, so a text of millions of lines
-// is walked in place.
-template <class TakeLine>
-void forEachLine(std::string_view text, TakeLine&& take) {
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c != '\r' && c != '\n') continue;
-        take(text.substr(start, i - start));
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < text.size()) take(text.substr(start));
-}
-
-// The lines forEachLine walks.
+// Splits at CR LF, lone CR and lone LF. A final line end adds no empty line.
 Lines splitLines(std::string_view text);
+// The same lines as views into `text`, for large texts read once.
+std::vector<std::string_view> splitLineViews(std::string_view text);
 
 // Joins with CR LF after every line, the last one included.
 std::string joinLinesCrLf(const Lines& lines);
