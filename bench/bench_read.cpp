@@ -1,23 +1,20 @@
 // Reading large inputs: a configuration whose group headers all come first (every group then runs
-// over the whole rest of the text), configuration files of several shapes just under the size limit,
-// and a records file of some tens of megabytes. Each benchmark first checks that its input is what
-// it claims.
+// over the whole rest of the text) and configuration files of several shapes just under the size
+// limit (records files: bench_records). Each benchmark first checks that its input is what it claims.
 //
 // Memory: run one benchmark alone under /usr/bin/time -v and read "Maximum resident set size", e.g.
-//   /usr/bin/time -v bench_read --benchmark_filter=Records
+//   /usr/bin/time -v bench_read --benchmark_filter=EmptyLines
 // The same shapes as files for the command line: bench/make_large_configs.py.
 
 #include "core/fileformat/ConfigFile.h"
 #include "core/fileformat/ConfigReader.h"
 #include "core/fileformat/ConfigWriter.h"
 #include "core/fileformat/OpenConfiguration.h"
-#include "core/records/RecordsFile.h"
 #include "core/text/Cp1252.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -28,7 +25,6 @@ namespace {
 using namespace dorva;
 
 constexpr std::size_t kStackedBytes = 9u << 20;
-constexpr std::size_t kRecordsBytes = 60u << 20;
 // Just under the 16 MiB a configuration may have.
 constexpr std::size_t kLargeBytes = (16u << 20) - (64u << 10);
 
@@ -150,45 +146,5 @@ void BM_OpenLargeConfiguration(benchmark::State& state, Shape shape) {
 BENCHMARK_CAPTURE(BM_OpenLargeConfiguration, StackedHeaders, Shape::StackedHeaders)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenLargeConfiguration, OneEnormousGroup, Shape::OneEnormousGroup)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenLargeConfiguration, EmptyLines, Shape::EmptyLines)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-// A records file written line by line, so its making holds no copy of it in memory.
-std::string recordsFile(std::size_t& records) {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("bench-records-" + std::to_string(::getpid()) + ".csv")).string();
-    std::ofstream out(path, std::ios::binary);
-    out << "[Informacion Sistema]\r\nNro Serie=4711\r\nFecha=14/03/2024\r\nHora=09:30:00\r\n\r\n"
-        << kRecordsHeaderLine << "\r\n";
-    std::size_t bytes = 0;
-    records = 0;
-    char line[160];
-    while (bytes < kRecordsBytes) {
-        const int n = std::snprintf(line, sizeof line,
-                                    "%zu,14/03/2024,08:%02zu:%02zu.%03zu,Apertura_interruptor_%zu,0,12.5,11.25,12.75,35,36,37,40,0\r\n",
-                                    records + 1, records / 60 % 60, records % 60, records % 1000, records % 97);
-        out.write(line, n);
-        bytes += static_cast<std::size_t>(n);
-        ++records;
-    }
-    out << "\r\n";
-    return path;
-}
-
-void BM_OpenRecordsFile(benchmark::State& state) {
-    std::size_t records = 0;
-    const std::string path = recordsFile(records);
-    // What it claims: the size, and every record read back without a message.
-    const bool asClaimed = [&] {
-        std::size_t messages = 0;
-        const auto check = openRecordsFile(path, [&](const Message&) { ++messages; });
-        return std::filesystem::file_size(path) >= kRecordsBytes && messages == 0 && check.records &&
-               check.records->size() == records;
-    }();
-    if (!asClaimed) throw std::runtime_error("records file is not what it claims");
-    for (auto _ : state) benchmark::DoNotOptimize(openRecordsFile(path, {}).records->size());
-    state.counters["MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
-    state.counters["records"] = static_cast<double>(records);
-    std::filesystem::remove(path);
-}
-BENCHMARK(BM_OpenRecordsFile)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

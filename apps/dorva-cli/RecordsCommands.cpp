@@ -25,12 +25,13 @@ std::optional<RecordColumn> columnNamed(const std::string& name) {
     return std::nullopt;
 }
 
-void printList(const std::vector<RecordRow>& records, const RecordOrdering& ordering, char separator) {
+void printList(const RecordTable& records, const RecordOrdering& ordering, char separator) {
     constexpr RecordField kMeasures[] = {RecordField::Ir, RecordField::Is, RecordField::It, RecordField::Tr,
                                          RecordField::Ts, RecordField::Tt, RecordField::Tc};
     for (const auto& caption : ordering.captions()) std::cout << caption << '\t';
     std::cout << "Ir\tIs\tIt\tTr\tTs\tTt\tTc\n";
-    for (const auto& record : records) {
+    for (std::size_t place = 0; place < records.size(); ++place) {
+        const RecordRow record = records.row(place);
         for (const auto field : {RecordField::Nro, RecordField::Fecha, RecordField::Hora, RecordField::Descripcion})
             std::cout << record[field] << '\t';
         for (std::size_t i = 0; i < std::size(kMeasures); ++i)
@@ -53,12 +54,12 @@ int recordsCommand(const Arguments& args) {
     if (!content.readable) return 2;
     if (!content.valid) return 1;
     if (!content.records) return 1;
-    std::vector<RecordRow> records = std::move(*content.records);
+    RecordTable& records = *content.records;
 
     if (const auto nro = o.value("--detail")) {
-        for (const auto& record : records) {
-            if (record[RecordField::Nro] != *nro) continue;
-            for (const auto& line : recordDetailLines(record, decimal[0], CalendarNames::spanish()))
+        for (std::size_t place = 0; place < records.size(); ++place) {
+            if (records.field(place, RecordField::Nro) != *nro) continue;
+            for (const auto& line : recordDetailLines(records.row(place), decimal[0], CalendarNames::spanish()))
                 std::cout << line << '\n';
             return 0;
         }

@@ -5,11 +5,11 @@
 
 #include "FieldTyping.h"
 #include "ProgramFixture.h"
+#include "SystemLocale.h"
 
 #include "core/fileformat/ConfigFile.h"
 
 #include <QLabel>
-#include <QLocale>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -48,18 +48,6 @@ const DecimalCase kDecimalCases[] = {
      "Ingrese un número mayor o igual que 0.01 \ny menor que 10,00"},
     {"IccAboveMaximumRefused", "EditIcc", "1000", "1000", "1000,00", "Icc=10.00", nullptr, nullptr,
      "Ingrese un número mayor que 0,40\ny menor o igual que 999.99"},
-};
-
-// The system's regional settings while a test runs: the windows take their separator from them.
-class SystemLocale {
-public:
-    explicit SystemLocale(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~SystemLocale() { QLocale::setDefault(saved_); }
-    SystemLocale(const SystemLocale&) = delete;
-    SystemLocale& operator=(const SystemLocale&) = delete;
-
-private:
-    QLocale saved_;
 };
 
 class DecimalFields : public ::testing::TestWithParam<DecimalCase> {};

@@ -1,7 +1,9 @@
-// The records viewer on small files: the list, the status panels, the detail, sorting with Spanish
-// collation, a faulty file's message, the charts and the printed pages.
+// The records viewer on small files: the list, the status panels, the detail, sorting numbers and
+// dates by their values and texts with Spanish collation, a faulty file's message, the charts and
+// the printed pages.
 
 #include "ProgramFixture.h"
+#include "SystemLocale.h"
 
 #include "core/records/RecordPrintLayout.h"
 #include "ui/records/RecordsChart.h"
@@ -12,7 +14,7 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPrinter>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -35,8 +37,24 @@ protected:
         program.files.answers.push_back(FileChoice{path, 1});
         viewer().Abrir1->trigger();
     }
-    QString cell(int row, int column) { return viewer().ListViewRegistros->item(row, column)->text(); }
-    QString caption(int column) { return viewer().ListViewRegistros->horizontalHeaderItem(column)->text(); }
+    QAbstractItemModel& list() { return *viewer().ListViewRegistros->model(); }
+    QString cell(int row, int column) { return list().index(row, column).data().toString(); }
+    QStringList column(int c) {
+        QStringList texts;
+        for (int r = 0; r < list().rowCount(); ++r) texts << cell(r, c);
+        return texts;
+    }
+    QString caption(int column) { return list().headerData(column, Qt::Horizontal).toString(); }
+    int selectedRow() {
+        const auto rows = viewer().ListViewRegistros->selectionModel()->selectedRows();
+        return rows.isEmpty() ? -1 : rows.front().row();
+    }
+    QStringList detail() {
+        QStringList lines;
+        for (int i = 0; i < viewer().ListViewDetalles->count(); ++i)
+            lines << viewer().ListViewDetalles->item(i)->text();
+        return lines;
+    }
 
     ProgramFixture program;
 };
@@ -51,13 +69,13 @@ TEST_F(RecordsViewer, OpensAFileIntoListPanelsAndDetail) {
     EXPECT_EQ(viewer().statusText(3), "Nro de Serie : 004711");
     EXPECT_TRUE(viewer().Imprimir1->isEnabled());
     EXPECT_TRUE(viewer().ToolButtonImprimir->isEnabled());
-    ASSERT_EQ(viewer().ListViewRegistros->rowCount(), 6);
+    ASSERT_EQ(list().rowCount(), 6);
+    EXPECT_EQ(caption(0), "Nro");
     EXPECT_EQ(cell(0, 3), "Apertura interruptor");
     EXPECT_EQ(cell(2, 3), QStringLiteral("Señal DisparoExterno")) << "underscores dropped";
 
     viewer().ListViewRegistros->selectRow(0);
-    QStringList detail;
-    for (int i = 0; i < viewer().ListViewDetalles->count(); ++i) detail << viewer().ListViewDetalles->item(i)->text();
+    const QStringList detail = this->detail();
     ASSERT_GE(detail.size(), 8);
     EXPECT_EQ(detail[0], "Registro 1");
     EXPECT_TRUE(detail.contains("Fase T   :---ms")) << detail.join('|').toStdString();
@@ -81,16 +99,57 @@ TEST_F(RecordsViewer, SortsByColumnWithSpanishCollation) {
     viewer().ListViewRegistros->horizontalHeader()->sectionClicked(3);
     EXPECT_EQ(caption(3), QStringLiteral("Descripción (+)"));
     EXPECT_EQ(caption(0), "Nro");
-    QStringList order;
-    for (int r = 0; r < 4; ++r) order << cell(r, 3);
-    EXPECT_EQ(order, (QStringList{"alfa evento", "Nube evento", QStringLiteral("Ñandu evento"), "Zeta evento"}));
+    EXPECT_EQ(column(3), (QStringList{"alfa evento", "Nube evento", QStringLiteral("Ñandu evento"), "Zeta evento"}));
     // The selected record follows its row.
-    EXPECT_EQ(viewer().ListViewRegistros->selectionModel()->selectedRows().front().row(), 3);
+    EXPECT_EQ(selectedRow(), 3);
 
     viewer().ListViewRegistros->horizontalHeader()->sectionClicked(3);
     EXPECT_EQ(caption(3), QStringLiteral("Descripción (-)"));
     EXPECT_EQ(cell(0, 3), "Zeta evento");
     EXPECT_EQ(cell(3, 3), "alfa evento");
+}
+
+// Nro sorts as numbers, Fecha and Hora as the record's date and time; the selected record stays
+// selected, its detail shown, through every sort.
+TEST_F(RecordsViewer, SortsNumbersAndDatesByTheirValues) {
+    open(QStringLiteral(DORVA_FIXTURES "/records/registros.csv"));
+    viewer().ListViewRegistros->selectRow(2);
+    ASSERT_EQ(cell(2, 0), "10");
+    const QStringList shown = detail();
+    ASSERT_EQ(shown.value(0), "Registro 10");
+    struct Click {
+        int column;
+        QStringList nros;
+        QString caption;
+    };
+    const Click clicks[] = {
+        {0, {"1", "2", "3", "4", "5", "10"}, "Nro (+)"},
+        {1, {"1", "10", "2", "3", "4", "5"}, "Fecha (-)"},
+        {2, {"5", "4", "3", "2", "10", "1"}, "Hora (+)"},
+    };
+    for (const auto& click : clicks) {
+        viewer().ListViewRegistros->horizontalHeader()->sectionClicked(click.column);
+        EXPECT_EQ(column(0), click.nros) << click.caption.toStdString();
+        EXPECT_EQ(caption(click.column), click.caption);
+        ASSERT_GE(selectedRow(), 0) << click.caption.toStdString();
+        EXPECT_EQ(cell(selectedRow(), 0), "10") << click.caption.toStdString();
+        EXPECT_EQ(detail(), shown) << click.caption.toStdString();
+    }
+    // The detail still follows the selection.
+    viewer().ListViewRegistros->selectRow(0);
+    EXPECT_EQ(detail().value(0), "Registro 5");
+}
+
+// Whatever the system's locale, the detail spells the date in Spanish.
+TEST_F(RecordsViewer, SpellsTheDateInSpanishOnAnySystem) {
+    open(QStringLiteral(DORVA_FIXTURES "/records/registros.csv"));
+    for (const QLocale& system : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        const SystemLocale locale(system);
+        viewer().ListViewRegistros->selectRow(0);
+        viewer().ListViewRegistros->selectRow(4);
+        EXPECT_EQ(detail().mid(2, 3), (QStringList{"Dia : jueves 29", "Mes : febrero", QStringLiteral("Año : 2024")}))
+            << system.name().toStdString();
+    }
 }
 
 TEST(SpanishCollation, PutsAccentsAndCaseWhereSpanishReadersExpectThem) {
@@ -124,7 +183,7 @@ TEST_F(RecordsViewer, FaultyFilesAreReportedAndChangeNothing) {
         view.Abrir1->trigger();
         ASSERT_FALSE(fresh.messages.shown.empty()) << c.name;
         EXPECT_EQ(fresh.messages.shown.back().text, c.message) << c.name;
-        EXPECT_EQ(view.ListViewRegistros->rowCount(), 0) << c.name;
+        EXPECT_EQ(view.ListViewRegistros->model()->rowCount(), 0) << c.name;
         EXPECT_EQ(view.Imprimir1->isEnabled(), c.printable) << c.name;
     }
 }

@@ -2,12 +2,14 @@
 // that reads back as the text shown, "Guardar" only for the general report, PDF for both.
 
 #include "ProgramFixture.h"
+#include "SystemLocale.h"
 
 #include "../core/reports/RtfReader.h"
 #include "core/reports/ErrorReport.h"
 #include "ui/reports/TFormVistaReporte.h"
 
 #include <QAction>
+#include <QDate>
 #include <QFile>
 #include <QTextEdit>
 
@@ -97,6 +99,20 @@ TEST(ReportWindow, GeneralReportIsSavedAsRtfAndExportedAsPdf) {
     program.files.answers = {FileChoice{program.path("errores.pdf"), 1}};
     window(program).MenuItemExportarPdf->trigger();
     EXPECT_EQ(pdfPageCount(program.path("errores.pdf")), 1);
+}
+
+// On a system whose locale is not Spanish the header's date is still written the Spanish way.
+TEST(ReportWindow, DatesTheGeneralReportInSpanishOnAnySystem) {
+    const SystemLocale system(QLocale::c());
+    ProgramFixture program;
+    program.openErrorFreeFile("bahia.qx2");
+    program.files.answers.push_back(FileChoice{program.path("bahia.rtf"), 1});
+    program.main().actions().general->trigger();
+    const QDate today = QDate::currentDate();
+    const QString shown = shownText(program);
+    const QString spanish = QLocale(QLocale::Spanish, QLocale::Spain).toString(today, QLocale::ShortFormat);
+    EXPECT_TRUE(shown.contains("Fecha :\t" + spanish)) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QLocale::c().toString(today, QLocale::ShortFormat))) << shown.toStdString();
 }
 
 // A word selected in the report gets its description as the tooltip; other words get none.

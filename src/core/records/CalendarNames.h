@@ -1,6 +1,6 @@
 #pragma once
-// Long weekday and month names of the regional settings, for the record detail. The windows take
-// them from the system locale; the command line and the tests use the Spanish ones.
+// Long weekday and month names, for the record detail. The windows take them from the locale their
+// dates are shown in; the command line and the core tests use these Spanish ones.
 
 #include <array>
 #include <string>

@@ -1,9 +1,13 @@
 #include "core/records/RecordOrdering.h"
 
+#include "core/records/RecordDateTime.h"
+#include "core/text/Lines.h"
+
 #include <algorithm>
 #include <locale>
 #include <numeric>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace dorva {
 namespace {
@@ -16,6 +20,71 @@ std::locale userLocale() {
     }
 }
 
+// Sort keys: a value the column reads lies below kUnread; a text that reads as none lies at
+// kUnread plus its rank among such texts, so it follows every read value.
+using SortKey = std::uint64_t;
+constexpr SortKey kUnread = SortKey{1} << 62;
+
+// Days from before year 0, so every readable date counts from zero; each day has room for its
+// milliseconds plus one, the first place kept for a time that does not read.
+constexpr long long kDayOffset = 800'000;
+constexpr SortKey kDayLength = 86'400'000 + 1;
+
+std::optional<SortKey> momentKey(std::string_view fecha, std::string_view hora) {
+    const auto date = recordDate(fecha);
+    if (!date) return std::nullopt;
+    const auto days = std::chrono::sys_days{*date}.time_since_epoch().count() + kDayOffset;
+    const auto time = recordTimeOfDay(hora);
+    return static_cast<SortKey>(days) * kDayLength + (time ? static_cast<SortKey>(time->count()) + 1 : 0);
+}
+
+std::optional<SortKey> numberKey(std::string_view nro) {
+    const auto number = parseInteger(trimBlanks(nro));
+    if (!number || *number < 0) return std::nullopt;
+    return static_cast<SortKey>(*number);
+}
+
+std::optional<SortKey> readKey(RecordColumn column, const RecordFields& fields) {
+    switch (column) {
+    case RecordColumn::Nro: return numberKey(fields[0]);
+    case RecordColumn::Fecha:
+    case RecordColumn::Hora: return momentKey(fields[1], fields[2]);
+    case RecordColumn::Descripcion: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The key of every place. Texts are ranked once each, so a log of a few distinct descriptions
+// costs few comparisons however many records repeat them; texts `compare` finds equal share a rank.
+std::vector<SortKey> sortKeys(RecordColumn column, const RecordTable& records, const TextComparison& compare) {
+    const auto field = static_cast<std::size_t>(column);
+    std::vector<SortKey> keys(records.size());
+    std::unordered_map<std::string_view, SortKey> textIds;
+    std::vector<std::string_view> texts;
+    for (std::size_t place = 0; place < records.size(); ++place) {
+        const RecordFields fields = recordFields(records.line(place));
+        if (const auto key = readKey(column, fields)) {
+            keys[place] = *key;
+            continue;
+        }
+        const auto [id, added] = textIds.try_emplace(fields[field], texts.size());
+        if (added) texts.push_back(fields[field]);
+        keys[place] = kUnread + id->second;
+    }
+    std::vector<std::size_t> byText(texts.size());
+    std::iota(byText.begin(), byText.end(), std::size_t{0});
+    std::sort(byText.begin(), byText.end(),
+              [&](std::size_t a, std::size_t b) { return compare(texts[a], texts[b]) < 0; });
+    std::vector<SortKey> rank(texts.size());
+    for (std::size_t i = 0; i < byText.size(); ++i) {
+        const bool same = i > 0 && compare(texts[byText[i - 1]], texts[byText[i]]) == 0;
+        rank[byText[i]] = i == 0 ? 0 : rank[byText[i - 1]] + (same ? 0 : 1);
+    }
+    for (auto& key : keys)
+        if (key >= kUnread) key = kUnread + rank[key - kUnread];
+    return keys;
+}
+
 } // namespace
 
 TextComparison systemCollation() {
@@ -25,21 +94,21 @@ TextComparison systemCollation() {
     };
 }
 
-std::vector<std::size_t> RecordOrdering::sortBy(RecordColumn column, std::vector<RecordRow>& rows,
-                                                const TextComparison& compare) {
+std::vector<std::uint32_t> RecordOrdering::sortBy(RecordColumn column, RecordTable& records,
+                                                  const TextComparison& compare) {
     ascending_ = !ascending_;
     sortedColumn_ = column;
-    const auto field = static_cast<RecordField>(column);
-    std::vector<std::size_t> order(rows.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const int result = compare(rows[a].field(field), rows[b].field(field));
-        return ascending_ ? result < 0 : result > 0;
-    });
-    std::vector<RecordRow> sorted;
-    sorted.reserve(rows.size());
-    for (const auto index : order) sorted.push_back(std::move(rows[index]));
-    rows = std::move(sorted);
+    std::vector<std::uint32_t> order(records.size());
+    std::iota(order.begin(), order.end(), std::uint32_t{0});
+    {
+        const std::vector<SortKey> keys = sortKeys(column, records, compare);
+        // Equal keys keep their places' order in either direction.
+        std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+            if (keys[a] != keys[b]) return ascending_ ? keys[a] < keys[b] : keys[a] > keys[b];
+            return a < b;
+        });
+    }
+    records.reorder(order);
     return order;
 }
 

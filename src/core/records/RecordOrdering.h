@@ -1,9 +1,10 @@
 #pragma once
 // Ordering the records list by one of its four columns; each column click turns the direction.
 
-#include "core/records/RecordRow.h"
+#include "core/records/RecordTable.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,10 +25,13 @@ TextComparison systemCollation();
 
 class RecordOrdering {
 public:
-    // A column click: the direction turns (the first click sorts ascending) and the rows are sorted
-    // by the column's text, stably. Returns the old index of each row in its new place, so the
-    // caller can follow the selected record.
-    std::vector<std::size_t> sortBy(RecordColumn column, std::vector<RecordRow>& rows, const TextComparison& compare);
+    // A column click: the direction turns (the first click sorts ascending) and the records are
+    // sorted, stably, by what the column means: Nro by its number, Fecha and Hora by the record's
+    // date and time, Descripcion by its text under `compare`. A Nro that is no whole number, or a
+    // date that does not read, comes after the rest (before it when descending), by its text under
+    // `compare`; a time that does not read counts as the start of its day. Returns the old place of
+    // each record in its new place, so the caller can follow the selected record.
+    std::vector<std::uint32_t> sortBy(RecordColumn column, RecordTable& records, const TextComparison& compare);
 
     // A newly filled list shows plain captions; the direction is kept for the next click.
     void clearSortedColumn() { sortedColumn_.reset(); }

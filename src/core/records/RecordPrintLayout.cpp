@@ -91,7 +91,7 @@ std::string printJobTitle(const Variant& variant, const std::string& fullName) {
     return std::string(variant.title) + " - " + fullName;
 }
 
-std::vector<PrintedPage> layoutRecordsPrint(std::span<const RecordRow> records, const PrintRequest& request,
+std::vector<PrintedPage> layoutRecordsPrint(const RecordTable& records, const PrintRequest& request,
                                             const TextWidth& textWidth) {
     const int lineHeight = request.metrics.lineHeight;
     std::vector<PrintedPage> pages;
@@ -100,7 +100,10 @@ std::vector<PrintedPage> layoutRecordsPrint(std::span<const RecordRow> records, 
         page.title = {"Registros  QX4100 " + request.statusPanels[3], kBandLeft, request.pageWidth, lineHeight / 2,
                       lineHeight};
         const auto [first, end] = recordsOnPage(index, request.metrics.rowsPerPage, records.size());
-        layoutTable(page, records.subspan(first, end - first), lineHeight, request.decimalSeparator, textWidth);
+        std::vector<RecordRow> rows;
+        rows.reserve(end - first);
+        for (std::size_t place = first; place < end; ++place) rows.push_back(records.row(place));
+        layoutTable(page, rows, lineHeight, request.decimalSeparator, textWidth);
         const int number = static_cast<int>(pages.size()) + 1;
         page.footer = {footerText(request.statusPanels, number, request.pages.count()), kBandLeft, request.pageWidth,
                        request.pageHeight - 2 * lineHeight, lineHeight};

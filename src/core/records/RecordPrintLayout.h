@@ -2,7 +2,6 @@
 // Printing the records list: the page arithmetic and what goes where on each page, in printer
 // pixels. The windows measure texts and draw what this lays out.
 
-#include "core/records/RecordRow.h"
 #include "core/records/RecordsFile.h"
 #include "core/variant/Variant.h"
 
@@ -84,9 +83,9 @@ struct PrintRequest {
     char decimalSeparator = '.';
 };
 
-// Every page of the job in order: title, table of the page's records, footer with the job's page
-// number and count.
-std::vector<PrintedPage> layoutRecordsPrint(std::span<const RecordRow> records, const PrintRequest& request,
+// Every page of the job in order: title, table of the page's records (in list order), footer with
+// the job's page number and count.
+std::vector<PrintedPage> layoutRecordsPrint(const RecordTable& records, const PrintRequest& request,
                                             const TextWidth& textWidth);
 
 } // namespace dorva

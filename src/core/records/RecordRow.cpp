@@ -2,13 +2,45 @@
 
 #include "core/text/Lines.h"
 
-namespace dorva {
+#include <algorithm>
 
-RecordRow::RecordRow(std::initializer_list<std::string_view> fields) {
-    std::size_t index = 0;
-    for (const auto field : fields)
-        if (index < kRecordFieldCount) append(field, index++);
-    for (; index < kRecordFieldCount; ++index) append({}, index);
+namespace dorva {
+namespace {
+
+RecordFields firstFields(std::initializer_list<std::string_view> given) {
+    RecordFields fields;
+    std::copy_n(given.begin(), std::min(given.size(), kRecordFieldCount), fields.begin());
+    return fields;
+}
+
+} // namespace
+
+RecordFields recordFields(std::string_view line) {
+    RecordFields fields;
+    std::size_t start = 0;
+    std::size_t f = 0;
+    for (; f + 1 < kRecordFieldCount; ++f) {
+        const std::size_t comma = line.find(',', start);
+        if (comma == std::string_view::npos) break;
+        fields[f] = line.substr(start, comma - start);
+        start = comma + 1;
+    }
+    fields[f] = line.substr(start);
+    return fields;
+}
+
+void appendWithoutUnderscores(std::string& out, std::string_view line) {
+    for (std::size_t start = 0; start < line.size();) {
+        const std::size_t underscore = std::min(line.find('_', start), line.size());
+        out.append(line.substr(start, underscore - start));
+        start = underscore + 1;
+    }
+}
+
+RecordRow::RecordRow(std::initializer_list<std::string_view> fields) : RecordRow(firstFields(fields)) {}
+
+RecordRow::RecordRow(const RecordFields& fields) {
+    for (std::size_t index = 0; index < kRecordFieldCount; ++index) append(fields[index], index);
 }
 
 void RecordRow::append(std::string_view field, std::size_t index) {
@@ -25,23 +57,8 @@ std::string_view RecordRow::field(RecordField f) const {
 RecordRow splitRecordLine(std::string_view line) {
     std::string text;
     text.reserve(line.size());
-    for (const char c : line)
-        if (c != '_') text += c;
-    const std::string_view rest(text);
-
-    RecordRow row;
-    row.text_.reserve(text.size());
-    std::size_t start = 0;
-    std::size_t f = 0;
-    for (; f + 1 < kRecordFieldCount; ++f) {
-        const std::size_t comma = rest.find(',', start);
-        if (comma == std::string_view::npos) break;
-        row.append(rest.substr(start, comma - start), f);
-        start = comma + 1;
-    }
-    row.append(rest.substr(start), f);
-    for (++f; f < kRecordFieldCount; ++f) row.append({}, f);
-    return row;
+    appendWithoutUnderscores(text, line);
+    return RecordRow(recordFields(text));
 }
 
 std::string shownField(const RecordRow& row, RecordField field, char decimalSeparator) {

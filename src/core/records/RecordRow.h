@@ -13,13 +13,23 @@ namespace dorva {
 enum class RecordField : std::size_t { Nro, Fecha, Hora, Descripcion, Tipo, Ir, Is, It, Tr, Ts, Tt, Tc, CR };
 inline constexpr std::size_t kRecordFieldCount = 13;
 
-// A unit's log holds hundreds of thousands of records: the fields are kept one after another in a
-// single text with their end offsets, not as thirteen strings each.
+using RecordFields = std::array<std::string_view, kRecordFieldCount>;
+
+// A record line whose underscores are already dropped, cut at commas into at most 13 fields. The
+// last field runs to the end of the line, so a line ending with a comma keeps that comma in it, and
+// a line without a comma is a single field; missing fields are empty.
+RecordFields recordFields(std::string_view line);
+
+// The line without its underscores, added to `out`: a record line loses them all before it is cut.
+void appendWithoutUnderscores(std::string& out, std::string_view line);
+
+// One record on its own, its fields kept one after another in a single text with their end offsets.
 class RecordRow {
 public:
     RecordRow() = default;
     // The given fields in order; the missing ones are empty.
     RecordRow(std::initializer_list<std::string_view> fields);
+    explicit RecordRow(const RecordFields& fields);
 
     // As in the file; missing fields are empty.
     std::string_view field(RecordField f) const;
@@ -27,16 +37,13 @@ public:
     bool operator==(const RecordRow&) const = default;
 
 private:
-    friend RecordRow splitRecordLine(std::string_view line);
     void append(std::string_view field, std::size_t index);
 
     std::string text_;
     std::array<std::uint32_t, kRecordFieldCount> ends_{};
 };
 
-// Every underscore is dropped, then the line is cut at commas into at most 13 fields. The last
-// field runs to the end of the line, so a line ending with a comma keeps that comma in it, and a
-// line without a comma is a single field.
+// A line as the file holds it: every underscore dropped, then cut as recordFields does.
 RecordRow splitRecordLine(std::string_view line);
 
 // The text shown and printed: the currents Ir, Is and It with their first '.' replaced by the

@@ -13,28 +13,32 @@ constexpr int kClosing = 1;
 constexpr std::array<RecordField, 3> kCurrents{RecordField::Ir, RecordField::Is, RecordField::It};
 constexpr std::array<RecordField, 3> kTimes{RecordField::Tr, RecordField::Ts, RecordField::Tt};
 
-std::optional<double> current(const RecordRow& row, RecordField field) {
-    const auto value = parseDecimal(trimBlanks(row[field]), '.');
+std::string_view fieldOf(const RecordFields& fields, RecordField field) {
+    return fields[static_cast<std::size_t>(field)];
+}
+
+std::optional<double> current(const RecordFields& fields, RecordField field) {
+    const auto value = parseDecimal(trimBlanks(fieldOf(fields, field)), '.');
     if (!value || *value < 0) return std::nullopt;
     return *value;
 }
 
-std::optional<double> time(const RecordRow& row, RecordField field) {
-    const auto value = parseInteger(trimBlanks(row[field]));
+std::optional<double> time(const RecordFields& fields, RecordField field) {
+    const auto value = parseInteger(trimBlanks(fieldOf(fields, field)));
     if (!value || *value < 0 || *value == kTimeNotAvailable) return std::nullopt;
     return static_cast<double>(*value);
 }
 
 } // namespace
 
-RecordCharts recordCharts(std::span<const RecordRow> rows) {
+RecordCharts recordCharts(const RecordTable& records) {
     RecordCharts charts;
-    for (std::size_t place = 0; place < rows.size(); ++place) {
-        const RecordRow& row = rows[place];
-        const auto kind = parseInteger(trimBlanks(row[RecordField::Tipo]));
+    for (std::size_t place = 0; place < records.size(); ++place) {
+        const RecordFields row = recordFields(records.line(place));
+        const auto kind = parseInteger(trimBlanks(fieldOf(row, RecordField::Tipo)));
         if (!kind || (*kind != kOpening && *kind != kClosing)) continue;
         OperationSeries& series = *kind == kOpening ? charts.opening : charts.closing;
-        const auto number = parseInteger(trimBlanks(row[RecordField::Nro]));
+        const auto number = parseInteger(trimBlanks(fieldOf(row, RecordField::Nro)));
         const double x = number ? static_cast<double>(*number) : static_cast<double>(place + 1);
         for (std::size_t phase = 0; phase < 3; ++phase) {
             if (const auto value = current(row, kCurrents[phase])) series.currents[phase].push_back({x, *value});

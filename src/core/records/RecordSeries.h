@@ -3,10 +3,9 @@
 // currents and the three phase operating times against the record number. Failed measurements
 // (a negative current, a time of 255, a value that is no number) are left out and counted.
 
-#include "core/records/RecordRow.h"
+#include "core/records/RecordTable.h"
 
 #include <array>
-#include <span>
 #include <vector>
 
 namespace dorva {
@@ -31,6 +30,7 @@ struct RecordCharts {
     int skipped = 0;        // failed measurements left out
 };
 
-RecordCharts recordCharts(std::span<const RecordRow> rows);
+// The records in list order.
+RecordCharts recordCharts(const RecordTable& records);
 
 } // namespace dorva

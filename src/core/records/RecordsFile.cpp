@@ -3,6 +3,7 @@
 #include "core/fileformat/FileAccess.h"
 #include "core/fileformat/OpenConfiguration.h"
 #include "core/text/Cp1252.h"
+#include "core/text/LineWalk.h"
 
 #include <filesystem>
 #include <system_error>
@@ -26,59 +27,77 @@ RecordsStatusPanels initialRecordsStatusPanels() { return {"Archivo", "Fecha", "
 
 namespace {
 
-using LineViews = std::vector<std::string_view>;
+// A group of the file: the first line equal to its header (case ignored), then its lines up to the
+// first empty line after it.
+class GroupScan {
+public:
+    explicit GroupScan(std::string_view header) : header_(header) {}
 
-// A group of the file: its header line and the empty line that ends it, when there are.
-struct GroupSpan {
-    std::optional<std::size_t> header;
-    std::optional<std::size_t> end;
+    // Whether the next line of the file is one of the group's own lines.
+    bool holds(std::string_view line) {
+        if (state_ == State::Looking && equalsIgnoreCase(line, header_)) state_ = State::Inside;
+        else if (state_ == State::Inside && line.empty()) state_ = State::Ended;
+        else return state_ == State::Inside;
+        return false;
+    }
+    bool found() const { return state_ != State::Looking; }
+    bool ended() const { return state_ == State::Ended; }
+
+private:
+    enum class State { Looking, Inside, Ended };
+    std::string_view header_;
+    State state_ = State::Looking;
 };
 
-GroupSpan locate(const LineViews& lines, std::string_view header) {
-    GroupSpan span;
-    for (std::size_t i = 0; i < lines.size() && !span.header; ++i)
-        if (equalsIgnoreCase(lines[i], header)) span.header = i;
-    if (span.header)
-        for (std::size_t i = *span.header + 1; i < lines.size() && !span.end; ++i)
-            if (lines[i].empty()) span.end = i;
-    return span;
-}
+// The names of the information group the panels show, looked up without regard to case.
+constexpr std::array<std::string_view, 3> kInformationNames{"Fecha", "Hora", "Nro Serie"};
 
-RecordsFileContent readRecordLines(const LineViews& lines, const std::string& fullName, const MessageSink& sink) {
+} // namespace
+
+RecordsFileContent readRecordsFile(std::string_view text, const std::string& fullName, const MessageSink& sink) {
+    // One walk finds both groups, in whichever order they come, and the extent of the records.
+    GroupScan information(kRecordsInformationHeader);
+    GroupScan block(kRecordsHeaderLine);
+    std::array<std::optional<std::string>, kInformationNames.size()> values;
+    std::size_t records = 0;
+    const char* recordsBegin = text.data();
+    const char* recordsEnd = text.data();
+    forEachLine(text, [&](std::string_view line) {
+        if (information.holds(line))
+            for (std::size_t i = 0; i < values.size(); ++i)
+                if (!values[i])
+                    if (const auto value = findValueOfKey(std::array{line}, kInformationNames[i])) values[i] = *value;
+        if (block.holds(line)) {
+            if (records++ == 0) recordsBegin = line.data();
+            recordsEnd = line.data() + line.size();
+        }
+    });
+
     RecordsFileContent content;
-    const GroupSpan information = locate(lines, kRecordsInformationHeader);
-    if (information.header && !information.end)
+    if (information.found() && !information.ended())
         tell(sink, {"No se encontro fin del grupo 'Informacion Sistema'", kTitleFileRead, MessageIcon::Error});
-    if (!information.end) {
+    if (!information.ended()) {
         tell(sink, {"Archivo no válido", kTitleWarning, MessageIcon::Error});
         return content;
     }
     content.valid = true;
-    const Lines group(lines.begin() + static_cast<std::ptrdiff_t>(*information.header),
-                      lines.begin() + static_cast<std::ptrdiff_t>(*information.end));
-    content.statusPanels = {fullName, "Fecha : " + valueOfKey(group, "Fecha"), "Hora : " + valueOfKey(group, "Hora"),
-                            "Nro de Serie : " + valueOfKey(group, "Nro Serie")};
-
-    const GroupSpan block = locate(lines, kRecordsHeaderLine);
-    if (!block.header) {
+    content.statusPanels = {fullName, "Fecha : " + values[0].value_or(""), "Hora : " + values[1].value_or(""),
+                            "Nro de Serie : " + values[2].value_or("")};
+    if (!block.found()) {
         tell(sink, {"Falló Lectura de Registros", kTitleFileRead, MessageIcon::Error});
         return content;
     }
-    if (!block.end) {
+    if (!block.ended()) {
         tell(sink, {"No se encontro fin del grupo", kTitleFileRead, MessageIcon::Error});
         return content;
     }
-    std::vector<RecordRow> records;
-    records.reserve(*block.end - *block.header - 1);
-    for (std::size_t i = *block.header + 1; i < *block.end; ++i) records.push_back(splitRecordLine(lines[i]));
-    content.records = std::move(records);
+    // The record lines follow one another without an empty line: they are the lines of that stretch.
+    const std::string_view recordLines(recordsBegin, static_cast<std::size_t>(recordsEnd - recordsBegin));
+    RecordTable table;
+    table.reserve(records, recordLines.size());
+    forEachLine(recordLines, [&table](std::string_view line) { table.append(line); });
+    content.records = std::move(table);
     return content;
-}
-
-} // namespace
-
-RecordsFileContent readRecordsFile(const Lines& lines, const std::string& fullName, const MessageSink& sink) {
-    return readRecordLines(LineViews(lines.begin(), lines.end()), fullName, sink);
 }
 
 RecordsFileContent openRecordsFile(const std::string& path, const MessageSink& sink) {
@@ -90,11 +109,9 @@ RecordsFileContent openRecordsFile(const std::string& path, const MessageSink& s
         content.readable = false;
         return content;
     }
-    // Only the text and views into it are held while the records are built: a log of a few
-    // hundred thousand lines stays within a few times its size.
     const std::string text = cp1252ToUtf8(*bytes);
     bytes.reset();
-    return readRecordLines(splitLineViews(text), fullNameOf(path), sink);
+    return readRecordsFile(text, fullNameOf(path), sink);
 }
 
 } // namespace dorva

@@ -3,7 +3,7 @@
 // comma-separated record lines under a fixed header line, each ended by an empty line.
 
 #include "core/common/Message.h"
-#include "core/records/RecordRow.h"
+#include "core/records/RecordTable.h"
 #include "core/text/Lines.h"
 
 #include <array>
@@ -27,11 +27,13 @@ struct RecordsFileContent {
     bool valid = false;
     RecordsStatusPanels statusPanels;
     // The records, when the record block was found and ended; otherwise the list keeps what it had.
-    std::optional<std::vector<RecordRow>> records;
+    std::optional<RecordTable> records;
 };
 
-// Reads the lines of a records file whose full name is `fullName`, reporting each failure.
-RecordsFileContent readRecordsFile(const Lines& lines, const std::string& fullName, const MessageSink& sink);
+// Reads the text (UTF-8) of a records file whose full name is `fullName`, reporting each failure.
+// The text is walked line by line and only the record lines are copied, so a file of millions of
+// records costs its record bytes and a few bytes a record.
+RecordsFileContent readRecordsFile(std::string_view text, const std::string& fullName, const MessageSink& sink);
 
 // Loads the file (Windows-1252; a regular file of at most kMaxRecordsBytes) and reads it; a file that
 // cannot be read or is refused is reported, with the reason, and is not valid.

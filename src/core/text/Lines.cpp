@@ -1,5 +1,6 @@
 #include "core/text/Lines.h"
 
+#include "core/text/LineWalk.h"
 #include "core/text/Utf8.h"
 
 #include <charconv>
@@ -10,20 +11,11 @@ namespace {
 template <typename Container>
 Container split(std::string_view text) {
     // Counted first, so a text of millions of short lines is not moved again and again as it grows.
-    std::size_t count = 1;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        count += text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
+    std::size_t count = 0;
+    forEachLine(text, [&count](std::string_view) { ++count; });
     Container lines;
     lines.reserve(count);
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c != '\r' && c != '\n') continue;
-        lines.emplace_back(text.substr(start, i - start));
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < text.size()) lines.emplace_back(text.substr(start));
+    forEachLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
 } // namespace

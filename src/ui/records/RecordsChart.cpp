@@ -26,7 +26,7 @@ RecordsChart::RecordsChart(QWidget* parent) : QWidget(parent), skipped_(new QLab
     showRecords({});
 }
 
-void RecordsChart::showRecords(std::span<const RecordRow> records) {
+void RecordsChart::showRecords(const RecordTable& records) {
     charts_ = recordCharts(records);
     plots_[0]->setSeries(charts_.opening.currents);
     plots_[1]->setSeries(charts_.opening.times);

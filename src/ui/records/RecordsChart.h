@@ -18,7 +18,7 @@ class RecordsChart : public QWidget {
 public:
     explicit RecordsChart(QWidget* parent = nullptr);
 
-    void showRecords(std::span<const RecordRow> records);
+    void showRecords(const RecordTable& records);
     // "Se omitieron ..." or empty.
     QString skippedText() const;
     const RecordCharts& charts() const { return charts_; }

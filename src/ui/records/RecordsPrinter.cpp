@@ -21,7 +21,7 @@ PrintMetrics printerMetrics(QPrinter& printer, const QFont& font) {
     return printMetrics(pointSize, printer.resolution(), printer.pageLayout().paintRectPixels(printer.resolution()).height());
 }
 
-int printRecords(QPrinter& printer, const QFont& font, std::span<const RecordRow> records,
+int printRecords(QPrinter& printer, const QFont& font, const RecordTable& records,
                  const RecordsStatusPanels& panels, char decimalSeparator,
                  std::optional<std::pair<int, int>> chosenPages) {
     printer.setPageOrientation(QPageLayout::Portrait);

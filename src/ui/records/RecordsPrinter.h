@@ -16,7 +16,7 @@ namespace dorva::ui {
 PrintMetrics printerMetrics(QPrinter& printer, const QFont& font);
 
 // Prints the chosen pages (from 1; every page when none); the number of pages printed.
-int printRecords(QPrinter& printer, const QFont& font, std::span<const RecordRow> records,
+int printRecords(QPrinter& printer, const QFont& font, const RecordTable& records,
                  const RecordsStatusPanels& panels, char decimalSeparator,
                  std::optional<std::pair<int, int>> chosenPages = std::nullopt);
 

@@ -4,6 +4,7 @@
 #include "core/records/RecordPrintLayout.h"
 #include "ui/app/Services.h"
 #include "ui/document/DocumentCommands.h"
+#include "ui/platform/DateLocale.h"
 #include "ui/platform/FileDialogService.h"
 #include "ui/platform/HelpTopics.h"
 #include "ui/platform/MenuItems.h"
@@ -12,6 +13,7 @@
 #include "ui/platform/ScreenDecimal.h"
 #include "ui/records/RecordsChart.h"
 #include "ui/records/RecordsPrinter.h"
+#include "ui/records/RecordsTableModel.h"
 
 #include <QApplication>
 #include <QCollator>
@@ -24,12 +26,11 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -40,16 +41,6 @@ QAction* addTool(QToolBar* bar, const char* name, QStyle::StandardPixmap icon, c
     QAction* action = addToolButton(bar, name, icon, hint);
     QObject::connect(action, &QAction::triggered, item, &QAction::trigger);
     return action;
-}
-
-CalendarNames localCalendarNames() {
-    const QLocale locale;
-    CalendarNames names;
-    for (int day = 0; day < 7; ++day)
-        names.weekdays[static_cast<std::size_t>(day)] = toStd(locale.dayName(day == 0 ? 7 : day, QLocale::LongFormat));
-    for (int month = 0; month < 12; ++month)
-        names.months[static_cast<std::size_t>(month)] = toStd(locale.monthName(month + 1, QLocale::LongFormat));
-    return names;
 }
 
 } // namespace
@@ -88,20 +79,26 @@ TFormViewRegistros::TFormViewRegistros(const Variant& variant, DocumentCommands&
     for (QAction* item : {Imprimir1, ConfigurarImpresora1, ToolButtonImprimir}) item->setEnabled(false);
 
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    ListViewRegistros = new QTableWidget(0, 4);
+    model_ = new RecordsTableModel(this);
+    ListViewRegistros = new QTableView;
     ListViewRegistros->setObjectName("ListViewRegistros");
+    ListViewRegistros->setModel(model_);
     ListViewRegistros->setFont(fixed);
     ListViewRegistros->setShowGrid(true);
     ListViewRegistros->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListViewRegistros->setSelectionMode(QAbstractItemView::SingleSelection);
     ListViewRegistros->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListViewRegistros->setWordWrap(false);
     ListViewRegistros->verticalHeader()->hide();
+    // Every row is one line high: the view then never measures rows it does not show.
+    ListViewRegistros->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ListViewRegistros->horizontalHeader()->setSectionsClickable(true);
     ListViewRegistros->horizontalHeader()->setStretchLastSection(true);
     setHelpTopic(ListViewRegistros, 15700);
     connect(ListViewRegistros->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &TFormViewRegistros::ListViewRegistrosColumnClick);
-    connect(ListViewRegistros, &QTableWidget::itemSelectionChanged, this, &TFormViewRegistros::ListViewRegistrosChange);
+    connect(ListViewRegistros->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TFormViewRegistros::ListViewRegistrosChange);
 
     auto* detail = new QGroupBox("Detalle del Registro");
     detail->setObjectName("PanelDetalle");
@@ -134,7 +131,6 @@ TFormViewRegistros::TFormViewRegistros(const Variant& variant, DocumentCommands&
         statusPanels_[i]->setFrameShadow(QFrame::Sunken);
         statusBar()->addWidget(statusPanels_[i], i == 0 ? 1 : 0);
     }
-    fillList();
 }
 
 TFormViewRegistros::~TFormViewRegistros() = default;
@@ -159,60 +155,43 @@ void TFormViewRegistros::ToolButtonAbrirClick() {
 }
 
 void TFormViewRegistros::openFile(const QString& path) {
-    const RecordsFileContent content = openRecordsFile(toStd(path), services_.messages.sink());
+    RecordsFileContent content = openRecordsFile(toStd(path), services_.messages.sink());
     if (!content.valid) return;
     panels_ = content.statusPanels;
     for (std::size_t i = 0; i < statusPanels_.size(); ++i) statusPanels_[i]->setText(toQ(panels_[i]));
     for (QAction* item : {Imprimir1, ConfigurarImpresora1, ToolButtonImprimir}) item->setEnabled(true);
     if (!content.records) return;
-    rows_ = *content.records;
-    ordering_.clearSortedColumn();
-    fillList();
-}
-
-void TFormViewRegistros::fillList() {
-    const char separator = screenDecimalSeparator();
-    ListViewRegistros->clearContents();
-    ListViewRegistros->setRowCount(static_cast<int>(rows_.size()));
-    for (std::size_t r = 0; r < rows_.size(); ++r)
-        for (int c = 0; c < 4; ++c)
-            ListViewRegistros->setItem(static_cast<int>(r), c,
-                                       new QTableWidgetItem(toQ(shownField(rows_[r], static_cast<RecordField>(c), separator))));
-    const auto captions = ordering_.captions();
-    QStringList headers;
-    for (const auto& caption : captions) headers << toQ(caption);
-    ListViewRegistros->setHorizontalHeaderLabels(headers);
-    ListViewRegistros->resizeColumnsToContents();
     detailShown_ = -1;
     ListViewDetalles->clear();
-    chart->showRecords(rows_);
+    model_->setRecords(std::move(*content.records));
+    ListViewRegistros->resizeColumnsToContents();
+    chart->showRecords(model_->records());
+}
+
+const RecordTable& TFormViewRegistros::records() const { return model_->records(); }
+
+int TFormViewRegistros::selectedRow() const {
+    const auto selected = ListViewRegistros->selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.front().row();
 }
 
 void TFormViewRegistros::ListViewRegistrosChange() {
-    const auto selected = ListViewRegistros->selectionModel()->selectedRows();
-    if (selected.isEmpty()) return;
-    const int row = selected.front().row();
-    if (row == detailShown_ || row < 0 || static_cast<std::size_t>(row) >= rows_.size()) return;
+    const int row = selectedRow();
+    if (row < 0 || row == detailShown_) return;
     detailShown_ = row;
     ListViewDetalles->clear();
-    for (const auto& line : recordDetailLines(rows_[static_cast<std::size_t>(row)], screenDecimalSeparator(), localCalendarNames()))
+    for (const auto& line : recordDetailLines(records().row(static_cast<std::size_t>(row)), screenDecimalSeparator(),
+                                              dateCalendarNames()))
         ListViewDetalles->addItem(toQ(line));
 }
 
 void TFormViewRegistros::ListViewRegistrosColumnClick(int column) {
     if (column < 0 || column > 3) return;
-    const auto selected = ListViewRegistros->selectionModel()->selectedRows();
-    const int previous = selected.isEmpty() ? -1 : selected.front().row();
-    const auto order = ordering_.sortBy(static_cast<RecordColumn>(column), rows_, spanishCollation());
-    const QSignalBlocker quiet(ListViewRegistros);
-    fillList();
-    // The selected record stays selected in its new place, scrolled into view.
-    for (std::size_t place = 0; place < order.size(); ++place)
-        if (static_cast<int>(order[place]) == previous) {
-            ListViewRegistros->selectRow(static_cast<int>(place));
-            ListViewRegistros->scrollToItem(ListViewRegistros->item(static_cast<int>(place), 0));
-            detailShown_ = -1;
-        }
+    model_->sortBy(static_cast<RecordColumn>(column), spanishCollation());
+    // The selected record stays selected on its new row and its detail stays shown; it is scrolled
+    // into view.
+    detailShown_ = selectedRow();
+    if (detailShown_ >= 0) ListViewRegistros->scrollTo(model_->index(detailShown_, 0));
 }
 
 QPrinter& TFormViewRegistros::printer() {
@@ -222,7 +201,7 @@ QPrinter& TFormViewRegistros::printer() {
 
 int TFormViewRegistros::printTo(QPrinter& target, std::optional<std::pair<int, int>> chosenPages) {
     target.setDocName(toQ(printJobTitle(variant_, panels_[0])));
-    return printRecords(target, ListViewRegistros->font(), rows_, panels_, screenDecimalSeparator(), chosenPages);
+    return printRecords(target, ListViewRegistros->font(), records(), panels_, screenDecimalSeparator(), chosenPages);
 }
 
 void TFormViewRegistros::Imprimir1Click() {
@@ -231,7 +210,7 @@ void TFormViewRegistros::Imprimir1Click() {
     const PrintMetrics metrics = printerMetrics(target, ListViewRegistros->font());
     QPrintDialog dialog(&target, this);
     dialog.setOptions(QAbstractPrintDialog::PrintPageRange);
-    dialog.setMinMax(1, printPageMaximum(rows_.size(), metrics.rowsPerPage));
+    dialog.setMinMax(1, printPageMaximum(records().size(), metrics.rowsPerPage));
     dialog.setFromTo(1, 1);
     if (dialog.exec() != QDialog::Accepted) return;
     std::optional<std::pair<int, int>> pages;

@@ -16,13 +16,14 @@ class QAction;
 class QLabel;
 class QListWidget;
 class QPrinter;
-class QTableWidget;
+class QTableView;
 class QTabWidget;
 
 namespace dorva::ui {
 
 class DocumentCommands;
 class RecordsChart;
+class RecordsTableModel;
 struct Services;
 
 // Spanish collation for the records' texts, whatever locales the system has generated.
@@ -46,30 +47,30 @@ public:
     // Prints the chosen pages (from 1; all when none) on `printer`; the number of pages printed.
     int printTo(QPrinter& printer, std::optional<std::pair<int, int>> chosenPages = std::nullopt);
 
-    const std::vector<RecordRow>& records() const { return rows_; }
+    // The records in list order.
+    const RecordTable& records() const;
     QString statusText(int panel) const;
 
     QTabWidget* tabs;
-    QTableWidget* ListViewRegistros;
+    QTableView* ListViewRegistros;
     QListWidget* ListViewDetalles;
     RecordsChart* chart;
     QAction *Abrir1, *Imprimir1, *ConfigurarImpresora1, *Salir1;
     QAction *ToolButtonAbrir, *ToolButtonImprimir, *ToolButtonSalir;
 
 private:
-    void fillList();
     void ListViewRegistrosChange();
+    int selectedRow() const;
     QPrinter& printer();
 
     const Variant& variant_;
     DocumentCommands& commands_;
     Services& services_;
-    std::vector<RecordRow> rows_;
-    RecordOrdering ordering_;
+    RecordsTableModel* model_;
     RecordsStatusPanels panels_;
     std::array<QLabel*, 4> statusPanels_{};
     std::unique_ptr<QPrinter> printer_;
-    int detailShown_ = -1;
+    int detailShown_ = -1;   // the row whose detail is shown
 };
 
 } // namespace dorva::ui

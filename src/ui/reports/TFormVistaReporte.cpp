@@ -7,6 +7,7 @@
 #include "ui/app/Services.h"
 #include "ui/document/DocumentCommands.h"
 #include "ui/document/DocumentSession.h"
+#include "ui/platform/DateLocale.h"
 #include "ui/platform/FileDialogService.h"
 #include "ui/platform/HelpTopics.h"
 #include "ui/platform/MessageService.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QSignalBlocker>
@@ -124,7 +124,7 @@ void TFormVistaReporte::MenuItemReporteGeneralClick() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     session_.workspace().checkTable(session_.variant().tableCodes.all);
     const QDateTime now = QDateTime::currentDateTime();
-    const QLocale locale;
+    const QLocale locale = dateLocale();
     general_ = buildGeneralReport(session_.document(),
                                   ReportHeader{session_.name, toStd(locale.toString(now.date(), QLocale::ShortFormat)),
                                                toStd(locale.toString(now.time(), QLocale::ShortFormat))});

@@ -1,5 +1,7 @@
 #include "core/records/RecordPrintLayout.h"
 
+#include "RecordTables.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,8 +74,8 @@ PrintRequest request(PageSpan pages, int rowsPerPage) {
 }
 
 TEST(RecordPrint, LaysOutTheTableColumnByColumn) {
-    const std::vector<RecordRow> records{splitRecordLine("1,14/03/2024,08:15,Apertura,0,12.5,1,2,35,36,255,40,7A,"),
-                                         splitRecordLine("22,13/03/2024,08:16,Cierre,1,0,0,0,60,61,62,255,11,")};
+    const RecordTable records = tableOf({"1,14/03/2024,08:15,Apertura,0,12.5,1,2,35,36,255,40,7A,",
+                                         "22,13/03/2024,08:16,Cierre,1,0,0,0,60,61,62,255,11,"});
     const auto pages = layoutRecordsPrint(records, request({0, 0}, 48), tenPerByte);
     ASSERT_EQ(pages.size(), 1u);
     const auto& page = pages[0];
@@ -102,8 +104,8 @@ TEST(RecordPrint, LaysOutTheTableColumnByColumn) {
 }
 
 TEST(RecordPrint, SplitsRecordsOverPagesAndNumbersThePagesOfTheJob) {
-    std::vector<RecordRow> records;
-    for (int n = 0; n < 5; ++n) records.push_back(splitRecordLine(std::to_string(n) + ",01/01/2024,00:00,x,7"));
+    RecordTable records;
+    for (int n = 0; n < 5; ++n) records.append(std::to_string(n) + ",01/01/2024,00:00,x,7");
     const auto pages = layoutRecordsPrint(records, request({1, 2}, 2), tenPerByte);
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[0].texts[1].text, "2");

@@ -30,7 +30,17 @@ TEST(RecordLine, SplitsWithTheFileQuirks) {
         {"", row({})},
         {",,", row({"", "", ""})},
     };
-    for (const auto& c : cases) EXPECT_EQ(splitRecordLine(c.line), c.expected) << c.line;
+    RecordTable table;
+    for (const auto& c : cases) {
+        EXPECT_EQ(splitRecordLine(c.line), c.expected) << c.line;
+        table.append(c.line);
+    }
+    // The list holds the same records, cut by the same rule.
+    ASSERT_EQ(table.size(), std::size(cases));
+    for (std::size_t place = 0; place < table.size(); ++place) {
+        EXPECT_EQ(table.row(place), cases[place].expected) << cases[place].line;
+        EXPECT_EQ(table.field(place, RecordField::Descripcion), cases[place].expected.field(RecordField::Descripcion));
+    }
 }
 
 TEST(RecordLine, ShowsOnlyTheCurrentsWithTheDecimalSeparator) {
@@ -54,11 +64,11 @@ TEST(RecordsFile, ReadsTheFixture) {
               (RecordsStatusPanels{kFixture, "Fecha : 14/03/2024", "Hora : 09:30:00", "Nro de Serie : 004711"}));
     ASSERT_TRUE(content.records);
     ASSERT_EQ(content.records->size(), 6u);
-    const auto& signal = (*content.records)[2];
+    const RecordRow signal = content.records->row(2);
     EXPECT_EQ(signal[RecordField::Nro], "10");
     EXPECT_EQ(signal[RecordField::Descripcion], "Señal DisparoExterno");
     EXPECT_EQ(signal[RecordField::CR], "0,");
-    EXPECT_EQ(content.records->back()[RecordField::Tipo], "7");
+    EXPECT_EQ(content.records->field(5, RecordField::Tipo), "7");
 }
 
 TEST(RecordsFile, ReportsMissingAndUnendedGroups) {
@@ -89,7 +99,7 @@ TEST(RecordsFile, ReportsMissingAndUnendedGroups) {
     };
     for (const auto& c : cases) {
         MessageLog log;
-        const auto content = readRecordsFile(c.lines, "/datos/r.csv", log.sink());
+        const auto content = readRecordsFile(joinLinesCrLf(c.lines), "/datos/r.csv", log.sink());
         EXPECT_EQ(content.valid, c.valid) << c.what;
         EXPECT_EQ(content.records.has_value(), c.records.has_value()) << c.what;
         if (content.records && c.records) {
@@ -100,18 +110,27 @@ TEST(RecordsFile, ReportsMissingAndUnendedGroups) {
 }
 
 TEST(RecordsFile, MissingInformationNamesGiveEmptyValues) {
-    const auto content = readRecordsFile({"[Informacion Sistema]", "Otra=1", ""}, "/r.csv", {});
+    const auto content = readRecordsFile("[Informacion Sistema]\r\nOtra=1\r\n\r\n", "/r.csv", {});
     EXPECT_EQ(content.statusPanels, (RecordsStatusPanels{"/r.csv", "Fecha : ", "Hora : ", "Nro de Serie : "}));
     EXPECT_EQ(initialRecordsStatusPanels(), (RecordsStatusPanels{"Archivo", "Fecha", "Hora", "Equipo : 123456"}));
 }
 
+// Every byte value, the line ends among them: each of the two lines breaks at its LF and at its
+// lone CR into three records.
 TEST(RecordsFile, ReadsAnyBytesWithoutFailing) {
     std::string bytes;
     for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
-    const Lines lines{"[Informacion Sistema]", "", std::string(kRecordsHeaderLine), bytes, bytes + ",,_,", ""};
-    const auto content = readRecordsFile(lines, "x", {});
+    const std::string text = "[Informacion Sistema]\r\n\r\n" + std::string(kRecordsHeaderLine) + "\r\n" + bytes +
+                             "\r\n" + bytes + ",,_,\r\n\r\n";
+    const auto content = readRecordsFile(text, "x", {});
     ASSERT_TRUE(content.records);
-    EXPECT_EQ(content.records->size(), 2u);
+    ASSERT_EQ(content.records->size(), 6u);
+    std::string tail;   // after the CR, without the underscore
+    for (int b = 14; b < 256; ++b)
+        if (b != '_') tail += static_cast<char>(b);
+    EXPECT_EQ(content.records->line(1), "\x0b\x0c");
+    EXPECT_EQ(content.records->line(2), tail);
+    EXPECT_EQ(content.records->line(5), tail + ",,,");
 }
 
 TEST(RecordsFile, AnUnreadableFileIsReportedAndNotValid) {
