@@ -1,36 +1,14 @@
 #include "core/records/RecordDetail.h"
 
 #include "core/logic/fields/DecimalText.h"
+#include "core/records/RecordTime.h"
 
 #include <chrono>
-#include <optional>
 
 namespace dorva {
 namespace {
 
 constexpr int kNotAvailable = 255;
-
-std::optional<int> digitsAt(std::string_view text, std::size_t from, std::size_t count) {
-    if (text.size() < from + count) return std::nullopt;
-    int value = 0;
-    for (const char c : text.substr(from, count)) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
-// Day in characters 1-2, month in 4-5, year in 7-10.
-std::optional<std::chrono::year_month_day> recordDate(std::string_view text) {
-    const auto day = digitsAt(text, 0, 2);
-    const auto month = digitsAt(text, 3, 2);
-    const auto year = digitsAt(text, 6, 4);
-    if (!day || !month || !year) return std::nullopt;
-    const std::chrono::year_month_day date{std::chrono::year{*year}, std::chrono::month{static_cast<unsigned>(*month)},
-                                           std::chrono::day{static_cast<unsigned>(*day)}};
-    if (!date.ok()) return std::nullopt;
-    return date;
-}
 
 bool notAvailable(std::string_view time) { return parseInteger(trimBlanks(time)) == kNotAvailable; }
 

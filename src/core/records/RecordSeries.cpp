@@ -1,7 +1,10 @@
 #include "core/records/RecordSeries.h"
 
 #include "core/logic/fields/DecimalText.h"
+#include "core/records/RecordTime.h"
 #include "core/text/Lines.h"
+
+#include <algorithm>
 
 namespace dorva {
 namespace {
@@ -14,15 +17,21 @@ constexpr std::array<RecordField, 3> kCurrents{RecordField::Ir, RecordField::Is,
 constexpr std::array<RecordField, 3> kTimes{RecordField::Tr, RecordField::Ts, RecordField::Tt};
 
 std::optional<double> current(const RecordRow& row, RecordField field) {
-    const auto value = parseDecimal(trimBlanks(row[field]), '.');
+    const auto value = parseDecimal(trimBlanks(row.field(field)), '.');
     if (!value || *value < 0) return std::nullopt;
     return *value;
 }
 
 std::optional<double> time(const RecordRow& row, RecordField field) {
-    const auto value = parseInteger(trimBlanks(row[field]));
+    const auto value = parseInteger(trimBlanks(row.field(field)));
     if (!value || *value < 0 || *value == kTimeNotAvailable) return std::nullopt;
     return static_cast<double>(*value);
+}
+
+void sortByMoment(PhaseSeries& series) {
+    for (auto& phase : series)
+        std::stable_sort(phase.begin(), phase.end(),
+                         [](const ChartPoint& a, const ChartPoint& b) { return a.moment < b.moment; });
 }
 
 } // namespace
@@ -31,17 +40,30 @@ RecordCharts recordCharts(std::span<const RecordRow> rows) {
     RecordCharts charts;
     for (std::size_t place = 0; place < rows.size(); ++place) {
         const RecordRow& row = rows[place];
-        const auto kind = parseInteger(trimBlanks(row[RecordField::Tipo]));
+        const auto kind = parseInteger(trimBlanks(row.field(RecordField::Tipo)));
         if (!kind || (*kind != kOpening && *kind != kClosing)) continue;
-        OperationSeries& series = *kind == kOpening ? charts.opening : charts.closing;
-        const auto number = parseInteger(trimBlanks(row[RecordField::Nro]));
-        const double x = number ? static_cast<double>(*number) : static_cast<double>(place + 1);
-        for (std::size_t phase = 0; phase < 3; ++phase) {
-            if (const auto value = current(row, kCurrents[phase])) series.currents[phase].push_back({x, *value});
-            else ++charts.skipped;
-            if (const auto value = time(row, kTimes[phase])) series.times[phase].push_back({x, *value});
-            else ++charts.skipped;
+        const auto moment = recordMoment(row);
+        if (!moment) {
+            ++charts.undated;
+            continue;
         }
+        OperationSeries& series = *kind == kOpening ? charts.opening : charts.closing;
+        const auto nro = parseInteger(trimBlanks(row.field(RecordField::Nro)));
+        const long long number = nro ? *nro : static_cast<long long>(place + 1);
+        for (std::size_t phase = 0; phase < 3; ++phase) {
+            if (const auto value = current(row, kCurrents[phase]))
+                series.currents[phase].push_back({*moment, number, *value});
+            else
+                ++charts.skipped;
+            if (const auto value = time(row, kTimes[phase]))
+                series.times[phase].push_back({*moment, number, *value});
+            else
+                ++charts.skipped;
+        }
+    }
+    for (OperationSeries* series : {&charts.opening, &charts.closing}) {
+        sortByMoment(series->currents);
+        sortByMoment(series->times);
     }
     return charts;
 }
