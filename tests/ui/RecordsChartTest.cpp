@@ -105,16 +105,18 @@ TEST_F(RecordsCharts, ZoomAndResetChangeTheTimeShown) {
     EXPECT_EQ(range(plot), whole);
 }
 
-// The pointer on a point shows its phase, value, record number and moment.
+// The pointer on a point shows its phase, value, record number and moment; away from the points,
+// nothing.
 TEST_F(RecordsCharts, APointShowsItsValueRecordAndMoment) {
     RecordsPlot& plot = openingCurrents();
-    const QPointF first = plot.phaseSeries(1)->at(0);
-    QTest::mouseMove(plot.viewport(), place(plot, first));
-    QTRY_COMPARE(plot.toolTip(),
-                 QString("Fase S: %1 A\nRegistro 4\n29/02/2024 10:20:30").arg(QLocale().toString(10.5)));
-    const QPointF last = plot.phaseSeries(1)->at(1);
-    QTest::mouseMove(plot.viewport(), place(plot, last) + QPoint(-1, 0));
-    QTRY_VERIFY(plot.toolTip().contains("Registro 1\n14/03/2024 08:15:02"));
+    const QPoint first = place(plot, plot.phaseSeries(1)->at(0));
+    const QPoint last = place(plot, plot.phaseSeries(1)->at(1));
+    QTest::mouseMove(plot.viewport(), first + QPoint(2, -1));
+    EXPECT_EQ(plot.toolTip(), QString("Fase S: %1 A\nRegistro 4\n29/02/2024 10:20:30").arg(QLocale().toString(10.5)));
+    QTest::mouseMove(plot.viewport(), (first + last) / 2 + QPoint(0, 30));
+    EXPECT_EQ(plot.toolTip(), QString());
+    QTest::mouseMove(plot.viewport(), last + QPoint(-1, 0));
+    EXPECT_TRUE(plot.toolTip().endsWith("Registro 1\n14/03/2024 08:15:02")) << plot.toolTip().toStdString();
 }
 
 TEST_F(RecordsCharts, ExportToPngAndPdf) {

@@ -65,8 +65,6 @@ RecordsPlot::RecordsPlot(const QString& title, const QString& unit, QWidget* par
         plot->addSeries(line);
         line->attachAxis(time_);
         line->attachAxis(value_);
-        connect(line, &QLineSeries::hovered, this,
-                [this, phase](const QPointF& at, bool entered) { hovered(phase, at, entered); });
         lines_[phase] = line;
     }
     setChart(plot);
@@ -112,24 +110,31 @@ void RecordsPlot::setSeries(const PhaseSeries& series) {
     value_->applyNiceNumbers();
 }
 
-QString RecordsPlot::pointText(std::size_t phase, double at) const {
-    const auto& times = times_.at(phase);
-    if (times.empty()) return {};
-    const auto after = std::lower_bound(times.begin(), times.end(), at);
-    auto nearest = after == times.end() ? after - 1 : after;
-    if (after != times.begin() && after != times.end() && at - *(after - 1) < *after - at) nearest = after - 1;
-    const ChartPoint& point = points_[phase][static_cast<std::size_t>(nearest - times.begin())];
+QString RecordsPlot::pointText(QPoint at) const {
+    // Within a few pixels of the pointer, the nearest of the points of the moments around it.
+    constexpr double kReach = 8;
+    const double time = chart()->mapToValue(chart()->mapFromScene(mapToScene(at))).x();
+    std::optional<std::pair<std::size_t, std::size_t>> nearest;
+    double best = kReach * kReach;
+    for (std::size_t phase = 0; phase < times_.size(); ++phase) {
+        const auto& times = times_[phase];
+        const auto after = static_cast<std::size_t>(std::lower_bound(times.begin(), times.end(), time) - times.begin());
+        for (std::size_t i = after > 0 ? after - 1 : 0; i < std::min(after + 1, times.size()); ++i) {
+            const QPointF shown =
+                mapFromScene(chart()->mapToScene(chart()->mapToPosition(lines_[phase]->at(static_cast<qsizetype>(i)))));
+            const QPointF off = shown - QPointF(at);
+            const double distance = off.x() * off.x() + off.y() * off.y();
+            if (distance <= best) {
+                best = distance;
+                nearest = std::pair{phase, i};
+            }
+        }
+    }
+    if (!nearest) return {};
+    const ChartPoint& point = points_[nearest->first][nearest->second];
     return QStringLiteral("%1: %2 %3\nRegistro %4\n%5")
-        .arg(kPhases[phase], number(point.value), unit_, QString::number(point.number),
+        .arg(kPhases[nearest->first], number(point.value), unit_, QString::number(point.number),
              localMoment(point.moment).toString(kMomentFormat));
-}
-
-void RecordsPlot::hovered(std::size_t phase, const QPointF& at, bool entered) {
-    setToolTip(entered ? pointText(phase, at.x()) : QString());
-    if (entered)
-        QToolTip::showText(QCursor::pos(), toolTip(), this);
-    else
-        QToolTip::hideText();
 }
 
 void RecordsPlot::wheelEvent(QWheelEvent* event) {
@@ -161,6 +166,13 @@ void RecordsPlot::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     QChartView::mouseMoveEvent(event);
+    const QString text = pointText(event->position().toPoint());
+    if (text == toolTip()) return;
+    setToolTip(text);
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(event->globalPosition().toPoint(), text, this);
 }
 
 void RecordsPlot::mouseReleaseEvent(QMouseEvent* event) {

@@ -24,8 +24,9 @@ public:
     RecordsPlot(const QString& title, const QString& unit, QWidget* parent = nullptr);
 
     void setSeries(const PhaseSeries& series);
-    // The text the point nearest in time to `at` (milliseconds since 1970) of a phase shows.
-    QString pointText(std::size_t phase, double at) const;
+    // The tooltip of the point under `at` (in the view): phase, value, record number and moment;
+    // empty when no point is near.
+    QString pointText(QPoint at) const;
 
     QDateTimeAxis* timeAxis() const { return time_; }
     QValueAxis* valueAxis() const { return value_; }
@@ -40,8 +41,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void hovered(std::size_t phase, const QPointF& at, bool entered);
-
     QString title_;
     QString unit_;
     QDateTimeAxis* time_;
