@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <limits>
 
 namespace dorva::ui {
 namespace {
@@ -23,14 +24,39 @@ constexpr double kWheelStep = 1.25;
 constexpr qint64 kHour = 3600 * 1000;
 const char* kMomentFormat = "dd/MM/yyyy HH:mm:ss";
 
+constexpr long long kDay = 86400;
+
+long long dayOf(long long moment) { return moment >= 0 ? moment / kDay : -((-moment + kDay - 1) / kDay); }
+
 // The unit's clock reading as this computer's local time.
 QDateTime localMoment(long long moment) {
-    constexpr long long kDay = 86400;
     constexpr qint64 kJulianDayOf1970 = 2440588;
-    const long long days = moment >= 0 ? moment / kDay : -((-moment + kDay - 1) / kDay);
-    return QDateTime(QDate::fromJulianDay(kJulianDayOf1970 + days),
-                     QTime::fromMSecsSinceStartOfDay(static_cast<int>((moment - days * kDay) * 1000)));
+    const long long day = dayOf(moment);
+    return QDateTime(QDate::fromJulianDay(kJulianDayOf1970 + day),
+                     QTime::fromMSecsSinceStartOfDay(static_cast<int>((moment - day * kDay) * 1000)));
 }
+
+// Clock readings in time order as the axis's milliseconds. Converting each through the local time
+// zone costs microseconds; the zone's offset is looked up once a day instead, and every reading is
+// converted only on a day when the offset changes.
+class LocalClock {
+public:
+    double msecs(long long moment) {
+        const long long day = dayOf(moment);
+        if (day != day_) {
+            day_ = day;
+            const int start = localMoment(day * kDay).offsetFromUtc();
+            const int end = localMoment(day * kDay + kDay - 1).offsetFromUtc();
+            steadyOffset_ = start == end ? std::optional(start) : std::nullopt;
+        }
+        if (steadyOffset_) return static_cast<double>(moment - *steadyOffset_) * 1000;
+        return static_cast<double>(localMoment(moment).toMSecsSinceEpoch());
+    }
+
+private:
+    long long day_ = std::numeric_limits<long long>::min();
+    std::optional<int> steadyOffset_;
+};
 
 QString number(double value) {
     QString text = QString::number(value, 'g', 8);
@@ -80,14 +106,9 @@ void RecordsPlot::setSeries(const PhaseSeries& series) {
         times_[phase].reserve(series[phase].size());
         QList<QPointF> plotted;
         plotted.reserve(static_cast<qsizetype>(series[phase].size()));
-        // Records come in time order, many at the same moment: each moment is converted once.
-        long long converted = 0;
-        double x = 0;
+        LocalClock clock;
         for (const ChartPoint& point : series[phase]) {
-            if (plotted.isEmpty() || point.moment != converted) {
-                converted = point.moment;
-                x = static_cast<double>(localMoment(point.moment).toMSecsSinceEpoch());
-            }
+            const double x = clock.msecs(point.moment);
             times_[phase].push_back(x);
             plotted.append(QPointF(x, point.value));
             top = std::max(top, point.value);
