@@ -86,7 +86,6 @@ RecordsPlot::RecordsPlot(const QString& title, const QString& unit, QWidget* par
     for (std::size_t phase = 0; phase < lines_.size(); ++phase) {
         auto* line = new QLineSeries;
         line->setName(kPhases[phase]);
-        line->setPen(QPen(kColours[phase], 2));
         line->setUseOpenGL(false);
         plot->addSeries(line);
         line->attachAxis(time_);
@@ -116,7 +115,12 @@ void RecordsPlot::setSeries(const PhaseSeries& series) {
             last = any ? std::max(last, static_cast<qint64>(x)) : static_cast<qint64>(x);
             any = true;
         }
-        lines_[phase]->setPointsVisible(plotted.size() <= static_cast<qsizetype>(kMostMarkedPoints));
+        // Many points: thin lines the painter draws without building their outline.
+        const bool few = plotted.size() <= static_cast<qsizetype>(kMostMarkedPoints);
+        QPen pen(kColours[phase], few ? 2 : 1);
+        pen.setCosmetic(!few);
+        lines_[phase]->setPen(pen);
+        lines_[phase]->setPointsVisible(few);
         lines_[phase]->replace(plotted);
     }
     chart()->zoomReset();
