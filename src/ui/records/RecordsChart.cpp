@@ -84,6 +84,9 @@ void RecordsChart::ButtonExportarPngClick() {
 }
 
 bool RecordsChart::renderPlots(QPrinter& printer) {
+    // The plots' views draw through pixmaps: at a printer's resolution they would take seconds and
+    // megabytes for nothing the screen did not show.
+    printer.setResolution(150);
     QPainter painter(&printer);
     if (!painter.isActive()) return false;
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
