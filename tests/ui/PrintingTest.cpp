@@ -66,6 +66,16 @@ protected:
         program.files.answers.push_back(FileChoice{QStringLiteral(DORVA_FIXTURES "/records/registros.csv"), 1});
         viewer().Abrir1->trigger();
     }
+    // Starts a print, saves it from the preview as the PDF `name` and gives the PDF's text; empty
+    // when no preview came.
+    QString printedText(const std::function<void()>& start, const QString& name) {
+        const QString pdf = program.path(name);
+        program.files.answers.push_back(FileChoice{pdf, 1});
+        InPreview step{savePdf};
+        whenPreviewed(step);
+        start();
+        return step.seen ? pdfText(pdf) : QString();
+    }
     // A path under a plain file, which no one can write.
     QString unwritable(const QString& name) {
         QFile blocker(program.path("bloqueo"));
@@ -133,13 +143,7 @@ TEST_F(Printing, ARecordsDetailPrintsAsShown) {
     viewer().ListViewRegistros->selectRow(0);
     ASSERT_GT(viewer().ListViewDetalles->count(), 8);
     EXPECT_TRUE(viewer().ButtonImprimirDetalle->isEnabled());
-    const QString pdf = program.path("detalle.pdf");
-    program.files.answers.push_back(FileChoice{pdf, 1});
-    InPreview step{savePdf};
-    whenPreviewed(step);
-    viewer().ButtonImprimirDetalle->click();
-    ASSERT_TRUE(step.seen);
-    const QString text = pdfText(pdf);
+    const QString text = printedText([this] { viewer().ButtonImprimirDetalle->click(); }, "detalle.pdf");
     EXPECT_TRUE(text.contains("Detalle del Registro QX4100 Nro de Serie : 004711")) << text.toStdString();
     EXPECT_TRUE(text.contains("Registro 1"));
     EXPECT_TRUE(text.contains("Contacto :40ms"));
@@ -150,13 +154,8 @@ TEST_F(Printing, ARecordsDetailPrintsAsShown) {
 TEST_F(Printing, ReportsPrintThroughThePreview) {
     program.newDocument();
     program.main().actions().reporte->trigger();
-    const QString errors = program.path("errores.pdf");
-    program.files.answers.push_back(FileChoice{errors, 1});
-    InPreview step{savePdf};
-    whenPreviewed(step);
-    report().MenuItemImprimir->trigger();
-    ASSERT_TRUE(step.seen);
-    const QString text = pdfText(errors);
+    const auto print = [this] { report().MenuItemImprimir->trigger(); };
+    const QString text = printedText(print, "errores.pdf");
     EXPECT_TRUE(text.contains("Reporte de Errores")) << text.toStdString();
     EXPECT_TRUE(text.contains("Usuario5"));
 
@@ -164,14 +163,8 @@ TEST_F(Printing, ReportsPrintThroughThePreview) {
     program.openErrorFreeFile("limpia.qx2");
     program.files.answers.push_back(FileChoice{program.path("limpia.rtf"), 1});
     program.main().actions().general->trigger();
-    const QString general = program.path("general.pdf");
-    program.files.answers.push_back(FileChoice{general, 1});
-    InPreview again{savePdf};
-    whenPreviewed(again);
-    report().MenuItemImprimir->trigger();
-    EXPECT_TRUE(again.seen);
     // (The PDF's font joins "fi" into one glyph.)
-    const QString generalText = pdfText(general);
+    const QString generalText = printedText(print, "general.pdf");
     EXPECT_TRUE(generalText.startsWith("Reporte de la con")) << generalText.toStdString();
     EXPECT_TRUE(generalText.contains("Usuario 5 Estado Clave : válida")) << "the last page too";
     EXPECT_EQ(program.messages.shown.size(), 1u) << "the question about the new document only";
