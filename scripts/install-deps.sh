@@ -3,7 +3,7 @@
 # Runs as root, or through sudo.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
-          libgtest-dev googletest libbenchmark-dev xvfb xauth fonts-dejavu-core ccache
+          qt6-charts-dev libqt6opengl6-dev libgtest-dev googletest libbenchmark-dev xvfb xauth fonts-dejavu-core ccache
           qt6-translations-l10n poppler-utils desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do

@@ -54,4 +54,12 @@ std::optional<std::chrono::milliseconds> recordTimeOfDay(std::string_view hora) 
            std::chrono::milliseconds{millis};
 }
 
+std::optional<long long> recordMoment(std::string_view fecha, std::string_view hora) {
+    const auto date = recordDate(fecha);
+    const auto time = recordTimeOfDay(hora);
+    if (!date || !time) return std::nullopt;
+    const auto days = std::chrono::sys_days{*date}.time_since_epoch().count();
+    return static_cast<long long>(days) * 86400 + std::chrono::duration_cast<std::chrono::seconds>(*time).count();
+}
+
 } // namespace dorva

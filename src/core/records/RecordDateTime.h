@@ -16,4 +16,8 @@ std::optional<std::chrono::year_month_day> recordDate(std::string_view fecha);
 // digits of fraction), blanks around allowed; nothing for any other text or a time beyond the day.
 std::optional<std::chrono::milliseconds> recordTimeOfDay(std::string_view hora);
 
+// The record's date and time as whole seconds from 1970-01-01 00:00:00 of the unit's own clock (no
+// time zone); nothing when either does not read.
+std::optional<long long> recordMoment(std::string_view fecha, std::string_view hora);
+
 } // namespace dorva

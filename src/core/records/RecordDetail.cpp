@@ -3,6 +3,8 @@
 #include "core/logic/fields/DecimalText.h"
 #include "core/records/RecordDateTime.h"
 
+#include <chrono>
+
 namespace dorva {
 namespace {
 

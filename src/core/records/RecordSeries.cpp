@@ -1,7 +1,10 @@
 #include "core/records/RecordSeries.h"
 
 #include "core/logic/fields/DecimalText.h"
+#include "core/records/RecordDateTime.h"
 #include "core/text/Lines.h"
+
+#include <algorithm>
 
 namespace dorva {
 namespace {
@@ -29,6 +32,12 @@ std::optional<double> time(const RecordFields& fields, RecordField field) {
     return static_cast<double>(*value);
 }
 
+void sortByMoment(PhaseSeries& series) {
+    for (auto& phase : series)
+        std::stable_sort(phase.begin(), phase.end(),
+                         [](const ChartPoint& a, const ChartPoint& b) { return a.moment < b.moment; });
+}
+
 } // namespace
 
 RecordCharts recordCharts(const RecordTable& records) {
@@ -37,15 +46,28 @@ RecordCharts recordCharts(const RecordTable& records) {
         const RecordFields row = recordFields(records.line(place));
         const auto kind = parseInteger(trimBlanks(fieldOf(row, RecordField::Tipo)));
         if (!kind || (*kind != kOpening && *kind != kClosing)) continue;
-        OperationSeries& series = *kind == kOpening ? charts.opening : charts.closing;
-        const auto number = parseInteger(trimBlanks(fieldOf(row, RecordField::Nro)));
-        const double x = number ? static_cast<double>(*number) : static_cast<double>(place + 1);
-        for (std::size_t phase = 0; phase < 3; ++phase) {
-            if (const auto value = current(row, kCurrents[phase])) series.currents[phase].push_back({x, *value});
-            else ++charts.skipped;
-            if (const auto value = time(row, kTimes[phase])) series.times[phase].push_back({x, *value});
-            else ++charts.skipped;
+        const auto moment = recordMoment(fieldOf(row, RecordField::Fecha), fieldOf(row, RecordField::Hora));
+        if (!moment) {
+            ++charts.undated;
+            continue;
         }
+        OperationSeries& series = *kind == kOpening ? charts.opening : charts.closing;
+        const auto nro = parseInteger(trimBlanks(fieldOf(row, RecordField::Nro)));
+        const long long number = nro ? *nro : static_cast<long long>(place + 1);
+        for (std::size_t phase = 0; phase < 3; ++phase) {
+            if (const auto value = current(row, kCurrents[phase]))
+                series.currents[phase].push_back({*moment, number, *value});
+            else
+                ++charts.skipped;
+            if (const auto value = time(row, kTimes[phase]))
+                series.times[phase].push_back({*moment, number, *value});
+            else
+                ++charts.skipped;
+        }
+    }
+    for (OperationSeries* series : {&charts.opening, &charts.closing}) {
+        sortByMoment(series->currents);
+        sortByMoment(series->times);
     }
     return charts;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What the records charts plot: for the opening and for the closing records, the three phase
-// currents and the three phase operating times against the record number. Failed measurements
-// (a negative current, a time of 255, a value that is no number) are left out and counted.
+// currents and the three phase operating times against the record's date and time. Failed
+// measurements (a negative current, a time of 255, a value that is no number) are left out and
+// counted, and so are the records whose date or time cannot be read.
 
 #include "core/records/RecordTable.h"
 
@@ -11,23 +12,25 @@
 namespace dorva {
 
 struct ChartPoint {
-    double x = 0;       // the record number, or its place in the list when Nro is no number
+    long long moment = 0; // the record's date and time, as recordMoment gives it
+    long long number = 0; // the record number, or its place in the list (from 1) when Nro is no number
     double value = 0;
     bool operator==(const ChartPoint&) const = default;
 };
 
-// One per phase R, S, T.
+// One per phase R, S, T, each in time order (records of the same moment in list order).
 using PhaseSeries = std::array<std::vector<ChartPoint>, 3>;
 
 struct OperationSeries {
-    PhaseSeries currents;   // amperes
-    PhaseSeries times;      // milliseconds
+    PhaseSeries currents; // amperes
+    PhaseSeries times;    // milliseconds
 };
 
 struct RecordCharts {
     OperationSeries opening;
     OperationSeries closing;
-    int skipped = 0;        // failed measurements left out
+    int skipped = 0; // failed measurements left out
+    int undated = 0; // openings and closings left out for their date or time
 };
 
 // The records in list order.

@@ -80,7 +80,8 @@ void takeScreenshots(TMainForm& main, const QString& folder) {
     takeRecordScreenshot(main, folder);
 }
 
-// The communication dialog and, given a records file, the records viewer on it.
+// The communication dialog and, given a records file, the records viewer on it: its list, its charts
+// and the print preview of the list.
 void takeWindowScreenshots(const ProgramDialogs& dialogs, const QString& folder, const QString& records) {
     dialogs.comunicacion->show();
     QApplication::processEvents();
@@ -96,6 +97,15 @@ void takeWindowScreenshots(const ProgramDialogs& dialogs, const QString& folder,
     dialogs.viewRegistros->tabs->setCurrentIndex(1);
     QApplication::processEvents();
     dialogs.viewRegistros->grab().save(QDir(folder).filePath("registros-graficos.png"));
+    QTimer::singleShot(300, [folder] {
+        if (QWidget* preview = QApplication::activeModalWidget()) {
+            preview->resize(1000, 760);
+            QApplication::processEvents();
+            preview->grab().save(QDir(folder).filePath("registros-vista-previa.png"));
+            static_cast<QDialog*>(preview)->reject();
+        }
+    });
+    dialogs.viewRegistros->Imprimir1Click();
 }
 
 } // namespace

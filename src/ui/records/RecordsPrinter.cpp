@@ -24,7 +24,6 @@ PrintMetrics printerMetrics(QPrinter& printer, const QFont& font) {
 int printRecords(QPrinter& printer, const QFont& font, const RecordTable& records,
                  const RecordsStatusPanels& panels, char decimalSeparator,
                  std::optional<std::pair<int, int>> chosenPages) {
-    printer.setPageOrientation(QPageLayout::Portrait);
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
     PrintRequest request;
     request.metrics = printerMetrics(printer, font);
@@ -58,6 +57,30 @@ int printRecords(QPrinter& printer, const QFont& font, const RecordTable& record
         drawBand(painter, printed.footer);
     }
     return static_cast<int>(pages.size());
+}
+
+bool printRecordDetail(QPrinter& printer, const QFont& font, const QString& title, const QStringList& lines) {
+    QPainter painter(&printer);
+    if (!painter.isActive()) return false;
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const int lineHeight = printerMetrics(printer, font).lineHeight;
+    QFont titleFont(font);
+    titleFont.setBold(true);
+    titleFont.setItalic(true);
+    titleFont.setPointSizeF(font.pointSizeF() * 1.4);
+    painter.setFont(titleFont);
+    painter.drawText(QRect(0, lineHeight / 2, page.width(), 2 * lineHeight), Qt::AlignHCenter | Qt::AlignTop, title);
+    painter.setFont(font);
+    int y = 3 * lineHeight;
+    for (const QString& line : lines) {
+        if (y + lineHeight > page.height()) {
+            printer.newPage();
+            y = lineHeight;
+        }
+        painter.drawText(QRect(200, y, page.width() - 200, lineHeight), Qt::AlignLeft | Qt::AlignTop, line);
+        y += lineHeight;
+    }
+    return true;
 }
 
 } // namespace dorva::ui

@@ -1,9 +1,11 @@
 #pragma once
-// Draws the records list on a printer (or a PDF) page by page as the core lays it out.
+// Draws the records list on a printer (or a PDF) page by page as the core lays it out, and one
+// record's detail.
 
 #include "core/records/RecordPrintLayout.h"
 
 #include <QFont>
+#include <QStringList>
 
 #include <optional>
 #include <utility>
@@ -19,5 +21,9 @@ PrintMetrics printerMetrics(QPrinter& printer, const QFont& font);
 int printRecords(QPrinter& printer, const QFont& font, const RecordTable& records,
                  const RecordsStatusPanels& panels, char decimalSeparator,
                  std::optional<std::pair<int, int>> chosenPages = std::nullopt);
+
+// One record's detail lines under a title, in the detail list's font; false when the printer would
+// not start.
+bool printRecordDetail(QPrinter& printer, const QFont& font, const QString& title, const QStringList& lines);
 
 } // namespace dorva::ui

@@ -9,6 +9,7 @@
 #include "ui/platform/HelpTopics.h"
 #include "ui/platform/MenuItems.h"
 #include "ui/platform/MessageService.h"
+#include "ui/platform/PrintService.h"
 #include "ui/platform/QtText.h"
 #include "ui/platform/ScreenDecimal.h"
 #include "ui/records/RecordsChart.h"
@@ -23,9 +24,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QPageSetupDialog>
-#include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -52,7 +53,9 @@ TextComparison spanishCollation() {
 
 TFormViewRegistros::TFormViewRegistros(const Variant& variant, DocumentCommands& commands, Services& services,
                                        QWidget* parent)
-    : QMainWindow(parent, Qt::Window), variant_(variant), commands_(commands), services_(services), panels_(initialRecordsStatusPanels()) {
+    : QMainWindow(parent, Qt::Window), variant_(variant), commands_(commands), services_(services),
+      printing_(std::make_unique<PrintService>(services.messages, services.files)),
+      panels_(initialRecordsStatusPanels()) {
     setObjectName("TFormViewRegistros");
     setWindowTitle("Registros");
     setHelpTopic(this, 15100);
@@ -106,14 +109,25 @@ TFormViewRegistros::TFormViewRegistros(const Variant& variant, DocumentCommands&
     ListViewDetalles = new QListWidget;
     ListViewDetalles->setObjectName("ListViewDetalles");
     ListViewDetalles->setFont(fixed);
-    (new QVBoxLayout(detail))->addWidget(ListViewDetalles);
+    ButtonImprimirDetalle = new QPushButton(QStringLiteral("Imprimir detalle..."));
+    ButtonImprimirDetalle->setObjectName("ButtonImprimirDetalle");
+    ButtonImprimirDetalle->setEnabled(false);
+    auto* detailLayout = new QVBoxLayout(detail);
+    detailLayout->addWidget(ListViewDetalles);
+    detailLayout->addWidget(ButtonImprimirDetalle);
+    // Printable while the detail shows a record.
+    const auto detailShown = [this] { ButtonImprimirDetalle->setEnabled(ListViewDetalles->count() > 0); };
+    connect(ListViewDetalles->model(), &QAbstractItemModel::rowsInserted, this, detailShown);
+    connect(ListViewDetalles->model(), &QAbstractItemModel::rowsRemoved, this, detailShown);
+    connect(ListViewDetalles->model(), &QAbstractItemModel::modelReset, this, detailShown);
+    connect(ButtonImprimirDetalle, &QPushButton::clicked, this, &TFormViewRegistros::ButtonImprimirDetalleClick);
 
     auto* split = new QSplitter;
     split->addWidget(ListViewRegistros);
     split->addWidget(detail);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 1);
-    chart = new RecordsChart;
+    chart = new RecordsChart(services_.messages, services_.files);
     tabs = new QTabWidget;
     tabs->setObjectName("PageControlRegistros");
     tabs->addTab(split, "Lista");
@@ -194,33 +208,31 @@ void TFormViewRegistros::ListViewRegistrosColumnClick(int column) {
     if (detailShown_ >= 0) ListViewRegistros->scrollTo(model_->index(detailShown_, 0));
 }
 
-QPrinter& TFormViewRegistros::printer() {
-    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *printer_;
-}
-
 int TFormViewRegistros::printTo(QPrinter& target, std::optional<std::pair<int, int>> chosenPages) {
     target.setDocName(toQ(printJobTitle(variant_, panels_[0])));
     return printRecords(target, ListViewRegistros->font(), records(), panels_, screenDecimalSeparator(), chosenPages);
 }
 
 void TFormViewRegistros::Imprimir1Click() {
-    QPrinter& target = printer();
-    target.setPageOrientation(QPageLayout::Portrait);
-    const PrintMetrics metrics = printerMetrics(target, ListViewRegistros->font());
-    QPrintDialog dialog(&target, this);
-    dialog.setOptions(QAbstractPrintDialog::PrintPageRange);
-    dialog.setMinMax(1, printPageMaximum(records().size(), metrics.rowsPerPage));
-    dialog.setFromTo(1, 1);
-    if (dialog.exec() != QDialog::Accepted) return;
-    std::optional<std::pair<int, int>> pages;
-    if (target.printRange() == QPrinter::PageRange) pages = std::pair{target.fromPage(), target.toPage()};
-    printTo(target, pages);
+    printing_->preview(this, PrintJob{toQ(printJobTitle(variant_, panels_[0])), QPageLayout::Portrait,
+                                      [this](QPrinter& target) {
+                                          std::optional<std::pair<int, int>> pages;
+                                          if (target.printRange() == QPrinter::PageRange)
+                                              pages = std::pair{target.fromPage(), target.toPage()};
+                                          return printTo(target, pages) > 0;
+                                      }});
 }
 
-void TFormViewRegistros::ConfigurarImpresora1Click() {
-    QPageSetupDialog dialog(&printer(), this);
-    dialog.exec();
+void TFormViewRegistros::ButtonImprimirDetalleClick() {
+    QStringList lines;
+    for (int i = 0; i < ListViewDetalles->count(); ++i) lines << ListViewDetalles->item(i)->text();
+    const QString title = QStringLiteral("Detalle del Registro  QX4100 ") + toQ(panels_[3]);
+    printing_->preview(this, PrintJob{toQ(printJobTitle(variant_, panels_[0])), QPageLayout::Portrait,
+                                      [this, title, lines](QPrinter& target) {
+                                          return printRecordDetail(target, ListViewDetalles->font(), title, lines);
+                                      }});
 }
+
+void TFormViewRegistros::ConfigurarImpresora1Click() { printing_->pageSetup(this); }
 
 } // namespace dorva::ui

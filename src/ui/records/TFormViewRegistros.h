@@ -16,12 +16,14 @@ class QAction;
 class QLabel;
 class QListWidget;
 class QPrinter;
+class QPushButton;
 class QTableView;
 class QTabWidget;
 
 namespace dorva::ui {
 
 class DocumentCommands;
+class PrintService;
 class RecordsChart;
 class RecordsTableModel;
 struct Services;
@@ -42,7 +44,10 @@ public:
     // Reads the file as "&Abrir" does once it is chosen.
     void openFile(const QString& path);
     void ListViewRegistrosColumnClick(int column);
+    // Both prints go through the preview, where the user prints or saves a PDF.
     void Imprimir1Click();
+    // The record's detail as the panel shows it.
+    void ButtonImprimirDetalleClick();
     void ConfigurarImpresora1Click();
     // Prints the chosen pages (from 1; all when none) on `printer`; the number of pages printed.
     int printTo(QPrinter& printer, std::optional<std::pair<int, int>> chosenPages = std::nullopt);
@@ -54,6 +59,7 @@ public:
     QTabWidget* tabs;
     QTableView* ListViewRegistros;
     QListWidget* ListViewDetalles;
+    QPushButton* ButtonImprimirDetalle;
     RecordsChart* chart;
     QAction *Abrir1, *Imprimir1, *ConfigurarImpresora1, *Salir1;
     QAction *ToolButtonAbrir, *ToolButtonImprimir, *ToolButtonSalir;
@@ -61,16 +67,15 @@ public:
 private:
     void ListViewRegistrosChange();
     int selectedRow() const;
-    QPrinter& printer();
 
     const Variant& variant_;
     DocumentCommands& commands_;
     Services& services_;
+    std::unique_ptr<PrintService> printing_;
     RecordsTableModel* model_;
     RecordsStatusPanels panels_;
     std::array<QLabel*, 4> statusPanels_{};
-    std::unique_ptr<QPrinter> printer_;
-    int detailShown_ = -1;   // the row whose detail is shown
+    int detailShown_ = -1; // the row whose detail is shown
 };
 
 } // namespace dorva::ui

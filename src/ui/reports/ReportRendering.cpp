@@ -2,10 +2,15 @@
 
 #include "ui/platform/QtText.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QPrinter>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <memory>
 
 namespace dorva::ui {
 namespace {
@@ -46,6 +51,30 @@ void renderReport(const ReportDocument& report, QTextDocument& document) {
         cursor.setBlockFormat(blockFormat(paragraph));
         for (const ReportRun& run : paragraph.runs) cursor.insertText(toQ(run.text), charFormat(run.style));
     }
+}
+
+bool printReport(const QTextDocument& document, QPrinter& printer) {
+    QPainter painter(&printer);
+    if (!painter.isActive()) return false;
+    // Laid out as on screen, then scaled to the printer's resolution and cut into pages.
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const double scale = printer.resolution() / 96.0;
+    const QSizeF pageSize(page.width() / scale, page.height() / scale);
+    const std::unique_ptr<QTextDocument> copy(document.clone());
+    copy->setPageSize(pageSize);
+    painter.scale(scale, scale);
+    for (int p = 0; p < copy->pageCount(); ++p) {
+        if (p > 0) printer.newPage();
+        painter.save();
+        painter.translate(0, -p * pageSize.height());
+        const QRectF shown(0, p * pageSize.height(), pageSize.width(), pageSize.height());
+        painter.setClipRect(shown);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = shown;
+        copy->documentLayout()->draw(&painter, context);
+        painter.restore();
+    }
+    return true;
 }
 
 } // namespace dorva::ui

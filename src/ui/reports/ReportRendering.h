@@ -4,10 +4,14 @@
 
 #include "core/reports/ReportDocument.h"
 
+class QPrinter;
 class QTextDocument;
 
 namespace dorva::ui {
 
 void renderReport(const ReportDocument& report, QTextDocument& document);
+
+// The shown report on the printer, page after page; false when the printer would not start.
+bool printReport(const QTextDocument& document, QPrinter& printer);
 
 } // namespace dorva::ui

@@ -11,12 +11,14 @@
 #include "ui/platform/FileDialogService.h"
 #include "ui/platform/HelpTopics.h"
 #include "ui/platform/MessageService.h"
+#include "ui/platform/PrintService.h"
 #include "ui/platform/QtText.h"
 #include "ui/reports/ReportRendering.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QSignalBlocker>
@@ -32,9 +34,12 @@ Message cannotWrite(const std::string& path, const std::string& error) {
 
 } // namespace
 
+TFormVistaReporte::~TFormVistaReporte() = default;
+
 TFormVistaReporte::TFormVistaReporte(DocumentSession& session, DocumentCommands& commands, Services& services,
                                      QWidget* parent)
-    : QMainWindow(parent, Qt::Window), session_(session), commands_(commands), services_(services) {
+    : QMainWindow(parent, Qt::Window), session_(session), commands_(commands), services_(services),
+      printing_(std::make_unique<PrintService>(services.messages, services.files)) {
     setObjectName("TFormVistaReporte");
     setHelpTopic(this, 16000);
     resize(800, 600);
@@ -49,12 +54,16 @@ TFormVistaReporte::TFormVistaReporte(DocumentSession& session, DocumentCommands&
     archivo->setObjectName("MenuItemArchivo");
     MenuItemGuardar = archivo->addAction("Guardar");
     MenuItemGuardar->setObjectName("MenuItemGuardar");
+    MenuItemImprimir = archivo->addAction("Imprimir...");
+    MenuItemImprimir->setObjectName("MenuItemImprimir");
+    MenuItemImprimir->setShortcut(QKeySequence::Print);
     MenuItemExportarPdf = archivo->addAction("Exportar PDF");
     MenuItemExportarPdf->setObjectName("MenuItemExportarPdf");
     MenuItemCerrar = archivo->addAction("Cerrar");
     MenuItemCerrar->setObjectName("MenuItemCerrar");
     MenuItemCerrar->setShortcut(QKeySequence("F4"));
     connect(MenuItemGuardar, &QAction::triggered, this, &TFormVistaReporte::MenuItemGuardarClick);
+    connect(MenuItemImprimir, &QAction::triggered, this, &TFormVistaReporte::MenuItemImprimirClick);
     connect(MenuItemExportarPdf, &QAction::triggered, this, &TFormVistaReporte::MenuItemExportarPdfClick);
     connect(MenuItemCerrar, &QAction::triggered, this, &QWidget::hide);
     connect(RichEditReporte, &QTextEdit::selectionChanged, this, &TFormVistaReporte::RichEditReporteSelectionChange);
@@ -155,14 +164,15 @@ void TFormVistaReporte::MenuItemExportarPdfClick() {
                                           .proposedName = {},
                                           .confirmOverwrite = true,
                                           .confirmCreate = true});
-    if (!path) return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(toQ(*path));
-    printer.setDocName(windowTitle());
-    RichEditReporte->document()->print(&printer);
-    if (!QFileInfo(toQ(*path)).size()) services_.messages.show(cannotWrite(*path, {}));
+    if (path) printing_->printToPdf(printJob(), toQ(*path));
 }
+
+PrintJob TFormVistaReporte::printJob() {
+    return PrintJob{windowTitle(), QPageLayout::Portrait,
+                    [this](QPrinter& printer) { return printReport(*RichEditReporte->document(), printer); }};
+}
+
+void TFormVistaReporte::MenuItemImprimirClick() { printing_->preview(this, printJob()); }
 
 void TFormVistaReporte::RichEditReporteSelectionChange() {
     RichEditReporte->setToolTip({});
