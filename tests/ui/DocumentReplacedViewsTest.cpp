@@ -29,6 +29,15 @@
 namespace dorva::ui::test {
 namespace {
 
+// Ticks or clears one slot of a board list in the resources dialog, opened by "Definir...", and accepts.
+void setBoard(ProgramFixture& program, const char* list, int slot, Qt::CheckState state) {
+    ProgramFixture::whenModal([list, slot, state](QDialog* resources) {
+        resources->findChild<QListWidget*>(list)->item(slot)->setCheckState(state);
+        resources->findChild<QPushButton*>("ButtonAceptar")->click();
+    });
+    program.main().actions().definir->trigger();
+}
+
 class Replaced : public ::testing::TestWithParam<const Variant*> {
 protected:
     // Writes a configuration of this program, prepared by `prepare`, and opens it through "Abrir".
@@ -186,11 +195,7 @@ TEST_P(Replaced, TimingContactsShowTheirCheckedStateAndInput) {
     EXPECT_EQ(program.main().findChild<QLabel*>("StaticTextContactoCierre")->text(), "IdA02 ");
 
     // Fitting the board makes both contacts usable; Deshacer takes the board away again.
-    ProgramFixture::whenModal([](QDialog* resources) {
-        resources->findChild<QListWidget*>("CheckListBoxKNT")->item(0)->setCheckState(Qt::Checked);
-        resources->findChild<QPushButton*>("ButtonAceptar")->click();
-    });
-    program.main().actions().definir->trigger();
+    setBoard(program, "CheckListBoxKNT", 0, Qt::Checked);
     EXPECT_EQ(iconOf(opening), StateIcons::icon(0).cacheKey());
     EXPECT_EQ(iconOf(closing), StateIcons::icon(0).cacheKey());
     program.main().actions().deshacer->trigger();
@@ -242,11 +247,7 @@ TEST(WearBoardPick, RemovingThePickedBoardForgetsThePick) {
     WearBoard program;
     program.newDocument(knpIn({1, 2}));
     ASSERT_EQ(program.accept("B"), "B");
-    ProgramFixture::whenModal([](QDialog* resources) {
-        resources->findChild<QListWidget*>("CheckListBoxKNP")->item(1)->setCheckState(Qt::Unchecked);
-        resources->findChild<QPushButton*>("ButtonAceptar")->click();
-    });
-    program.main().actions().definir->trigger();
+    setBoard(program, "CheckListBoxKNP", 1, Qt::Unchecked);
     ASSERT_FALSE(program.doc().boards.fitted(BoardKind::Knp23, 1));
 
     QStringList entries;
@@ -254,11 +255,7 @@ TEST(WearBoardPick, RemovingThePickedBoardForgetsThePick) {
     EXPECT_EQ(entries, (QStringList{"", "C"}));
     // A pick whose board stays fitted stays with it.
     ASSERT_EQ(program.accept("C"), "C");
-    ProgramFixture::whenModal([](QDialog* resources) {
-        resources->findChild<QListWidget*>("CheckListBoxKNP")->item(0)->setCheckState(Qt::Checked);
-        resources->findChild<QPushButton*>("ButtonAceptar")->click();
-    });
-    program.main().actions().definir->trigger();
+    setBoard(program, "CheckListBoxKNP", 0, Qt::Checked);
     ASSERT_TRUE(program.doc().boards.fitted(BoardKind::Knp23, 0));
     EXPECT_EQ(program.accept(nullptr), "C");
 }
