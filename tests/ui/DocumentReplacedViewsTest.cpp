@@ -224,9 +224,9 @@ struct WearBoard : ProgramFixture {
     }
 };
 
-FittedBoards knpIn(std::initializer_list<int> slots) {
+FittedBoards knpIn(std::initializer_list<int> positions) {
     FittedBoards boards;
-    for (int slot : slots) boards.set(BoardKind::Knp23, slot, true);
+    for (int slot : positions) boards.set(BoardKind::Knp23, slot, true);
     return boards;
 }
 
