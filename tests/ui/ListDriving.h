@@ -13,7 +13,7 @@
 
 namespace dorva::ui::test {
 
-inline QAbstractItemView* openList(TMyComboBox* box) {
+inline QAbstractItemView* openList(QComboBox* box) {
     box->setFocus();
     box->showPopup();
     return box->view();
@@ -29,7 +29,7 @@ inline void hoverEntry(TMyComboBox* box, int row) {
 }
 
 // Opens the list, walks the highlight down to `entry` and presses Enter on it.
-inline void choose(TMyComboBox* box, const QString& entry) {
+inline void choose(QComboBox* box, const QString& entry) {
     QAbstractItemView* view = openList(box);
     const int row = box->findText(entry);
     EXPECT_GE(row, 0) << entry.toStdString();

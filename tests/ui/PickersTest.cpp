@@ -167,13 +167,17 @@ struct OpeningCase {
 TEST(Pickers, MaskGivenTextAndFocusOnOpening) {
     const OpeningCase cases[] = {
         {"mask 3", Picker::Digital, 3, "IdSA02 ", {-1, 2, -1, -1}, {true, true, false, false}, "ComboBoxEntradasKNP"},
+        // An empty working text selects the empty entry of every enabled list, so the focus ends on
+        // the last of them.
         {"mask 15, nothing given",
          Picker::Digital,
          15,
          "",
-         {-1, -1, -1, -1},
+         {0, 0, 0, 0},
          {true, true, true, true},
-         "ComboBoxEntradasKNT"},
+         "ComboBoxEntradasRemotas"},
+        {"mask 3, nothing given", Picker::Digital, 3, "", {0, 0, -1, -1}, {true, true, false, false},
+         "ComboBoxEntradasKNP"},
         {"mask 12, remote given",
          Picker::Digital,
          12,
@@ -183,8 +187,10 @@ TEST(Pickers, MaskGivenTextAndFocusOnOpening) {
          "ComboBoxEntradasRemotas"},
         {"analog mask 2", Picker::Analog, 2, "IaI2", {-1, 2}, {false, true}, "ComboBoxEntradasKNCI"},
         {"analog remote given", Picker::Analog, 3, "InC01", {1, -1}, {true, true}, "ComboBoxEntradasRemotas"},
-        {"analog nothing given", Picker::Analog, 3, "", {-1, -1}, {true, true}, "ComboBoxEntradasKNCI"},
+        {"analog nothing given", Picker::Analog, 3, "", {0, 0}, {true, true}, "ComboBoxEntradasKNCI"},
+        {"analog mask 2, nothing given", Picker::Analog, 2, "", {-1, 0}, {false, true}, "ComboBoxEntradasKNCI"},
         {"command", Picker::Command, 1, "InB01 ", {1}, {true}, "ComboBoxMandos"},
+        {"command, nothing given", Picker::Command, 1, "", {0}, {true}, "ComboBoxMandos"},
     };
     for (const OpeningCase& c : cases) {
         PickerProgram program;
@@ -260,7 +266,7 @@ TEST(Pickers, HighlightedEntriesAreDescribed) {
             openList(box);
             hoverEntry(box, box->findText(c.entry));
             status = dialog->findChild<QStatusBar*>("StatusBar1")->currentMessage();
-            EXPECT_EQ(box->currentIndex(), -1) << "nothing chosen yet";
+            EXPECT_EQ(box->currentIndex(), 0) << "the empty entry stays chosen while the highlight moves";
             box->hidePopup();
             dialog->reject();
         });

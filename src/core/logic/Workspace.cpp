@@ -17,6 +17,8 @@ void Workspace::releaseAllocations() {
 void Workspace::resetToDefaults() {
     document_.resetToDefaults();
     releaseAllocations();
+    // The defaults type no remote input, so no picker may still offer those of the previous document.
+    pickLists_.rebuildRemote(document_);
 }
 
 void Workspace::rebuildBoards() {

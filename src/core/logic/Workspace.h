@@ -26,7 +26,8 @@ public:
     const PickLists& pickLists() const { return pickLists_; }
     const BoardTablesShown& tablesShown() const { return tablesShown_; }
 
-    // Document reset, every owner's function blocks released, every element place freed.
+    // Document reset, every owner's function blocks released, every element place freed, the remote
+    // pick lists left with their empty entry.
     void resetToDefaults();
     // Rows and lists from the fitted boards, then the coil check and the check of every table.
     void rebuildBoards();

@@ -50,14 +50,14 @@ FileMenuExtras::FileMenuExtras(MainActions& actions, DocumentCommands& commands,
     comparar_->setObjectName("MenuItemCompararConArchivo");
     comparar_->setStatusTip("Muestra las diferencias entre la configuración abierta y un archivo");
     menu->insertAction(after(menu, actions.cerrar), comparar_);
-    connect(comparar_, &QAction::triggered, this, &FileMenuExtras::compareWithFile);
+    actions.onCommand(comparar_, this, [this] { compareWithFile(); });
 
     recentSeparator_ = menu->insertSeparator(actions.salir);
     for (std::size_t i = 0; i < kRecentFileCount; ++i) {
         auto* item = new QAction(this);
         item->setObjectName(QString("MenuItemReciente%1").arg(i + 1));
         menu->insertAction(recentSeparator_, item);
-        connect(item, &QAction::triggered, this, [this, i] { openRecent(i); });
+        actions.onCommand(item, this, [this, i] { openRecent(i); });
         recent_.push_back(item);
     }
     connect(menu, &QMenu::aboutToShow, this, [this] { comparar_->setEnabled(session_.isOpen()); });

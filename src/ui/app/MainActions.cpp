@@ -1,5 +1,6 @@
 #include "ui/app/MainActions.h"
 
+#include "ui/editing/RuledField.h"
 #include "ui/platform/HelpTopics.h"
 #include "ui/platform/MenuItems.h"
 
@@ -128,5 +129,13 @@ void MainActions::copyEnabledToToolbar() {
     toolReporteGeneral->setEnabled(reports);
     toolReporteErrores->setEnabled(reports);
 }
+
+void MainActions::onCommand(QAction* item, QObject* receiver, std::function<void()> command) {
+    connect(item, &QAction::triggered, receiver, [command = std::move(command)] {
+        if (takeTypedValue()) command();
+    });
+}
+
+bool MainActions::takeTypedValue() { return RuledField::commitFocused(); }
 
 } // namespace dorva::ui

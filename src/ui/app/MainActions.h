@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QAction;
 class QMainWindow;
 class QMenu;
@@ -19,6 +21,13 @@ public:
 
     // Each toolbar button takes the enabled state of its menu item.
     void copyEnabledToToolbar();
+
+    // Binds `command` to a menu item, and so to its toolbar button. Every command of the main window
+    // acts through here: the field being typed in is ruled first, as when the focus leaves it.
+    void onCommand(QAction* item, QObject* receiver, std::function<void()> command);
+    // Rules the field being typed in, if there is one; false when the rule refused (its message
+    // shown, the focus back in the field), and then the command must not go ahead.
+    static bool takeTypedValue();
 
     QMenu *archivo, *edicion, *ver, *recursos, *conexion, *reportes, *ayuda;
     QAction *nuevo, *abrir, *guardar, *guardarComo, *cerrar, *propiedades, *salir;

@@ -56,4 +56,6 @@ QIcon StateIcons::icon(int state) {
     return icons[static_cast<std::size_t>(state)];
 }
 
+int StateIcons::stateOf(const std::string& text) { return text == "0" ? 0 : text == "1" ? 1 : 2; }
+
 } // namespace dorva::ui

@@ -7,6 +7,7 @@
 #include "ui/app/ProgramDialogs.h"
 #include "ui/app/ReadOnlyChoices.h"
 #include "ui/app/ReportListView.h"
+#include "ui/app/StateIcons.h"
 #include "ui/document/DocumentSession.h"
 #include "ui/editing/ClickLabel.h"
 #include "ui/editing/TFormEditorEcuaciones.h"
@@ -154,6 +155,7 @@ void SupervisionPage::addManoeuvre(QWidget* page, int sideNumber) {
     auto* button = new QToolButton(contactGroup);
     button->setObjectName(sideNumber == 0 ? "ToolButtonMedTA" : "ToolButtonMedTC");
     button->setText("Entrada:");
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     auto* contact = new ClickLabel("StaticTextContacto" + side, contactGroup);
     contact->setMinimumWidth(120);
     contactRow->addWidget(button);
@@ -174,10 +176,12 @@ void SupervisionPage::addManoeuvre(QWidget* page, int sideNumber) {
          {static_cast<QWidget*>(startEdge), static_cast<QWidget*>(carriage), static_cast<QWidget*>(contactGroup)})
         page->layout()->addWidget(w);
     static_cast<QBoxLayout*>(page->layout())->addStretch(1);
-    onReload([this, manoeuvre, startEdge, carriage, contact, contactEdge] {
+    onReload([this, manoeuvre, startEdge, carriage, button, contact, contactEdge] {
         const ManoeuvreOptions& m = doc().*manoeuvre;
         showChoice(startEdge, m.startEdge);
         showChoice(carriage, m.carriageCheck);
+        // The checker's verdict on the contact's input is the button's state image.
+        button->setIcon(StateIcons::icon(StateIcons::stateOf(m.contactState)));
         contact->setText(toQ(m.contactText));
         showChoice(contactEdge, m.contactEdge);
     });

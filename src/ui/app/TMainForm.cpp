@@ -19,7 +19,6 @@
 #include "ui/editing/BoardTablesEditing.h"
 #include "ui/editing/RemoteIoEditing.h"
 #include "ui/editing/TDlgEdicionAlias.h"
-#include "ui/editing/RuledField.h"
 #include "ui/editing/TFormRecursos.h"
 #include "ui/platform/HelpTopics.h"
 #include "ui/platform/HelpWindow.h"
@@ -104,8 +103,10 @@ void TMainForm::connectWindows() {
     MainActions& a = *actions_;
     CommLink* link = dialogs_.link;
     dialogs_.parametrosSerie->onCommunicationEnabled = [this](bool on) { actions_->comunicacion->setEnabled(on); };
-    connect(a.configurar, &QAction::triggered, dialogs_.parametrosSerie, &TFormParametrosSerie::showSettings);
-    connect(a.comunicacion, &QAction::triggered, dialogs_.comunicacion, &QDialog::exec);
+    TFormParametrosSerie* settings = dialogs_.parametrosSerie;
+    a.onCommand(a.configurar, settings, [settings] { settings->showSettings(); });
+    TFormDialogoComunicacion* communication = dialogs_.comunicacion;
+    a.onCommand(a.comunicacion, communication, [communication] { communication->exec(); });
     connect(link, &CommLink::statusChanged, panels_[1], &QLabel::setText);
     connect(link, &CommLink::progressChanged, this, [this](bool shown, int value, int maximum) {
         if (!shown) {
@@ -118,12 +119,13 @@ void TMainForm::connectWindows() {
         progress_->setValue(value);
         progress_->show();
     });
-    connect(a.registros, &QAction::triggered, dialogs_.viewRegistros, &TFormViewRegistros::showViewer);
+    TFormViewRegistros* records = dialogs_.viewRegistros;
+    a.onCommand(a.registros, records, [records] { records->showViewer(); });
     TFormVistaReporte* report = dialogs_.reporte;
     session_.onErrorReport = [report](const ErrorReport& errors) { report->errorReportBuilt(errors); };
-    connect(a.reporte, &QAction::triggered, report, &TFormVistaReporte::MenuItemReporteClick);
-    connect(a.general, &QAction::triggered, report, &TFormVistaReporte::MenuItemReporteGeneralClick);
-    connect(a.errores, &QAction::triggered, report, &TFormVistaReporte::MenuItemReporteErroresClick);
+    a.onCommand(a.reporte, report, [report] { report->MenuItemReporteClick(); });
+    a.onCommand(a.general, report, [report] { report->MenuItemReporteGeneralClick(); });
+    a.onCommand(a.errores, report, [report] { report->MenuItemReporteErroresClick(); });
 }
 
 bool TMainForm::linkConnected() const { return dialogs_.link && dialogs_.link->connected(); }
@@ -191,39 +193,29 @@ void TMainForm::buildStatusBar() {
 
 void TMainForm::connectCommands() {
     MainActions& a = *actions_;
-    connect(a.nuevo, &QAction::triggered, this, [this] { commands_.newDocument(); });
-    connect(a.abrir, &QAction::triggered, this, [this] { commands_.open(); });
-    connect(a.guardar, &QAction::triggered, this, [this] {
-        if (commitFocusedField()) commands_.save();
-    });
-    connect(a.guardarComo, &QAction::triggered, this, [this] {
-        if (commitFocusedField()) commands_.saveAs();
-    });
-    connect(a.cerrar, &QAction::triggered, this, [this] {
-        if (commitFocusedField()) commands_.close();
-    });
-    connect(a.propiedades, &QAction::triggered, this, [this] { commands_.showProperties(); });
+    a.onCommand(a.nuevo, this, [this] { commands_.newDocument(); });
+    a.onCommand(a.abrir, this, [this] { commands_.open(); });
+    a.onCommand(a.guardar, this, [this] { commands_.save(); });
+    a.onCommand(a.guardarComo, this, [this] { commands_.saveAs(); });
+    a.onCommand(a.cerrar, this, [this] { commands_.close(); });
+    a.onCommand(a.propiedades, this, [this] { commands_.showProperties(); });
+    // Closing the window rules the field itself (closeEvent), whatever closes it.
     connect(a.salir, &QAction::triggered, this, &QWidget::close);
     QUndoStack& history = session_.history();
-    connect(a.deshacer, &QAction::triggered, &history, [this, &history] {
-        if (commitFocusedField()) history.undo();
-    });
-    connect(a.rehacer, &QAction::triggered, &history, [this, &history] {
-        if (commitFocusedField()) history.redo();
-    });
+    a.onCommand(a.deshacer, &history, [&history] { history.undo(); });
+    a.onCommand(a.rehacer, &history, [&history] { history.redo(); });
     connect(&history, &QUndoStack::canUndoChanged, a.deshacer, &QAction::setEnabled);
     connect(&history, &QUndoStack::canRedoChanged, a.rehacer, &QAction::setEnabled);
     a.deshacer->setEnabled(false);
     a.rehacer->setEnabled(false);
     connect(&session_, &DocumentSession::changed, this, &TMainForm::showChanges);
-    connect(a.opciones, &QAction::triggered, this, [this] { commands_.programOptions(); });
-    connect(a.definir, &QAction::triggered, this, &TMainForm::MenuItemDefinirClick);
-    connect(a.contenido, &QAction::triggered, this, &TMainForm::Contents1Click);
-    connect(a.web, &QAction::triggered, this, [] { openMakerAddress(); });
-    connect(a.acercaDe, &QAction::triggered, this, &TMainForm::About1Click);
+    connect(&session_, &DocumentSession::reset, this, &TMainForm::documentChanged);
+    a.onCommand(a.opciones, this, [this] { commands_.programOptions(); });
+    a.onCommand(a.definir, this, [this] { MenuItemDefinirClick(); });
+    a.onCommand(a.contenido, this, [this] { Contents1Click(); });
+    a.onCommand(a.web, this, [] { openMakerAddress(); });
+    a.onCommand(a.acercaDe, this, [this] { About1Click(); });
 }
-
-bool TMainForm::commitFocusedField() { return RuledField::commitFocused(); }
 
 void TMainForm::setMenuEnabled(QMenu* menu, bool enabled) {
     // A disabled menu's shortcuts must not run its items either.
@@ -341,7 +333,7 @@ void TMainForm::Contents1Click() { services_.help.showContents(); }
 void TMainForm::About1Click() { dialogs_.acercaDe->exec(); }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    if (commitFocusedField() && commands_.mayEnd())
+    if (MainActions::takeTypedValue() && commands_.mayEnd())
         event->accept();
     else
         event->ignore();

@@ -48,9 +48,6 @@ public:
     ConfigTree& tree() { return *tree_; }
     QStackedWidget& notebook() { return *notebook_; }
     QString panelText(int panel) const;
-    // Runs the rule of the field that has the focus; every document command calls it first and
-    // stops when the rule refuses.
-    bool commitFocusedField();
 
     // The title and the toolbar follow the document and the menus.
     void periodicRefresh();
@@ -73,7 +70,8 @@ private:
     void beginReading(int lineCount) override;
     void readingStep() override;
     void endReading() override;
-    void documentChanged() override;
+    // The document's content changed as a whole: every page shows it again.
+    void documentChanged();
     // Pages show the rows and values an edit changed; a change of boards shows everything afresh.
     void showChanges(const DocumentChanges& changes);
 

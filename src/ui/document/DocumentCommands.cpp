@@ -38,7 +38,6 @@ void DocumentCommands::newDocument() {
     if (session_.isOpen() && !close()) return;
     session_.name = kNewDocumentName;
     session_.kind = DocumentKind::Configuration;
-    session_.clearHistory();
     session_.workspace().resetToDefaults();
     ConfigDocument& doc = session_.document();
     if (const auto location = dialogs_.location->ask()) doc.location = *location;
@@ -47,7 +46,7 @@ void DocumentCommands::newDocument() {
     session_.workspace().rebuildBoards();
     view_.showDocumentLook(true);
     view_.setPropertiesEnabled(false);
-    view_.documentChanged();
+    session_.startAfresh();
 }
 
 FileRequest DocumentCommands::openRequest() const {
@@ -74,7 +73,6 @@ void DocumentCommands::openPath(const std::string& path, DocumentKind kind) {
         show(notOpenedMessage(file, path));
         return;
     }
-    session_.clearHistory();
     view_.beginReading(static_cast<int>(file.lines.size()));
     session_.workspace().resetToDefaults();
     view_.setPropertiesEnabled(false);
@@ -90,7 +88,7 @@ void DocumentCommands::openPath(const std::string& path, DocumentKind kind) {
     view_.showDocumentLook(true);
     view_.setPropertiesEnabled(hasInformation);
     view_.endReading();
-    view_.documentChanged();
+    session_.startAfresh();
     if (!messages.empty()) services_.messages.showReadingMessages(messages);
     if (fileUsed_) fileUsed_(path);
 }
@@ -179,8 +177,8 @@ bool DocumentCommands::close() {
     }
     if (answer == MessageAnswer::Cancel || !saveDone_) return false;
     session_.name.clear();
-    session_.clearHistory();
     view_.showDocumentLook(false);
+    session_.startAfresh();
     return true;
 }
 

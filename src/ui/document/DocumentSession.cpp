@@ -21,6 +21,11 @@ bool DocumentSession::isModified() const {
     return loadText(name).value_or(TextLines{}) != writeConfiguration(document(), false);
 }
 
+void DocumentSession::startAfresh() {
+    history_.clear();
+    emit reset();
+}
+
 void DocumentSession::apply(const DocumentEdit& edit) {
     AppliedEdit applied = applyNow(edit);
     // A change that changes nothing is no step, and pushing one would drop what Rehacer could redo.

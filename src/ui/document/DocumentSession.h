@@ -39,8 +39,9 @@ public:
     // makes no step. `changed` tells what moved, on the step and on its undo and redo.
     void apply(const DocumentEdit& edit);
     QUndoStack& history() { return history_; }
-    // New, Open and Close start the history afresh.
-    void clearHistory() { history_.clear(); }
+    // New, Open and Close end here, once the document is what it will be: the history starts afresh
+    // and `reset` tells every view to show the document anew.
+    void startAfresh();
 
     // The error report of the latest check; it sets the workspace's error-free flag.
     const ErrorReport& errorReport() const { return errorReport_; }
@@ -52,6 +53,8 @@ public:
 
 signals:
     void changed(const dorva::DocumentChanges& changes);
+    // The document was replaced or closed as a whole (New, Open, Close).
+    void reset();
 
 private:
     friend class EditStep;

@@ -13,8 +13,6 @@ public:
     virtual void beginReading(int lineCount) = 0;
     virtual void readingStep() = 0;
     virtual void endReading() = 0;
-    // The document's content changed as a whole: every page shows it again.
-    virtual void documentChanged() = 0;
     // Whether the serial link to a unit is connected.
     virtual bool linkConnected() const = 0;
 };

@@ -42,6 +42,12 @@ BoardTablesEditing::BoardTablesEditing(QWidget* window, DocumentSession& session
         {"ListViewEntradasAnalogicas", &BoardTablesEditing::ListViewEntradasAnalogicasClick},
         {"ListViewSalidasAnalogicas", &BoardTablesEditing::ListViewSalidasAnalogicasClick},
     };
+    if (wearBoard_) {
+        connect(&session, &DocumentSession::reset, wearBoard_, &TFormSeleccIdentKNP::forget);
+        connect(&session, &DocumentSession::changed, wearBoard_, [this](const DocumentChanges& changes) {
+            if (changes.boards) wearBoard_->boardsChanged(session_.workspace().pickLists().wearBoardSlots);
+        });
+    }
     for (const auto& [name, edit] : editors)
         if (auto* view = window->findChild<ReportListView*>(name))
             view->setRowEditor([this, edit](int position) { (this->*edit)(position); });

@@ -93,8 +93,8 @@ std::optional<std::string> PickListPanel::runPicker(const std::string& text, int
         const bool offeredNow = (mask & (1 << n)) != 0;
         offered.box->setEnabled(offeredNow);
         offered.label->setEnabled(offeredNow);
-        // An empty working text shows no entry, though every list begins with an empty one.
-        offered.box->setCurrentIndex(offeredNow && !choice_.isEmpty() ? offered.box->findText(choice_) : -1);
+        // Every list begins with an empty entry, which an empty working text selects.
+        offered.box->setCurrentIndex(offeredNow ? offered.box->findText(choice_) : -1);
     }
     box(firstFocus_)->setFocus();
     for (const Offered& offered : lists_)

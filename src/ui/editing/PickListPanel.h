@@ -61,9 +61,10 @@ public:
     void setChoice(const QString& text) { choice_ = text; }
 
     // A picker opening on `text` (trimmed) with the lists of `mask`: those are enabled and show the
-    // entry equal to the text, the others are disabled and show none; then the first list takes the
-    // focus and after it each list that shows an entry. Returns the working text on Aceptar, nothing
-    // when the picker was left by Escape or the close box.
+    // entry equal to the text (an empty text: the empty entry each list begins with), the others are
+    // disabled and show none; then the first list takes the focus and after it each list that shows
+    // an entry. Returns the working text on Aceptar, nothing when the picker was left by Escape or
+    // the close box.
     std::optional<std::string> runPicker(const std::string& text, int mask);
 
 protected:

@@ -7,6 +7,7 @@
 #include "ui/app/ProgramDialogs.h"
 #include "ui/app/RemoteIoPage.h"
 #include "ui/app/ReportListView.h"
+#include "ui/app/StateIcons.h"
 #include "ui/document/DocumentSession.h"
 #include "ui/editing/TDlgEdicionAlias.h"
 #include "ui/editing/TFormDialogTipoVariableRemota.h"
@@ -27,8 +28,6 @@ namespace {
 constexpr int kLocalDigitalInputs = 7;
 // Inputs of the KNC-25 board only.
 constexpr int kKncInputs = 2;
-
-int stateIcon(const std::string& state) { return state == "0" ? 0 : state == "1" ? 1 : 2; }
 
 const char* descriptionTitle(RemoteKind kind) {
     switch (kind) {
@@ -62,10 +61,13 @@ RemoteIoEditing::RemoteIoEditing(QWidget* window, DocumentSession& session, cons
             [this] { rebuildDescriptionView(); });
     connect(outputs_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { rebuildAssociationView(); });
-    connect(&session_, &DocumentSession::changed, this, [this] {
+    // An edit, its undo and redo change the rows shown; New, Open and Close replace the document.
+    const auto rebuildBoth = [this] {
         rebuildDescriptionView();
         rebuildAssociationView();
-    });
+    };
+    connect(&session_, &DocumentSession::changed, this, rebuildBoth);
+    connect(&session_, &DocumentSession::reset, this, rebuildBoth);
 }
 
 void RemoteIoEditing::applyAndCheck(const ValueRef& value, const std::optional<std::string>& text, int check) {
@@ -95,7 +97,7 @@ void RemoteIoEditing::rebuildDescriptionView() {
         title += QStringLiteral(" grupo ") + QChar('A' + group);
         int variable = 0;
         for (const RemoteEntry& entry : doc.remoteInputAliases(*kind, group))
-            rows.add(remoteInputVariableKey(group, variable++), {entry.value}).icon = stateIcon(entry.state);
+            rows.add(remoteInputVariableKey(group, variable++), {entry.value}).icon = StateIcons::stateOf(entry.state);
     }
     if (descriptionTitle_) descriptionTitle_->setText(title);
     descriptions_->reload();
@@ -117,7 +119,7 @@ void RemoteIoEditing::rebuildAssociationView() {
         for (const RemoteEntry& entry : doc.remoteOutputAssociations(*kind, group)) {
             const std::string text = *kind == RemoteKind::Analog ? decodeInputCode(doc.variant(), entry.value, quiet)
                                                                  : decodeEquation(doc.variant(), entry.value, quiet);
-            rows.add(remoteOutputVariableKey(group, variable++), {text}).icon = stateIcon(entry.state);
+            rows.add(remoteOutputVariableKey(group, variable++), {text}).icon = StateIcons::stateOf(entry.state);
         }
     }
     if (associationTitle_) associationTitle_->setText(title);

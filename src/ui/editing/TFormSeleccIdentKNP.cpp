@@ -10,6 +10,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace dorva::ui {
 
 TFormSeleccIdentKNP::TFormSeleccIdentKNP(QWidget* parent) : QDialog(parent), slots_(new QComboBox) {
@@ -28,6 +30,17 @@ TFormSeleccIdentKNP::TFormSeleccIdentKNP(QWidget* parent) : QDialog(parent), slo
     connect(slots_, &QComboBox::activated, this,
             [this](int index) { picked_ = toStd(slots_->itemText(index)); });
     makeFixedDialog(this);
+}
+
+void TFormSeleccIdentKNP::forget() {
+    shown_.clear();
+    slots_->clear();
+    picked_.clear();
+}
+
+void TFormSeleccIdentKNP::boardsChanged(const std::vector<std::string>& slotLetters) {
+    // Kept, the pick would name a slot without a KNP-23 on the next Aceptar.
+    if (std::find(slotLetters.begin(), slotLetters.end(), picked_) == slotLetters.end()) picked_.clear();
 }
 
 std::optional<std::string> TFormSeleccIdentKNP::ask(const std::vector<std::string>& slotLetters) {

@@ -103,6 +103,23 @@ TEST_P(ReadingThroughTheWorkspace, SoundReadBackFromTheUnitKeepsEveryVerdict) {
     EXPECT_EQ(back.measurement.rows[0].field(col::measurement::state), "0");
 }
 
+// A reset document types no remote input: the pickers' remote lists keep only their empty entry.
+TEST_P(ReadingThroughTheWorkspace, ResetLeavesNoRemoteInputOfThePreviousDocumentInThePickLists) {
+    const Variant& v = *GetParam();
+    Workspace ws(v, ',');
+    setRemoteInputType(ws.document(), 'A', "Nivel");
+    setRemoteInputType(ws.document(), 'B', "Mando");
+    setRemoteInputType(ws.document(), 'C', "Analogica");
+    ws.rebuildRemotePickLists();
+    ASSERT_EQ(ws.pickLists().remoteLevelInputs.at(1), "InA01");
+    ASSERT_EQ(ws.pickLists().commands.at(1), "InB01");
+    ASSERT_EQ(ws.pickLists().analogRemoteInputs.at(1), "InC01");
+
+    ws.resetToDefaults();
+    for (PickList list : {PickList::RemoteLevel, PickList::Commands, PickList::AnalogRemote})
+        EXPECT_EQ(ws.pickLists().list(list), std::vector<std::string>{""});
+}
+
 INSTANTIATE_TEST_SUITE_P(BothPrograms, ReadingThroughTheWorkspace,
                          ::testing::Values(&Variant::dorva2(), &Variant::dorva1()),
                          [](const auto& info) { return std::string(info.param->programName); });
