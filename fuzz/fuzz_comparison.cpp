@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Comparison comparison = compareConfigurations(variant, first, second, options);
     if (comparison.differences.size() > options.limit) std::abort();
     if (comparison.omitted > 0 && comparison.differences.size() != options.limit) std::abort();
-    for (const ValueDifference& difference : comparison.differences) differenceLine(difference);
+    for (const ValueDifference& difference : comparison.differences)
+        differenceLine(difference);
     if (comparison.omitted > 0) omittedLine(comparison.omitted);
 
     const Comparison self = compareConfigurations(variant, first, first, options);

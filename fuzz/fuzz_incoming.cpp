@@ -69,6 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Lines pending = splitLines(file);
     bool malformed = false;
-    while (const auto block = takeNextGroup(pending, ReadFeedback{}, malformed)) block->bytes();
+    while (const auto block = takeNextGroup(pending, ReadFeedback{}, malformed))
+        block->bytes();
     return 0;
 }

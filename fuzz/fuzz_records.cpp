@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!content.records) return 0;
     for (const RecordRow& row : *content.records) {
         recordDetailLines(row, separator, CalendarNames::spanish());
-        for (std::size_t f = 0; f < kRecordFieldCount; ++f) shownField(row, static_cast<RecordField>(f), separator);
+        for (std::size_t f = 0; f < kRecordFieldCount; ++f)
+            shownField(row, static_cast<RecordField>(f), separator);
     }
     recordCharts(*content.records);
     return 0;

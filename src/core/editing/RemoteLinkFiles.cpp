@@ -67,7 +67,8 @@ std::vector<RemoteOutputOffer> scanRemoteOutputs(const std::string& folder, int 
     for (const std::string& name : names) {
         const auto lines = readLinkedFile(folder, name);
         if (!lines) continue;
-        for (RemoteOutputOffer& offer : remoteOutputsOf(*lines, name, remoteGroups)) offers.push_back(std::move(offer));
+        for (RemoteOutputOffer& offer : remoteOutputsOf(*lines, name, remoteGroups))
+            offers.push_back(std::move(offer));
     }
     return offers;
 }
