@@ -32,6 +32,13 @@ if command -v clang++-16 >/dev/null; then
     -DDORVA_BUILD_TESTS=OFF -DDORVA_BUILD_UI=OFF -DDORVA_BUILD_BENCH=OFF \
     -DDORVA_SANITIZE=fuzzer-no-link,address,undefined >/dev/null
   ninja -C "$root/build-fuzz" -j"$jobs"
+  # Every checked-in seed still runs clean.
+  for corpus in "$root"/fuzz/corpus/*/; do
+    "$root/build-fuzz/fuzz/$(basename "$corpus")" "$corpus"* >/dev/null 2>&1 ||
+      { echo "fuzz seed failed in $(basename "$corpus")" >&2; exit 1; }
+  done
+else
+  echo "== fuzz targets skipped: clang++-16 is not installed"
 fi
 
 # Last, so that its summary closes the run.

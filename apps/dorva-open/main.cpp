@@ -6,8 +6,7 @@
 // The program runs directly with "--" and the file's full path; no shell sees the path, and no name
 // can read as an option.
 
-#include "core/fileformat/ConfigFile.h"
-#include "core/fileformat/ConfigReader.h"
+#include "core/fileformat/ProgramOfFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -21,11 +20,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-const char* programFor(const std::string& path) {
-    const auto lines = dorva::loadText(path);
-    return lines && dorva::checkFileVersion(dorva::Variant::dorva1(), *lines) ? "dorva1" : "dorva2";
-}
 
 // The program installed beside this launcher, else the one found on the PATH.
 int start(const char* program, const std::string& file) {
@@ -64,7 +58,7 @@ int main(int argc, char** argv) {
     std::error_code error;
     const fs::path file = fs::absolute(std::string(args.back()), error);
     if (error) return 2;
-    const char* program = programFor(file.string());
+    const char* program = dorva::programOfFile(file.string());
     if (which) {
         std::printf("%s\n", program);
         return 0;

@@ -184,6 +184,16 @@ TEST(RecentFiles, ListsOpenedAndSavedFilesAndForgetsMissingOnes) {
     EXPECT_EQ(recentCaptions(later).size(), 2);
 }
 
+TEST(RecentFiles, ADamagedListInTheSettingsShowsEachFileOnce) {
+    ProgramFixture program;
+    const QString a = program.path("a.qx2");
+    const QString b = program.path("b.qx2");
+    QSettings(kSettingsOrganisation, kSettingsApplication).setValue(kRecentFilesKey, QStringList{a, "", b, a, b});
+    program.windows = std::make_unique<ProgramWindows>(Variant::dorva2(), program.services);
+    EXPECT_EQ(recentCaptions(program),
+              (QStringList{"&1 " + QDir::toNativeSeparators(a), "&2 " + QDir::toNativeSeparators(b)}));
+}
+
 QStringList copiesBeside(const QString& file) {
     return QDir(QFileInfo(file).dir().filePath("Copias")).entryList(QDir::Files);
 }

@@ -67,19 +67,26 @@ std::vector<RemoteOutputOffer> scanRemoteOutputs(const std::string& folder, int 
     for (const std::string& name : names) {
         const auto lines = readLinkedFile(folder, name);
         if (!lines) continue;
-        const GroupSpan outputs = GroupIndex(*lines, kLinkGroups).find(kRemoteOutputs);
-        if (!outputs.found) continue;
-        const std::string location(findValueOfKey(*lines, "Location").value_or(std::string_view()));
-        int seen = 0;
-        for (std::size_t i = outputs.header + 1; i < outputs.end && seen < remoteGroups; ++i) {
-            const std::string_view line = (*lines)[i];
-            // "OnX=Type": an output of this program's letters; other lines are no output.
-            if (line.size() < 5 || line.substr(0, 2) != "On" || line[3] != '=') continue;
-            if (line[2] < 'A' || line[2] >= 'A' + remoteGroups) continue;
-            ++seen;
-            if (const auto kind = remoteKindOf(line.substr(4)))
-                offers.push_back({*kind, location, std::string(line.substr(0, 3)), name});
-        }
+        for (RemoteOutputOffer& offer : remoteOutputsOf(*lines, name, remoteGroups))
+            offers.push_back(std::move(offer));
+    }
+    return offers;
+}
+
+std::vector<RemoteOutputOffer> remoteOutputsOf(const TextLines& lines, const std::string& file, int remoteGroups) {
+    std::vector<RemoteOutputOffer> offers;
+    const GroupSpan outputs = GroupIndex(lines, kLinkGroups).find(kRemoteOutputs);
+    if (!outputs.found) return offers;
+    const std::string location(findValueOfKey(lines, "Location").value_or(std::string_view()));
+    int seen = 0;
+    for (std::size_t i = outputs.header + 1; i < outputs.end && seen < remoteGroups; ++i) {
+        const std::string_view line = lines[i];
+        // "OnX=Type": an output of this program's letters; other lines are no output.
+        if (line.size() < 5 || line.substr(0, 2) != "On" || line[3] != '=') continue;
+        if (line[2] < 'A' || line[2] >= 'A' + remoteGroups) continue;
+        ++seen;
+        if (const auto kind = remoteKindOf(line.substr(4)))
+            offers.push_back({*kind, location, std::string(line.substr(0, 3)), file});
     }
     return offers;
 }

@@ -35,6 +35,9 @@ struct RemoteOutputOffer {
 // `remoteGroups` of them; a file without that group offers nothing.
 std::vector<RemoteOutputOffer> scanRemoteOutputs(const std::string& folder, int remoteGroups);
 
+// The same offers of one file's lines, `file` being its plain name.
+std::vector<RemoteOutputOffer> remoteOutputsOf(const TextLines& lines, const std::string& file, int remoteGroups);
+
 struct LinkedVariable {
     std::string variable; // "OnB01"
     std::string input;    // the associated input, decoded from the code in the other unit's file

@@ -62,7 +62,7 @@ FileMenuExtras::FileMenuExtras(MainActions& actions, DocumentCommands& commands,
     }
     connect(menu, &QMenu::aboutToShow, this, [this] { comparar_->setEnabled(session_.isOpen()); });
     commands.setFileUsedHandler([this](const std::string& path) { fileUsed(path); });
-    files_ = services.settings.loadRecentFiles();
+    files_ = fromList(recentFilesFrom(toList(services.settings.loadRecentFiles())));
     refreshRecent();
 }
 

@@ -137,5 +137,15 @@ TEST(RecentFilesTest, NewestFirstEachOnceAtMostEight) {
     EXPECT_EQ(std::count(list.begin(), list.end(), "/c/8.qx2"), 0);
 }
 
+TEST(RecentFilesTest, ADamagedStoredListIsShownWithEachPathOnceAndNoEmptyEntry) {
+    const std::vector<std::string> stored{"/a.qx2", "", "/b.qx2", "/a.qx2", "/c.qx2", "/d.qx2", "/e.qx2",
+                                          "/f.qx2", "/g.qx2", "/b.qx2", "/h.qx2", "/i.qx2"};
+    const std::vector<std::string> shown{"/a.qx2", "/b.qx2", "/c.qx2", "/d.qx2",
+                                         "/e.qx2", "/f.qx2", "/g.qx2", "/h.qx2"};
+    EXPECT_EQ(recentFilesFrom(stored), shown);
+    const std::vector<std::string> added{"/g.qx2", "/a.qx2", "/b.qx2", "/c.qx2", "/d.qx2", "/e.qx2", "/f.qx2", "/h.qx2"};
+    EXPECT_EQ(withRecentFile(stored, "/g.qx2"), added);
+}
+
 } // namespace
 } // namespace dorva

@@ -3,6 +3,7 @@
 #include "core/fileformat/ConfigReader.h"
 #include "core/fileformat/ConfigWriter.h"
 #include "core/fileformat/GroupNames.h"
+#include "core/fileformat/ProgramOfFile.h"
 #include "core/text/Cp1252.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +169,19 @@ TEST(Version, AcceptsOnlyTheProgramsOwnTwoTexts) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(checkFileVersion(*c.variant, c.lines), c.accepted) << c.variant->programName << " " << c.lines.size();
+}
+
+TEST(Version, TheLauncherStartsTheFirstGenerationOnlyForItsOwnVersions) {
+    const std::pair<Lines, const char*> cases[] = {
+        {{"[Version archivo]", "Version=Versión 1.71", ""}, "dorva1"},
+        {{"[Version archivo]", "Version=Versión 1.7", ""}, "dorva1"},
+        {{"[Version archivo]", "Version=Versión 2.1", ""}, "dorva2"},
+        {{"[Version archivo]", "Version=Versión 1.71"}, "dorva2"}, // runs to the end of the text
+        {{"[Version archivo]", "Version=Versión 9", ""}, "dorva2"},
+        {{}, "dorva2"},
+    };
+    for (const auto& [lines, program] : cases) EXPECT_STREQ(programOfText(lines), program) << lines.size();
+    EXPECT_STREQ(programOfFile("/nonexistent/conf.qx2"), "dorva2");
 }
 
 TEST(Reader, RecordGroupsWithFewerKeysFillOnlyTheFirstRows) {
