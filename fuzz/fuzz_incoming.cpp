@@ -8,6 +8,7 @@
 #include "core/comm/ControlChars.h"
 #include "core/comm/ReplyStorage.h"
 #include "core/comm/SerialLink.h"
+#include "core/variant/Variant.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -66,6 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string file = replyFileBytes(kind, *reply, "Versión 2.1");
     if (kind != ReplyKind::Configuration) return 0;
+    // The check that decides whether a received configuration is stored.
+    damagedConfigurationLines((data[1] & 1) ? Variant::dorva1() : Variant::dorva2(), *reply);
 
     Lines pending = splitLines(file);
     bool malformed = false;

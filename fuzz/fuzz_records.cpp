@@ -6,7 +6,6 @@
 #include "core/records/RecordSeries.h"
 #include "core/records/RecordsFile.h"
 #include "core/text/Cp1252.h"
-#include "core/text/Lines.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,12 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const char separator = (data[0] & 1) ? ',' : '.';
     const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
-    const Lines lines = splitLines(cp1252ToUtf8(bytes));
-
-    const RecordsFileContent content = readRecordsFile(lines, "fuzz.csv", [](const Message&) {});
+    const RecordsFileContent content = readRecordsFile(cp1252ToUtf8(bytes), "fuzz.csv", [](const Message&) {});
     if (content.records && !content.valid) std::abort(); // records are only read from a valid file
     if (!content.records) return 0;
-    for (const RecordRow& row : *content.records) {
+    for (std::size_t place = 0; place < content.records->size(); ++place) {
+        const RecordRow row = content.records->row(place);
         recordDetailLines(row, separator, CalendarNames::spanish());
         for (std::size_t f = 0; f < kRecordFieldCount; ++f)
             shownField(row, static_cast<RecordField>(f), separator);
