@@ -18,8 +18,9 @@ configure() { # dir, extra cmake arguments...
 
 echo "== core and serial tests with address and undefined-behaviour sanitizers"
 configure "$root/build-asan" -DDORVA_BUILD_UI=OFF -DDORVA_BUILD_BENCH=OFF -DDORVA_SANITIZE=address,undefined
+# The soak runs once, in the full build: its transfers take minutes whatever the build.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir "$root/build-asan" -j"$jobs" --output-on-failure --timeout 300
+  ctest --test-dir "$root/build-asan" -j"$jobs" --output-on-failure --timeout 300 -LE "^soak$"
 
 echo "== serial tests with the thread sanitizer"
 configure "$root/build-tsan" -DDORVA_BUILD_UI=OFF -DDORVA_BUILD_BENCH=OFF -DDORVA_SANITIZE=thread
