@@ -65,9 +65,10 @@ void TransferSupervisor::requestEtx(const char* traceText, int ticks) {
 }
 
 void TransferSupervisor::awaitEtxAskedByTheLink() {
-    // The incoming processor ends a reply (stored, damaged or too long) with an ETX of its own: the
-    // unit's answer is awaited with the same limit as any other, so a lost ETX cannot hold the port.
-    if (etxAwaited_ || endedByUnit_ || !link_.ending() || link_.state() != LinkState::Open) return;
+    // A reception's processor ends its reply (stored, damaged or too long) with an ETX of its own:
+    // the unit's answer is awaited with the same limit as any other, so a lost ETX cannot hold the
+    // port. A transmission's ETXs are all the supervisor's, each with its own wait.
+    if (transmission_ || etxAwaited_ || endedByUnit_ || !link_.ending() || link_.state() != LinkState::Open) return;
     if (link_.disconnectRequested.load()) return;
     etxAwaited_ = true;
     answerTimeout_ = kRequestAnswerTicks;
