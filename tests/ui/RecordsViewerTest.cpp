@@ -80,7 +80,9 @@ TEST_F(RecordsViewer, OpensAFileIntoListPanelsAndDetail) {
     EXPECT_EQ(detail[0], "Registro 1");
     EXPECT_TRUE(detail.contains("Fase T   :---ms")) << detail.join('|').toStdString();
     EXPECT_TRUE(detail.contains("Contacto :40ms"));
-    // The charts leave out the failed measurements and say how many.
+    // The charts are plotted when their tab is shown; they leave out the failed measurements and say how many.
+    EXPECT_TRUE(viewer().chart->charts().opening.currents[1].empty());
+    viewer().tabs->setCurrentWidget(viewer().chart);
     EXPECT_TRUE(viewer().chart->skippedText().contains("Se omitieron")) << viewer().chart->skippedText().toStdString();
     EXPECT_FALSE(viewer().chart->charts().opening.currents[1].empty());
 }

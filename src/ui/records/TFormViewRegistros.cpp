@@ -132,6 +132,7 @@ TFormViewRegistros::TFormViewRegistros(const Variant& variant, DocumentCommands&
     tabs->setObjectName("PageControlRegistros");
     tabs->addTab(split, "Lista");
     tabs->addTab(chart, QStringLiteral("Gráficos"));
+    connect(tabs, &QTabWidget::currentChanged, this, &TFormViewRegistros::showChartsWhenSeen);
     setCentralWidget(tabs);
 
     statusBar()->setObjectName("StatusBar1");
@@ -179,7 +180,16 @@ void TFormViewRegistros::openFile(const QString& path) {
     ListViewDetalles->clear();
     model_->setRecords(std::move(*content.records));
     ListViewRegistros->resizeColumnsToContents();
+    chartsCurrent_ = false;
+    showChartsWhenSeen();
+}
+
+// Hundreds of thousands of points take seconds and hundreds of megabytes to plot: a file's charts
+// are built when their tab is first shown, not with its list.
+void TFormViewRegistros::showChartsWhenSeen() {
+    if (chartsCurrent_ || tabs->currentWidget() != chart) return;
     chart->showRecords(model_->records());
+    chartsCurrent_ = true;
 }
 
 const RecordTable& TFormViewRegistros::records() const { return model_->records(); }

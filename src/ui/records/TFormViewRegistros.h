@@ -66,6 +66,7 @@ public:
 
 private:
     void ListViewRegistrosChange();
+    void showChartsWhenSeen();
     int selectedRow() const;
 
     const Variant& variant_;
@@ -76,6 +77,7 @@ private:
     RecordsStatusPanels panels_;
     std::array<QLabel*, 4> statusPanels_{};
     int detailShown_ = -1; // the row whose detail is shown
+    bool chartsCurrent_ = true; // the charts show the records of the list
 };
 
 } // namespace dorva::ui

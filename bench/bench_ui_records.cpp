@@ -1,0 +1,147 @@
+// The records viewer of the window program on the two files that strain it, each just under the
+// 64 MiB a records file may have (bench/make_records_files.py writes them; bench_records finds or
+// writes them the same way): opening one as "Abrir" does (the list, its columns fitted; the charts
+// wait for their tab), sorting it by Nro and by Fecha as a click on the caption does, and showing
+// the charts' tab of the file whose records all carry measurements. Run each alone on a
+// release build for its memory, e.g.
+//   bench_ui_records --benchmark_filter=Open/Short
+// "peakMB" is the process's peak resident size, "limitMB" four times the file's size plus 100 MB.
+// Each benchmark first checks that its file is what it claims.
+
+#include "core/fileformat/FileAccess.h"
+#include "core/variant/Variant.h"
+#include "ui/app/ProgramDialogs.h"
+#include "ui/app/ProgramWindows.h"
+#include "ui/platform/HelpWindow.h"
+#include "ui/platform/ProgramSettings.h"
+#include "ui/platform/RecordingMessageService.h"
+#include "ui/platform/ScriptedFileDialogService.h"
+#include "ui/records/RecordsChart.h"
+#include "ui/records/TFormViewRegistros.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <sys/resource.h>
+
+namespace {
+
+using namespace dorva;
+using namespace dorva::ui;
+
+enum class Shape { Short, Ordinary };
+
+std::string pathOf(Shape shape) {
+    const char* given = std::getenv("DORVA_RECORDS_FILES");
+    const std::string folder = given ? given : DORVA_BINARY_DIR "/bench-records";
+    const std::string path = folder + (shape == Shape::Short ? "/short-records.csv" : "/ordinary-records.csv");
+    if (!std::filesystem::exists(path)) {
+        const std::string make = "python3 '" DORVA_SOURCE_DIR "/bench/make_records_files.py' '" + folder + "'";
+        if (std::system(make.c_str()) != 0) throw std::runtime_error("could not write the records files");
+    }
+    return path;
+}
+
+// The program's windows over a settings folder of their own, as the program starts them.
+struct Program {
+    QTemporaryDir dir;
+    RecordingMessageService messages;
+    ScriptedFileDialogService files;
+    ProgramSettings settings;
+    HelpWindow help;
+    Services services{messages, files, settings, help};
+    std::unique_ptr<ProgramWindows> windows;
+
+    Program() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+        windows = std::make_unique<ProgramWindows>(Variant::dorva2(), services);
+    }
+    TFormViewRegistros& viewer() { return *windows->dialogs().viewRegistros; }
+};
+
+// Opened as "Abrir" opens it, after checking the file is what it claims: just under the size limit,
+// read without a message, and holding the records its name promises.
+void openAsClaimed(Program& program, Shape shape, const std::string& path) {
+    program.viewer().resize(1280, 800);
+    program.viewer().show();
+    program.viewer().openFile(QString::fromStdString(path));
+    const auto size = std::filesystem::file_size(path);
+    const std::size_t records = program.viewer().records().size();
+    const bool claimed = program.messages.shown.empty() && size <= kMaxRecordsBytes && size > (60u << 20) &&
+                         (shape == Shape::Short ? records > 16'700'000 : records == 838'000);
+    if (!claimed) throw std::runtime_error(path + " is not what it claims");
+}
+
+void report(benchmark::State& state, Program& program, const std::string& path) {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const double fileMB = static_cast<double>(std::filesystem::file_size(path)) / (1 << 20);
+    state.counters["fileMB"] = fileMB;
+    state.counters["limitMB"] = 4 * fileMB + 100;
+    state.counters["peakMB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+    state.counters["records"] = static_cast<double>(program.viewer().records().size());
+}
+
+void BM_Open(benchmark::State& state, Shape shape) {
+    const std::string path = pathOf(shape);
+    std::unique_ptr<Program> program;
+    for (auto _ : state) {
+        state.PauseTiming();
+        program.reset();
+        program = std::make_unique<Program>();
+        state.ResumeTiming();
+        openAsClaimed(*program, shape, path);
+        QApplication::processEvents();
+    }
+    report(state, *program, path);
+}
+BENCHMARK_CAPTURE(BM_Open, Short, Shape::Short)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_Open, Ordinary, Shape::Ordinary)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A click on the caption of column `column` (0 Nro, 1 Fecha), then the list drawn again.
+void BM_Sort(benchmark::State& state, Shape shape, int column) {
+    const std::string path = pathOf(shape);
+    Program program;
+    openAsClaimed(program, shape, path);
+    for (auto _ : state) {
+        program.viewer().ListViewRegistrosColumnClick(column);
+        QApplication::processEvents();
+    }
+    report(state, program, path);
+}
+BENCHMARK_CAPTURE(BM_Sort, OrdinaryNro, Shape::Ordinary, 0)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_Sort, OrdinaryFecha, Shape::Ordinary, 1)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_Sort, ShortNro, Shape::Short, 0)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ShowCharts(benchmark::State& state) {
+    const std::string path = pathOf(Shape::Ordinary);
+    Program program;
+    openAsClaimed(program, Shape::Ordinary, path);
+    for (auto _ : state) {
+        program.viewer().tabs->setCurrentWidget(program.viewer().chart);
+        QApplication::processEvents();
+    }
+    if (program.viewer().chart->charts().opening.currents[0].empty()) state.SkipWithError("no series plotted");
+    report(state, program, path);
+}
+BENCHMARK(BM_ShowCharts)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
