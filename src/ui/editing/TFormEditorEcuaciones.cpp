@@ -1,6 +1,7 @@
 #include "ui/editing/TFormEditorEcuaciones.h"
 
 #include "core/logic/Descriptions.h"
+#include "core/logic/EquationAcceptance.h"
 #include "core/logic/Workspace.h"
 #include "ui/document/DocumentSession.h"
 #include "ui/editing/PickListPanel.h"
