@@ -90,11 +90,7 @@ TMainForm::~TMainForm() = default;
 
 void TMainForm::attachDialogs(const ProgramDialogs& dialogs) {
     dialogs_ = dialogs;
-    commands_.setDialogs(DocumentDialogs{.location = dialogs.location,
-                                         .recursos = dialogs.recursos,
-                                         .saveOptions = dialogs.saveOptions,
-                                         .propiedades = dialogs.propiedades,
-                                         .opciones = dialogs.opciones});
+    commands_.setDialogs(dialogs);
     connectWindows();
     auto* alias = new TDlgEdicionAlias(this);
     new BoardTablesEditing(this, session_, dialogs_, services_.messages, *alias);
