@@ -12,7 +12,7 @@
 #include "core/fileformat/OpenConfiguration.h"
 #include "ui/app/DocumentTableModel.h"
 #include "ui/app/StateIcons.h"
-#include "ui/editing/TFormRecursos.h"
+#include "ui/document/TFormRecursos.h"
 #include "ui/platform/QtText.h"
 
 #include <QComboBox>

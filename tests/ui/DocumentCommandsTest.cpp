@@ -442,5 +442,31 @@ TEST(DocumentCommands, SaveOptionsKeepSerialAndScramblePassword) {
     EXPECT_EQ(program.doc().remoteAccess.password, scramble("ab  "));
 }
 
+// The save options' answer is one step of the history, taken only once a file is written.
+TEST(DocumentCommands, SaveOptionsReachTheDocumentOnlyWhenTheSaveGoesAhead) {
+    ProgramFixture program;
+    program.newDocument();
+    const RemoteAccess before = program.doc().remoteAccess;
+    const auto typePassword = [] {
+        ProgramFixture::whenModal([](QDialog* options) {
+            options->findChild<QLineEdit*>("EditPassword")->setText("ab");
+            options->findChild<QPushButton*>("ButtonAceptar")->click();
+        });
+    };
+    typePassword();
+    program.main().actions().guardar->trigger(); // the file dialog is cancelled
+    EXPECT_EQ(program.doc().remoteAccess, before);
+    EXPECT_EQ(program.main().session().history().count(), 0);
+
+    typePassword();
+    program.files.answers = {FileChoice{program.path("c.qx2"), 1}};
+    program.main().actions().guardar->trigger();
+    ASSERT_EQ(program.main().session().name, program.path("c.qx2").toStdString());
+    EXPECT_EQ(program.doc().remoteAccess.password, scramble("ab  "));
+    EXPECT_EQ(program.main().session().history().count(), 1);
+    program.main().actions().deshacer->trigger();
+    EXPECT_EQ(program.doc().remoteAccess, before);
+}
+
 } // namespace
 } // namespace dorva::ui::test

@@ -41,7 +41,7 @@ struct EditorProgram : ProgramFixture {
         boards.set(BoardKind::Knt21, 0, true);
         newDocument(boards);
         doc().remoteInputTypes.rows[0].field(col::remoteInput::type) = "Nivel";
-        main().session().workspace().rebuildRemotePickLists();
+        workspace().rebuildRemotePickLists();
     }
 
     TFormEditorEcuaciones* editor() { return windows->dialogs().editorEcuaciones; }
@@ -203,7 +203,7 @@ TEST(EquationEditor, RefusedWhenTheUnitHasNoRoomLeft) {
     };
     for (const Case& c : cases) {
         EditorProgram program(Variant::dorva2());
-        c.fill(program.main().session().workspace());
+        c.fill(program.workspace());
         bool enabled = true;
         const auto result = program.edit("IdA01 & IdA02", [&](const Editor& editor) {
             editor.tool("ButtonACEPTAR");
@@ -296,7 +296,7 @@ TEST(EquationEditor, ListsFollowTheBoardsAndRemoteTypes) {
         FittedBoards& boards = program.doc().boards;
         boards.set(BoardKind::Knt21, 1, true);
         boards.set(BoardKind::Knp23, 2, true);
-        program.main().session().workspace().rebuildBoards();
+        program.workspace().rebuildBoards();
         std::vector<int> counts;
         QStringList captions;
         program.edit("", [&](const Editor& editor) {

@@ -33,7 +33,7 @@ struct PickerProgram : ProgramFixture {
         newDocument(boards);
         for (const auto& [row, type] : {std::pair{0, "Nivel"}, {1, "Mando"}, {2, "Analogica"}})
             doc().remoteInputTypes.rows[row].field(col::remoteInput::type) = type;
-        main().session().workspace().rebuildRemotePickLists();
+        workspace().rebuildRemotePickLists();
     }
 
     QDialog* dialog(Picker picker) {

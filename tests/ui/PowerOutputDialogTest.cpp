@@ -67,7 +67,7 @@ TEST_P(PowerOutputDialog, EquationAndCommandReachRowStoreAndFileAndUndoTakesThem
     boards.set(BoardKind::Knp23, 2, true);
     program.newDocument(boards);
     ConfigDocument& doc = program.doc();
-    Workspace& workspace = program.main().session().workspace();
+    Workspace& workspace = program.workspace();
     // A remote input of type command, so that the picker offers its first variable.
     doc.remoteInputTypes.at("InB").field(col::remoteInput::type) = "Mando";
     workspace.rebuildRemotePickLists();

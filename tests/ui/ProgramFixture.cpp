@@ -4,7 +4,7 @@
 #include "core/fileformat/ConfigFile.h"
 #include "core/fileformat/ConfigWriter.h"
 #include "core/logic/Workspace.h"
-#include "ui/editing/TFormRecursos.h"
+#include "ui/document/TFormRecursos.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -27,7 +27,9 @@ public:
     explicit ProgramFixture(const Variant& variant = Variant::dorva2());
 
     TMainForm& main() { return windows->main(); }
-    ConfigDocument& doc() { return main().session().document(); }
+    // The document and workspace behind the windows, for preparing a case; the windows only read them.
+    Workspace& workspace() { return main().session().workspace_; }
+    ConfigDocument& doc() { return workspace().document(); }
     QString path(const QString& name) const { return dir.filePath(name); }
 
     // Runs `action` on the next modal dialog once it is shown.

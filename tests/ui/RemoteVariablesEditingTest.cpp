@@ -51,7 +51,7 @@ void expectEnabled(QWidget* editor, const char* const* names, std::size_t count,
 TEST(LevelAssociation, EditorBuildsOneLocalInputAndIsWholeAgainAfterwards) {
     RemoteProgram program(Variant::dorva2());
     ConfigDocument& doc = program.doc();
-    Workspace& workspace = program.main().session().workspace();
+    Workspace& workspace = program.workspace();
     // A level remote input, so the remote list has an entry to withhold.
     doc.remoteInputTypes.at("InA").field(col::remoteInput::type) = "Nivel";
     workspace.rebuildRemotePickLists();

@@ -46,6 +46,19 @@ TEST(ReportWindow, ShowsTheErrorReportOfTheLatestCheck) {
     EXPECT_EQ(shownText(program).trimmed(), "Reporte de Errores");
 }
 
+// "Errores..." runs the full check through the session: a wrong state icon is mended, and a check
+// alone makes no step.
+TEST(ReportWindow, FullCheckMendsStatesWithoutAStep) {
+    ProgramFixture program;
+    program.newDocument();
+    Row& row = program.doc().leds.rows[0];
+    const std::string rightState = row.field(col::led::state);
+    row.field(col::led::state) = rightState == "1" ? "0" : "1";
+    program.main().actions().errores->trigger();
+    EXPECT_EQ(row.field(col::led::state), rightState);
+    EXPECT_EQ(program.main().session().history().count(), 0);
+}
+
 QString rtfText(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};

@@ -4,7 +4,7 @@
 #include "ProgramFixture.h"
 
 #include "core/logic/SlotRules.h"
-#include "ui/editing/TFormRecursos.h"
+#include "ui/document/TFormRecursos.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -7,7 +7,7 @@
 #include "core/editing/DocumentEdit.h"
 #include "ui/app/DocumentTableModel.h"
 #include "ui/app/ReportListView.h"
-#include "ui/editing/TFormRecursos.h"
+#include "ui/document/TFormRecursos.h"
 #include "ui/platform/QtText.h"
 
 #include <QListWidget>
@@ -137,9 +137,7 @@ TEST(UndoHistory, ACheckAloneMendsStatesWithoutAStep) {
     Row& row = program.doc().leds.rows[0];
     const std::string rightState = row.field(col::led::state);
     row.field(col::led::state) = rightState == "1" ? "0" : "1";
-    DocumentEdit check;
-    check.checks = {checkCodeOf(session.variant(), TableId::Leds)};
-    session.apply(check);
+    session.apply(checkEdit({checkCodeOf(session.variant(), TableId::Leds)}));
     EXPECT_EQ(row.field(col::led::state), rightState);
     EXPECT_EQ(session.history().count(), 1);
     EXPECT_TRUE(session.history().canRedo());
@@ -150,7 +148,7 @@ TEST(UndoHistory, UndoingAChangeOfBoardsGivesBackTheValuesTheRebuildWiped) {
     program.newDocument(kntInA());
     ConfigDocument& doc = program.doc();
     doc.stores.knt[0].inputs[3].description = "Seccionador";
-    program.main().session().workspace().rebuildBoards();
+    program.workspace().rebuildBoards();
 
     ProgramFixture::whenModal([](QDialog* resources) {
         qobject_cast<TFormRecursos*>(resources)->list(BoardKind::Knt21)->item(0)->setCheckState(Qt::Unchecked);

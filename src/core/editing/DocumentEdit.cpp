@@ -145,4 +145,10 @@ DocumentEdit boardsEdit(const FittedBoards& boards) {
     return edit;
 }
 
+DocumentEdit checkEdit(std::vector<int> checks) {
+    DocumentEdit edit;
+    edit.checks = std::move(checks);
+    return edit;
+}
+
 } // namespace dorva

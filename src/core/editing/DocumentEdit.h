@@ -75,11 +75,13 @@ struct AppliedEdit {
 AppliedEdit applyEdit(Workspace& workspace, const DocumentEdit& edit);
 
 // The usual edits: one row's columns then its table's check; one value with the checks given; the
-// value a field's rule left when it let the focus move on (a fill-in marked as such); the fitted boards.
+// value a field's rule left when it let the focus move on (a fill-in marked as such); the fitted boards;
+// checks alone, which write no text (the row states they set follow from the document).
 DocumentEdit rowEdit(const Variant& variant, TableId table, std::string key,
                      std::vector<std::pair<int, std::string>> columns);
 DocumentEdit valueEdit(ValueRef value, std::string text, std::vector<int> checks = {});
 DocumentEdit fieldEdit(ValueRef value, const FieldResult& result);
 DocumentEdit boardsEdit(const FittedBoards& boards);
+DocumentEdit checkEdit(std::vector<int> checks);
 
 } // namespace dorva

@@ -72,6 +72,10 @@ std::string* textValue(ConfigDocument& d, const ValueRef& v) {
         return &d.display.buttonRepeat;
     case ValueId::DisplayMenuTime:
         return &d.display.menuTime;
+    case ValueId::RemoteAccessSerialNumber:
+        return &d.remoteAccess.serialNumber;
+    case ValueId::RemoteAccessPassword:
+        return &d.remoteAccess.password;
     case ValueId::RemoteInputAlias:
         return &remoteEntry(d, v, true).value;
     case ValueId::RemoteInputAliasState:
@@ -209,7 +213,9 @@ std::vector<ValueRef> allValues(const ConfigDocument& doc) {
                        ValueId::DisplayLight,
                        ValueId::DisplayButtonRepeat,
                        ValueId::DisplayMenuTime,
-                       ValueId::DisplayDefaultMenu})
+                       ValueId::DisplayDefaultMenu,
+                       ValueId::RemoteAccessSerialNumber,
+                       ValueId::RemoteAccessPassword})
         values.push_back({id});
     for (int side = 0; side < 2; ++side)
         for (ValueId id : {ValueId::ManoeuvreTimeLimit, ValueId::ManoeuvreCarriageCheck, ValueId::ManoeuvreStartEdge,

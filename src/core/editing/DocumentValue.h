@@ -46,6 +46,9 @@ enum class ValueId {
     DisplayMenuTime,
     DisplayDefaultMenu,
     UserPermissions, // user in `index`
+    // The save options: the unit serial number to verify and the scrambled transmission password.
+    RemoteAccessSerialNumber,
+    RemoteAccessPassword,
     // Remote store entries: kind (RemoteKind) in `index`, then group and variable.
     RemoteInputAlias,
     RemoteInputAliasState,

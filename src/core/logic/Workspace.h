@@ -22,7 +22,9 @@ public:
     ConfigDocument& document() { return document_; }
     const ConfigDocument& document() const { return document_; }
     Interprete& interpreter() { return interpreter_; }
+    const Interprete& interpreter() const { return interpreter_; }
     Supervision& checker() { return checker_; }
+    const Supervision& checker() const { return checker_; }
     const PickLists& pickLists() const { return pickLists_; }
     const BoardTablesShown& tablesShown() const { return tablesShown_; }
 

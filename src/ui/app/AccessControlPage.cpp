@@ -29,7 +29,7 @@ int userNumber(const QString& text) {
 
 } // namespace
 
-AccessControlPage::AccessControlPage(ConfigDocument& doc, QWidget* parent)
+AccessControlPage::AccessControlPage(const ConfigDocument& doc, QWidget* parent)
     : ConfigPage("PageControlAcceso", "Control de Acceso", doc, parent) {
     auto* body = new QWidget(this);
     body->setObjectName("NotebookContAcceso");

@@ -15,7 +15,7 @@ class TFormDialogEditorClaves;
 class AccessControlPage : public ConfigPage {
     Q_OBJECT
 public:
-    AccessControlPage(ConfigDocument& doc, QWidget* parent = nullptr);
+    AccessControlPage(const ConfigDocument& doc, QWidget* parent = nullptr);
     ~AccessControlPage() override;
     // The page became the current one: no user is chosen, so no permissions show.
     void enterPage();

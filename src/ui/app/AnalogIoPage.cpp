@@ -13,7 +13,7 @@
 
 namespace dorva::ui {
 
-AnalogIoPage::AnalogIoPage(ConfigDocument& doc, QWidget* parent)
+AnalogIoPage::AnalogIoPage(const ConfigDocument& doc, QWidget* parent)
     : ConfigPage("PageIOAnalogicas", QStringLiteral("Entradas Salidas Analógicas"), doc, parent) {
     addInnerNotebook("NotebookIOAnalog");
     inputTabs_ = addTabs(addInnerPage("PageEntradasAnalogicas"), "PageControlEntradasAnalogicas", 4400);

@@ -8,7 +8,7 @@ namespace dorva::ui {
 class AnalogIoPage : public ConfigPage {
     Q_OBJECT
 public:
-    AnalogIoPage(ConfigDocument& doc, QWidget* parent = nullptr);
+    AnalogIoPage(const ConfigDocument& doc, QWidget* parent = nullptr);
     QTabWidget* inputTabs() const { return inputTabs_; }
 
 private:

@@ -15,7 +15,7 @@
 
 namespace dorva::ui {
 
-ConfigPage::ConfigPage(const QString& name, const QString& title, ConfigDocument& doc, QWidget* parent)
+ConfigPage::ConfigPage(const QString& name, const QString& title, const ConfigDocument& doc, QWidget* parent)
     : QWidget(parent), doc_(doc), title_(makeTitlePanel(name + "Titulo", title, this)), layout_(new QVBoxLayout(this)) {
     setObjectName(name);
     title_->setAlignment(Qt::AlignCenter);

@@ -28,7 +28,7 @@ class ReportListView;
 class ConfigPage : public QWidget {
     Q_OBJECT
 public:
-    ConfigPage(const QString& name, const QString& title, ConfigDocument& doc, QWidget* parent = nullptr);
+    ConfigPage(const QString& name, const QString& title, const ConfigDocument& doc, QWidget* parent = nullptr);
 
     // Shows the document as it is now.
     void reload();
@@ -40,7 +40,7 @@ public:
     FieldEditing& editing() { return editing_; }
 
 protected:
-    ConfigDocument& doc() { return doc_; }
+    const ConfigDocument& doc() const { return doc_; }
     QBoxLayout* pageLayout() const { return layout_; }
 
     QStackedWidget* addInnerNotebook(const QString& name);
@@ -73,7 +73,7 @@ protected:
     void onReload(std::function<void()> refresh) { refreshers_.push_back(std::move(refresh)); }
 
 private:
-    ConfigDocument& doc_;
+    const ConfigDocument& doc_;
     FieldEditing editing_;
     QLabel* title_;
     QBoxLayout* layout_;

@@ -4,7 +4,7 @@
 
 namespace dorva::ui {
 
-DigitalIoPage::DigitalIoPage(ConfigDocument& doc, QWidget* parent)
+DigitalIoPage::DigitalIoPage(const ConfigDocument& doc, QWidget* parent)
     : ConfigPage("PageIODigitales", QStringLiteral("Entradas Salidas Digitales"), doc, parent) {
     addInnerNotebook("NotebookIOdigital");
     addListView(addInnerPage("PageEntradasDigitales"), "ListViewEntradasDigitales", &doc.digitalInputs,

@@ -8,7 +8,7 @@ namespace dorva::ui {
 class DigitalIoPage : public ConfigPage {
     Q_OBJECT
 public:
-    DigitalIoPage(ConfigDocument& doc, QWidget* parent = nullptr);
+    DigitalIoPage(const ConfigDocument& doc, QWidget* parent = nullptr);
 };
 
 } // namespace dorva::ui

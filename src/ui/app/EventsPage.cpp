@@ -11,7 +11,7 @@
 
 namespace dorva::ui {
 
-EventsPage::EventsPage(ConfigDocument& doc, const PageEditing& editing, QWidget* parent)
+EventsPage::EventsPage(const ConfigDocument& doc, const PageEditing& editing, QWidget* parent)
     : ConfigPage("PageEventos", QStringLiteral("Administración de Eventos"), doc, parent), editing_(editing) {
     addInnerNotebook("NotebookEventos");
     addListView(addInnerPage("PageAdvertencias"), "ListViewAdvertencias", &doc.warnings,

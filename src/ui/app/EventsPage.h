@@ -11,7 +11,7 @@ class SignalTextDialog;
 class EventsPage : public ConfigPage {
     Q_OBJECT
 public:
-    EventsPage(ConfigDocument& doc, const PageEditing& editing, QWidget* parent = nullptr);
+    EventsPage(const ConfigDocument& doc, const PageEditing& editing, QWidget* parent = nullptr);
 
 private:
     // ListViewAdvertenciasClick and ListViewMensajesClick: the same steps on their own table.

@@ -2,9 +2,9 @@
 // The items of "Archivo" beyond the document commands: "Comparar con archivo..." and the list of
 // the configurations opened or saved last.
 
-#include "ui/app/Services.h"
 #include "ui/document/DocumentCommands.h"
 #include "ui/document/DocumentSession.h"
+#include "ui/platform/Services.h"
 
 #include <QObject>
 #include <QStringList>

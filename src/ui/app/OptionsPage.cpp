@@ -22,7 +22,7 @@ constexpr int kAnyLength = 32767; // the default-menu list takes typed text of a
 
 } // namespace
 
-OptionsPage::OptionsPage(ConfigDocument& doc, QWidget* parent) : ConfigPage("PanelOpciones", "Opciones", doc, parent) {
+OptionsPage::OptionsPage(const ConfigDocument& doc, QWidget* parent) : ConfigPage("PanelOpciones", "Opciones", doc, parent) {
     setHelpTopic(this, 9500);
     auto* grid = new QGridLayout;
 

@@ -8,7 +8,7 @@ namespace dorva::ui {
 class OptionsPage : public ConfigPage {
     Q_OBJECT
 public:
-    OptionsPage(ConfigDocument& doc, QWidget* parent = nullptr);
+    OptionsPage(const ConfigDocument& doc, QWidget* parent = nullptr);
 };
 
 } // namespace dorva::ui

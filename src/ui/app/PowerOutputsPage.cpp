@@ -4,7 +4,7 @@
 
 namespace dorva::ui {
 
-PowerOutputsPage::PowerOutputsPage(ConfigDocument& doc, QWidget* parent)
+PowerOutputsPage::PowerOutputsPage(const ConfigDocument& doc, QWidget* parent)
     : ConfigPage("PageSalidasPotencia", QStringLiteral("Salidas de Potencia"), doc, parent) {
     addInnerNotebook("NotebookSalidasPotencia");
     addListView(addInnerPage("PageEcuacionesyMandos"), "ListViewSalPotEcuyMando", &doc.powerOutputs,

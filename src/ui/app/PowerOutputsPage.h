@@ -9,7 +9,7 @@ namespace dorva::ui {
 class PowerOutputsPage : public ConfigPage {
     Q_OBJECT
 public:
-    PowerOutputsPage(ConfigDocument& doc, QWidget* parent = nullptr);
+    PowerOutputsPage(const ConfigDocument& doc, QWidget* parent = nullptr);
 };
 
 } // namespace dorva::ui

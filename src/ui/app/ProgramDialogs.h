@@ -1,6 +1,8 @@
 #pragma once
 // The dialogs the main window uses, each created once after it (it must not use them while it is
-// being built).
+// being built). The document commands' own dialogs come first.
+
+#include "ui/document/DocumentDialogs.h"
 
 namespace dorva::ui {
 
@@ -10,11 +12,6 @@ class TFormDialogoComunicacion;
 class TFormParametrosSerie;
 class TFormViewRegistros;
 class TFormVistaReporte;
-class TFormLocation;
-class TFormOpcionesDePrograma;
-class TFormPropiedades;
-class TFormRecursos;
-class TFormSaveOptions;
 class TFormEditorEcuaciones;
 class TFormSeleccEntradasDigitales;
 class TFormSeleccEntradasAnalogicas;
@@ -25,13 +22,8 @@ class TFormMensajes;
 class TFormRegistros;
 class TFormMedicion;
 
-struct ProgramDialogs {
-    TFormRecursos* recursos = nullptr;
-    TFormPropiedades* propiedades = nullptr;
-    TFormSaveOptions* saveOptions = nullptr;
+struct ProgramDialogs : DocumentDialogs {
     TDialogAcercaDe* acercaDe = nullptr;
-    TFormOpcionesDePrograma* opciones = nullptr;
-    TFormLocation* location = nullptr;
     CommLink* link = nullptr; // the serial link, carried with its settings dialog
     TFormParametrosSerie* parametrosSerie = nullptr;
     TFormDialogoComunicacion* comunicacion = nullptr;

@@ -4,10 +4,9 @@
 #include "ui/app/ProgramWindows.h"
 #include "ui/app/TMainForm.h"
 #include "ui/comm/TFormDialogoComunicacion.h"
+#include "ui/document/TFormRecursos.h"
 #include "ui/editing/TFormEditorEcuaciones.h"
-#include "ui/editing/TFormRecursos.h"
 #include "ui/editing/TFormRegistros.h"
-#include "ui/records/TFormViewRegistros.h"
 #include "ui/platform/HelpContext.h"
 #include "ui/platform/HelpWindow.h"
 #include "ui/platform/ProgramSettings.h"
@@ -17,6 +16,7 @@
 #include "ui/platform/QtText.h"
 #include "ui/platform/RecordingMessageService.h"
 #include "ui/platform/ScriptedFileDialogService.h"
+#include "ui/records/TFormViewRegistros.h"
 
 #include <QApplication>
 #include <QDir>
@@ -74,8 +74,7 @@ void takeScreenshots(TMainForm& main, const QString& folder) {
             static_cast<QDialog*>(dialog)->reject();
         }
     });
-    FittedBoards boards = main.session().document().boards;
-    main.findChild<TFormRecursos*>()->ask(boards);
+    main.findChild<TFormRecursos*>()->ask(main.session().document().boards);
     takeEditorScreenshot(main, folder);
     takeRecordScreenshot(main, folder);
 }

@@ -9,6 +9,7 @@
 #include "ui/document/TFormLocation.h"
 #include "ui/document/TFormOpcionesDePrograma.h"
 #include "ui/document/TFormPropiedades.h"
+#include "ui/document/TFormRecursos.h"
 #include "ui/document/TFormSaveOptions.h"
 #include "ui/editing/TFormAdvertencias.h"
 #include "ui/editing/TFormEditorEcuaciones.h"
@@ -16,12 +17,11 @@
 #include "ui/editing/TFormMensajes.h"
 #include "ui/editing/TFormModoEcuLeds.h"
 #include "ui/editing/TFormRegistros.h"
-#include "ui/editing/TFormRecursos.h"
-#include "ui/records/TFormViewRegistros.h"
-#include "ui/reports/TFormVistaReporte.h"
 #include "ui/editing/TFormSeleccEntradasAnalogicas.h"
 #include "ui/editing/TFormSeleccEntradasDigitales.h"
 #include "ui/editing/TFormSeleccionMandos.h"
+#include "ui/records/TFormViewRegistros.h"
+#include "ui/reports/TFormVistaReporte.h"
 
 namespace dorva::ui {
 
@@ -35,11 +35,11 @@ ProgramWindows::ProgramWindows(const Variant& variant, Services& services)
     auto* folder = new TDialogoSeleccionDirectorio(owner);
     dialogs_.opciones = new TFormOpcionesDePrograma(*folder, owner);
     dialogs_.location = new TFormLocation(owner);
-    Workspace& workspace = main_->session().workspace();
-    dialogs_.editorEcuaciones = new TFormEditorEcuaciones(workspace, services, owner);
-    dialogs_.seleccEntradasDigitales = new TFormSeleccEntradasDigitales(workspace, services, owner);
-    dialogs_.seleccEntradasAnalogicas = new TFormSeleccEntradasAnalogicas(workspace, services, owner);
-    dialogs_.seleccionMandos = new TFormSeleccionMandos(workspace, services, owner);
+    const Workspace& workspace = main_->session().workspace();
+    dialogs_.editorEcuaciones = new TFormEditorEcuaciones(main_->session(), services, owner);
+    dialogs_.seleccEntradasDigitales = new TFormSeleccEntradasDigitales(workspace, owner);
+    dialogs_.seleccEntradasAnalogicas = new TFormSeleccEntradasAnalogicas(workspace, owner);
+    dialogs_.seleccionMandos = new TFormSeleccionMandos(workspace, owner);
     TFormEditorEcuaciones& editor = *dialogs_.editorEcuaciones;
     dialogs_.modoEcuLeds = new TFormModoEcuLeds(variant, services.messages, editor, owner);
     dialogs_.advertencias = new TFormAdvertencias(variant, services.messages, editor, owner);

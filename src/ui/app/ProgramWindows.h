@@ -4,7 +4,7 @@
 
 #include "core/variant/Variant.h"
 #include "ui/app/ProgramDialogs.h"
-#include "ui/app/Services.h"
+#include "ui/platform/Services.h"
 
 #include <memory>
 

@@ -10,7 +10,7 @@
 #include <QLayout>
 
 namespace dorva::ui {
-RemoteIoPage::RemoteIoPage(ConfigDocument& doc, QWidget* parent)
+RemoteIoPage::RemoteIoPage(const ConfigDocument& doc, QWidget* parent)
     : ConfigPage("PageIORemotas", QStringLiteral("Entradas Salidas Remotas"), doc, parent) {
     addInnerNotebook("NotebookIORemotas");
 

@@ -8,7 +8,7 @@ namespace dorva::ui {
 class RemoteIoPage : public ConfigPage {
     Q_OBJECT
 public:
-    RemoteIoPage(ConfigDocument& doc, QWidget* parent = nullptr);
+    RemoteIoPage(const ConfigDocument& doc, QWidget* parent = nullptr);
 
     // The rows of the two detail views: the variables of the selected remote input or output.
     Table& descriptionRows() { return descriptionRows_; }

@@ -24,7 +24,7 @@
 
 namespace dorva::ui {
 
-SignallingPage::SignallingPage(ConfigDocument& doc, const PageEditing& editing, QWidget* parent)
+SignallingPage::SignallingPage(const ConfigDocument& doc, const PageEditing& editing, QWidget* parent)
     : ConfigPage("PageSenalizacion", QStringLiteral("Señalización"), doc, parent), editing_(editing) {
     addInnerNotebook("NotebookSenalizacion");
     addListView(addInnerPage("PageLeds"), "ListViewEcuLeds", &doc.leds, {"Led", "Ecuación", "Modo de Operación"}, 400)

@@ -13,7 +13,7 @@ namespace dorva::ui {
 class SignallingPage : public ConfigPage {
     Q_OBJECT
 public:
-    SignallingPage(ConfigDocument& doc, const PageEditing& editing, QWidget* parent = nullptr);
+    SignallingPage(const ConfigDocument& doc, const PageEditing& editing, QWidget* parent = nullptr);
     QTabWidget* mimicTabs() const { return mimicTabs_; }
 
 protected:

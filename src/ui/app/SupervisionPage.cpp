@@ -41,7 +41,7 @@ QStringList items(const auto& texts) {
 
 } // namespace
 
-SupervisionPage::SupervisionPage(ConfigDocument& doc, const PageEditing& editing, QWidget* parent)
+SupervisionPage::SupervisionPage(const ConfigDocument& doc, const PageEditing& editing, QWidget* parent)
     : ConfigPage("PageSupervision", QStringLiteral("Supervisión"), doc, parent), editing_(editing) {
     addInnerNotebook("NotebookSupervision");
 

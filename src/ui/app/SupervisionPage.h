@@ -9,7 +9,7 @@ namespace dorva::ui {
 class SupervisionPage : public ConfigPage {
     Q_OBJECT
 public:
-    SupervisionPage(ConfigDocument& doc, const PageEditing& editing, QWidget* parent = nullptr);
+    SupervisionPage(const ConfigDocument& doc, const PageEditing& editing, QWidget* parent = nullptr);
     QTabWidget* coilTabs() const { return coilTabs_; }
 
 private:

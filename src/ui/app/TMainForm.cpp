@@ -2,6 +2,7 @@
 
 #include "ui/app/AccessControlPage.h"
 #include "ui/app/AnalogIoPage.h"
+#include "ui/app/BoardTablesEditing.h"
 #include "ui/app/CoverPage.h"
 #include "ui/app/DigitalIoPage.h"
 #include "ui/app/EventsPage.h"
@@ -9,6 +10,7 @@
 #include "ui/app/MainActions.h"
 #include "ui/app/OptionsPage.h"
 #include "ui/app/PowerOutputsPage.h"
+#include "ui/app/RemoteIoEditing.h"
 #include "ui/app/RemoteIoPage.h"
 #include "ui/app/SignallingPage.h"
 #include "ui/app/SupervisionPage.h"
@@ -16,10 +18,8 @@
 #include "ui/comm/CommLink.h"
 #include "ui/comm/TFormDialogoComunicacion.h"
 #include "ui/comm/TFormParametrosSerie.h"
-#include "ui/editing/BoardTablesEditing.h"
-#include "ui/editing/RemoteIoEditing.h"
+#include "ui/document/TFormRecursos.h"
 #include "ui/editing/TDlgEdicionAlias.h"
-#include "ui/editing/TFormRecursos.h"
 #include "ui/platform/HelpTopics.h"
 #include "ui/platform/HelpWindow.h"
 #include "ui/platform/MessageService.h"
@@ -46,14 +46,13 @@
 
 namespace dorva::ui {
 TMainForm::TMainForm(const Variant& variant, Services& services, QWidget* parent)
-    : QMainWindow(parent), services_(services), session_(variant, screenDecimalSeparator()),
+    : QMainWindow(parent), services_(services), session_(variant, screenDecimalSeparator(), services.messages.sink()),
       commands_(session_, services, *this), actions_(new MainActions(*this)), splitter_(new QSplitter),
       tree_(new ConfigTree(session_.document())), notebook_(new QStackedWidget), progress_(new QProgressBar),
       timer1_(new QTimer(this)), refresh_(new QTimer(this)) {
     setObjectName("MainForm");
     setHelpTopic(this, 100);
     commands_.setWorkingFolder(services.settings.loadWorkingFolder());
-    session_.workspace().setMessageSink(services.messages.sink());
 
     buildPages();
     splitter_->setObjectName("Splitter1");
@@ -134,7 +133,7 @@ QString TMainForm::panelText(int panel) const { return panels_.at(static_cast<st
 
 void TMainForm::buildPages() {
     notebook_->setObjectName("NotebookConfiguracion");
-    ConfigDocument& doc = session_.document();
+    const ConfigDocument& doc = session_.document();
     // The dialogs are attached after the pages; the pages read them only once the user edits.
     const PageEditing editing{session_, services_.messages, dialogs_};
     signalling_ = new SignallingPage(doc, editing);
@@ -324,8 +323,7 @@ void TMainForm::Timer1Timer() {
 }
 
 void TMainForm::MenuItemDefinirClick() {
-    FittedBoards boards = session_.document().boards;
-    if (dialogs_.recursos->ask(boards)) session_.apply(boardsEdit(boards));
+    if (const auto boards = dialogs_.recursos->ask(session_.document().boards)) session_.apply(boardsEdit(*boards));
 }
 
 void TMainForm::Contents1Click() { services_.help.showContents(); }

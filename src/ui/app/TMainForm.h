@@ -6,10 +6,10 @@
 #include "core/variant/Variant.h"
 #include "ui/app/ConfigTree.h"
 #include "ui/app/ProgramDialogs.h"
-#include "ui/app/Services.h"
 #include "ui/document/DocumentCommands.h"
 #include "ui/document/DocumentSession.h"
 #include "ui/document/DocumentView.h"
+#include "ui/platform/Services.h"
 
 #include <QMainWindow>
 

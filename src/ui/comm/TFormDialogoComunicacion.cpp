@@ -1,15 +1,15 @@
 #include "ui/comm/TFormDialogoComunicacion.h"
 
 #include "core/fileformat/ConfigWriter.h"
-#include "ui/app/Services.h"
 #include "ui/comm/CommLink.h"
-#include "ui/document/DocumentCommands.h"
 #include "ui/document/ComparisonWindow.h"
+#include "ui/document/DocumentCommands.h"
 #include "ui/document/DocumentSession.h"
 #include "ui/platform/FileDialogService.h"
 #include "ui/platform/MessageService.h"
 #include "ui/platform/ProgramSettings.h"
 #include "ui/platform/QtText.h"
+#include "ui/platform/Services.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -8,8 +8,8 @@
 #include "ui/document/TFormLocation.h"
 #include "ui/document/TFormOpcionesDePrograma.h"
 #include "ui/document/TFormPropiedades.h"
+#include "ui/document/TFormRecursos.h"
 #include "ui/document/TFormSaveOptions.h"
-#include "ui/editing/TFormRecursos.h"
 #include "ui/platform/FileDialogService.h"
 #include "ui/platform/MessageService.h"
 #include "ui/platform/ProgramSettings.h"
@@ -38,12 +38,11 @@ void DocumentCommands::newDocument() {
     if (session_.isOpen() && !close()) return;
     session_.name = kNewDocumentName;
     session_.kind = DocumentKind::Configuration;
-    session_.workspace().resetToDefaults();
-    ConfigDocument& doc = session_.document();
-    if (const auto location = dialogs_.location->ask()) doc.location = *location;
-    doc.boards.clear();
-    dialogs_.recursos->ask(doc.boards);
-    session_.workspace().rebuildBoards();
+    session_.resetToDefaults();
+    const auto location = dialogs_.location->ask();
+    // A new document starts with no board fitted unless the dialog fits some.
+    const FittedBoards boards = dialogs_.recursos->ask(FittedBoards{}).value_or(FittedBoards{});
+    session_.fillNew(location, boards);
     view_.showDocumentLook(true);
     view_.setPropertiesEnabled(false);
     session_.startAfresh();
@@ -74,14 +73,13 @@ void DocumentCommands::openPath(const std::string& path, DocumentKind kind) {
         return;
     }
     view_.beginReading(static_cast<int>(file.lines.size()));
-    session_.workspace().resetToDefaults();
+    session_.resetToDefaults();
     view_.setPropertiesEnabled(false);
     bool hasInformation = false;
     // What reading reports, the rebuilds' decoding included, is shown in one window once it is done.
     const ReadingMessages messages = services_.messages.gather([&] {
-        hasInformation = readOpenedFile(session_.document(), file, path,
-                                        ReadFeedback{services_.messages.sink(), [this] { view_.readingStep(); }, {}},
-                                        readHooks(session_.workspace()));
+        hasInformation =
+            session_.read(file, path, ReadFeedback{services_.messages.sink(), [this] { view_.readingStep(); }, {}});
     });
     session_.name = path;
     session_.kind = kind;
@@ -93,14 +91,16 @@ void DocumentCommands::openPath(const std::string& path, DocumentKind kind) {
     if (fileUsed_) fileUsed_(path);
 }
 
-bool DocumentCommands::askSaveOptions() {
-    const auto access = dialogs_.saveOptions->ask(session_.document().remoteAccess);
-    if (!access) return false;
-    session_.document().remoteAccess = *access;
-    return true;
+std::optional<RemoteAccess> DocumentCommands::askSaveOptions() {
+    return dialogs_.saveOptions->ask(session_.document().remoteAccess);
 }
 
-std::optional<Message> DocumentCommands::write(const std::string& path, MessageIcon failureIcon) {
+std::optional<Message> DocumentCommands::write(const std::string& path, const RemoteAccess& access,
+                                               MessageIcon failureIcon) {
+    // The save options' answer reaches the document only now that the save goes ahead.
+    DocumentEdit options = valueEdit({ValueId::RemoteAccessSerialNumber}, access.serialNumber);
+    options.values.push_back({{ValueId::RemoteAccessPassword}, access.password});
+    session_.apply(options);
     const Lines lines = writeConfiguration(session_.document(), false);
     // The content being replaced is kept first; a copy that fails is reported and the save goes on.
     if (const auto failure = keepBackupCopy(path, lines, services_.settings.backupCount(), std::time(nullptr)).failure)
@@ -114,16 +114,17 @@ std::optional<Message> DocumentCommands::write(const std::string& path, MessageI
 }
 
 void DocumentCommands::save() {
-    if (!askSaveOptions()) {
+    const auto access = askSaveOptions();
+    if (!access) {
         saveDone_ = false;
         return;
     }
     // A new document has no file yet; a read-back file is never written over.
     if (session_.isNew() || session_.kind == DocumentKind::ReadBack) {
-        saveAsProcedure();
+        saveAsProcedure(*access);
         return;
     }
-    if (const auto failure = write(session_.name, MessageIcon::Error)) {
+    if (const auto failure = write(session_.name, *access, MessageIcon::Error)) {
         show(*failure);
         saveDone_ = false;
     }
@@ -136,10 +137,10 @@ bool DocumentCommands::saveFirst() {
 }
 
 void DocumentCommands::saveAs() {
-    if (askSaveOptions()) saveAsProcedure();
+    if (const auto access = askSaveOptions()) saveAsProcedure(*access);
 }
 
-void DocumentCommands::saveAsProcedure() {
+void DocumentCommands::saveAsProcedure(const RemoteAccess& access) {
     const FileRequest request{.title = QStringLiteral("Guardar Archivo de Configuración"),
                               .folder = workingFolder_,
                               .filters = {toQ(kFilterConfiguration)},
@@ -158,7 +159,7 @@ void DocumentCommands::saveAsProcedure() {
             show(kBadExtension);
             continue;
         }
-        if (const auto failure = write(toStd(choice->path), MessageIcon::Warning)) {
+        if (const auto failure = write(toStd(choice->path), access, MessageIcon::Warning)) {
             show(*failure);
             continue;
         }

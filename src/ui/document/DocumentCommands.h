@@ -1,10 +1,10 @@
 #pragma once
 // New, Open, Save, Save As, Close, the end of the program, file properties and program options.
 
-#include "ui/app/ProgramDialogs.h"
-#include "ui/app/Services.h"
+#include "ui/document/DocumentDialogs.h"
 #include "ui/document/DocumentSession.h"
 #include "ui/platform/FileDialogService.h"
+#include "ui/platform/Services.h"
 
 #include <QString>
 
@@ -22,7 +22,7 @@ inline constexpr const char* kFilterReadBack = "Conf. leída QX4100(*.qxc)";
 class DocumentCommands {
 public:
     DocumentCommands(DocumentSession& session, Services& services, DocumentView& view);
-    void setDialogs(const ProgramDialogs& dialogs) { dialogs_ = dialogs; }
+    void setDialogs(const DocumentDialogs& dialogs) { dialogs_ = dialogs; }
 
     void newDocument();
     void open();
@@ -50,17 +50,19 @@ public:
     void setFileUsedHandler(std::function<void(const std::string&)> handler) { fileUsed_ = std::move(handler); }
 
 private:
-    bool askSaveOptions();
+    // The save options' answer (serial number to verify, transmission password); nothing when cancelled.
+    std::optional<RemoteAccess> askSaveOptions();
     // Asks for a name until a file is written or the user cancels.
-    void saveAsProcedure();
-    // Writes the document to `path`; the message to show (with `failureIcon`) when it could not.
-    std::optional<Message> write(const std::string& path, MessageIcon failureIcon);
+    void saveAsProcedure(const RemoteAccess& access);
+    // Writes the save options' answer into the document, then the document to `path`; the message
+    // to show (with `failureIcon`) when it could not.
+    std::optional<Message> write(const std::string& path, const RemoteAccess& access, MessageIcon failureIcon);
     void show(const Message& message);
 
     DocumentSession& session_;
     Services& services_;
     DocumentView& view_;
-    ProgramDialogs dialogs_;
+    DocumentDialogs dialogs_;
     QString workingFolder_;
     bool saveDone_ = false;
     std::function<void(const std::string&)> fileUsed_;

@@ -2,13 +2,16 @@
 
 #include "core/fileformat/ConfigFile.h"
 #include "core/fileformat/ConfigWriter.h"
+#include "core/fileformat/OpenConfiguration.h"
+#include "core/logic/EquationAcceptance.h"
 #include "core/reports/ErrorReportHook.h"
 #include "ui/document/EditStep.h"
 
 namespace dorva::ui {
 
-DocumentSession::DocumentSession(const Variant& variant, char decimalSeparator)
+DocumentSession::DocumentSession(const Variant& variant, char decimalSeparator, MessageSink sink)
     : workspace_(variant, decimalSeparator) {
+    workspace_.setMessageSink(std::move(sink));
     installErrorReport(workspace_, [this](const ErrorReport& report) {
         errorReport_ = report;
         if (onErrorReport) onErrorReport(report);
@@ -19,6 +22,21 @@ bool DocumentSession::isModified() const {
     if (isNew()) return true;
     // A file that cannot be read gives no lines, so the document counts as modified.
     return loadText(name).value_or(TextLines{}) != writeConfiguration(document(), false);
+}
+
+EquationCheck DocumentSession::bookEquation(int equation, std::string_view typed) {
+    return acceptEquation(workspace_.document(), workspace_.interpreter(), workspace_.checker(), equation, typed);
+}
+
+void DocumentSession::fillNew(const std::optional<std::string>& location, const FittedBoards& boards) {
+    ConfigDocument& doc = workspace_.document();
+    if (location) doc.location = *location;
+    doc.boards = boards;
+    workspace_.rebuildBoards();
+}
+
+bool DocumentSession::read(const OpenedFile& file, const std::string& path, const ReadFeedback& feedback) {
+    return readOpenedFile(workspace_.document(), file, path, feedback, readHooks(workspace_));
 }
 
 void DocumentSession::startAfresh() {

@@ -12,9 +12,21 @@
 #include <QUndoStack>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
+
+namespace dorva {
+struct EquationCheck;
+struct OpenedFile;
+struct ReadFeedback;
+} // namespace dorva
 
 namespace dorva::ui {
+
+namespace test {
+class ProgramFixture;
+}
 
 inline constexpr const char* kNewDocumentName = "Archivo Nuevo";
 
@@ -23,10 +35,11 @@ enum class DocumentKind { Configuration = 1, ReadBack = 2 };
 class DocumentSession : public QObject {
     Q_OBJECT
 public:
-    DocumentSession(const Variant& variant, char decimalSeparator);
+    // `sink` hears the messages of decoding stored codes during a rebuild.
+    DocumentSession(const Variant& variant, char decimalSeparator, MessageSink sink);
 
-    Workspace& workspace() { return workspace_; }
-    ConfigDocument& document() { return workspace_.document(); }
+    // The windows read the document; they change it only through apply().
+    const Workspace& workspace() const { return workspace_; }
     const ConfigDocument& document() const { return workspace_.document(); }
     const Variant& variant() const { return document().variant(); }
 
@@ -42,6 +55,9 @@ public:
     // New, Open and Close end here, once the document is what it will be: the history starts afresh
     // and `reset` tells every view to show the document anew.
     void startAfresh();
+    // The equation editor's acceptance check of `typed` as equation `equation`: it books the
+    // equation's function blocks and element places and writes no cell.
+    EquationCheck bookEquation(int equation, std::string_view typed);
 
     // The error report of the latest check; it sets the workspace's error-free flag.
     const ErrorReport& errorReport() const { return errorReport_; }
@@ -58,6 +74,17 @@ signals:
 
 private:
     friend class EditStep;
+    // The document commands alone replace the document as a whole (New, Open), outside the edit
+    // path and its history, through these three.
+    friend class DocumentCommands;
+    void resetToDefaults() { workspace_.resetToDefaults(); }
+    // A new document: the location when one was given, the fitted boards and the tables they build.
+    void fillNew(const std::optional<std::string>& location, const FittedBoards& boards);
+    // Reads an opened file into the reset document; whether it held system information.
+    bool read(const OpenedFile& file, const std::string& path, const ReadFeedback& feedback);
+    // The tests prepare documents directly.
+    friend class test::ProgramFixture;
+
     // Applies without making a step; the steps call it on redo and undo.
     AppliedEdit applyNow(const DocumentEdit& edit);
 

@@ -28,7 +28,7 @@ void setUpChoiceWindow(QDialog* dialog, const char* name, const QString& caption
     openCentredOnScreen(dialog);
 }
 
-PickListPanel::PickListPanel(QDialog& dialog, Workspace& workspace)
+PickListPanel::PickListPanel(QDialog& dialog, const Workspace& workspace)
     : QObject(&dialog), dialog_(dialog), workspace_(workspace), status_(new QStatusBar(&dialog)) {
     status_->setObjectName("StatusBar1");
     status_->setSizeGripEnabled(false);

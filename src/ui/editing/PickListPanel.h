@@ -33,7 +33,7 @@ void setUpChoiceWindow(QDialog* dialog, const char* name, const QString& caption
 class PickListPanel : public QObject {
     Q_OBJECT
 public:
-    PickListPanel(QDialog& dialog, Workspace& workspace);
+    PickListPanel(QDialog& dialog, const Workspace& workspace);
 
     // Adds `list` in the cell of `layout` at `row`, `column`: its caption above the drop-down. Lists
     // are numbered in the order they are added; list n answers to bit 2^n of a picker's mask.
@@ -79,7 +79,7 @@ private:
     void describe(const Offered& offered, int index);
 
     QDialog& dialog_;
-    Workspace& workspace_;
+    const Workspace& workspace_;
     QStatusBar* status_;
     QWidget* enterTarget_ = nullptr;
     std::size_t firstFocus_ = 0;

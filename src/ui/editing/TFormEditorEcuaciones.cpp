@@ -3,6 +3,7 @@
 #include "core/logic/Descriptions.h"
 #include "core/logic/EquationAcceptance.h"
 #include "core/logic/Workspace.h"
+#include "ui/document/DocumentSession.h"
 #include "ui/editing/PickListPanel.h"
 #include "ui/editing/TMyComboBox.h"
 #include "ui/platform/MessageService.h"
@@ -60,8 +61,9 @@ int charactersIn(const std::string& text, std::size_t from, std::size_t length) 
 
 } // namespace
 
-TFormEditorEcuaciones::TFormEditorEcuaciones(Workspace& workspace, const Services& services, QWidget* parent)
-    : QDialog(parent), workspace_(workspace), messages_(services.messages), panel_(new PickListPanel(*this, workspace)),
+TFormEditorEcuaciones::TFormEditorEcuaciones(DocumentSession& session, const Services& services, QWidget* parent)
+    : QDialog(parent), session_(session), workspace_(session.workspace()), messages_(services.messages),
+      panel_(new PickListPanel(*this, workspace_)),
       Edit1(new QLineEdit(this)), ButtonInsertar(new QPushButton(QStringLiteral("&Insertar"), this)),
       Button1(new QPushButton(QStringLiteral("Aceptar"), this)) {
     setUpChoiceWindow(this, "TFormEditorEcuaciones", QStringLiteral("Editor de Ecuaciones"), 10000);
@@ -157,8 +159,11 @@ std::optional<PickedValue> TFormEditorEcuaciones::ask(int equation, const std::s
 
 void TFormEditorEcuaciones::ButtonACEPTARClick() {
     const std::string typed = toStd(Edit1->text());
-    const EquationCheck check =
-        acceptEquation(workspace_.document(), workspace_.interpreter(), workspace_.checker(), equation_, typed);
+    // The check books the equation's function blocks and element places now, before Aceptar: only
+    // taking them tells whether the unit has room for the equation, and Aceptar is offered only for
+    // an equation that fits. They stay with the equation number if the editor is then left; the
+    // next check of its table judges the row again from its own text.
+    const EquationCheck check = session_.bookEquation(equation_, typed);
     if (check.accepted) {
         // The field keeps what was typed; Aceptar hands over the canonical form.
         working_ = PickedValue{check.text, check.code};

@@ -8,7 +8,7 @@
 // Cancelar and the close box leave without a result.
 
 #include "core/logic/PickerResults.h"
-#include "ui/app/Services.h"
+#include "ui/platform/Services.h"
 
 #include <QDialog>
 
@@ -26,13 +26,14 @@ class Workspace;
 
 namespace dorva::ui {
 
+class DocumentSession;
 class MessageService;
 class PickListPanel;
 
 class TFormEditorEcuaciones : public QDialog {
     Q_OBJECT
 public:
-    TFormEditorEcuaciones(Workspace& workspace, const Services& services, QWidget* parent = nullptr);
+    TFormEditorEcuaciones(DocumentSession& session, const Services& services, QWidget* parent = nullptr);
 
     // What the buttons and lists build: any equation, or one input that is not remote, negated or
     // not (what a level remote output publishes). The typed text is not restricted either way.
@@ -55,7 +56,8 @@ private:
     void Edit1Change();
     void Edit1DblClick(const QPoint& where);
 
-    Workspace& workspace_;
+    DocumentSession& session_; // for the booking check only
+    const Workspace& workspace_;
     MessageService& messages_;
     PickListPanel* panel_;
     QLineEdit* Edit1;

@@ -7,7 +7,7 @@
 
 namespace dorva::ui {
 
-TFormSeleccEntradasAnalogicas::TFormSeleccEntradasAnalogicas(Workspace& workspace, const Services&, QWidget* parent)
+TFormSeleccEntradasAnalogicas::TFormSeleccEntradasAnalogicas(const Workspace& workspace, QWidget* parent)
     : QDialog(parent), workspace_(workspace), panel_(new PickListPanel(*this, workspace)) {
     setUpChoiceWindow(this, "TFormSeleccEntradasAnalogicas", QStringLiteral("Selección de Entradas"), 10800);
     QGridLayout* lists = panel_->layOutPicker();

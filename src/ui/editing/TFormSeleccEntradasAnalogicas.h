@@ -5,7 +5,6 @@
 // the close box leave without one. There is no Cancel button.
 
 #include "core/logic/PickerResults.h"
-#include "ui/app/Services.h"
 
 #include <QDialog>
 
@@ -23,7 +22,7 @@ class PickListPanel;
 class TFormSeleccEntradasAnalogicas : public QDialog {
     Q_OBJECT
 public:
-    TFormSeleccEntradasAnalogicas(Workspace& workspace, const Services& services, QWidget* parent = nullptr);
+    TFormSeleccEntradasAnalogicas(const Workspace& workspace, QWidget* parent = nullptr);
 
     // Both lists offered. On Aceptar the chosen input and its analog input code; a refused or empty
     // choice gives an empty text and the empty input code. Nothing when left by Escape or the close box.
@@ -32,7 +31,7 @@ public:
     std::optional<PickedValue> ask(const std::string& text, int mask);
 
 private:
-    Workspace& workspace_;
+    const Workspace& workspace_;
     PickListPanel* panel_;
 };
 

@@ -7,7 +7,7 @@
 
 namespace dorva::ui {
 
-TFormSeleccEntradasDigitales::TFormSeleccEntradasDigitales(Workspace& workspace, const Services&, QWidget* parent)
+TFormSeleccEntradasDigitales::TFormSeleccEntradasDigitales(const Workspace& workspace, QWidget* parent)
     : QDialog(parent), workspace_(workspace), panel_(new PickListPanel(*this, workspace)) {
     setUpChoiceWindow(this, "TFormSeleccEntradasDigitales", QStringLiteral("Selección de entradas"), 10300);
     QGridLayout* lists = panel_->layOutPicker();

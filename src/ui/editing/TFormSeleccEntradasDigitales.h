@@ -6,7 +6,6 @@
 // the close box leave without one. There is no Cancel button.
 
 #include "core/logic/PickerResults.h"
-#include "ui/app/Services.h"
 
 #include <QDialog>
 
@@ -24,7 +23,7 @@ class PickListPanel;
 class TFormSeleccEntradasDigitales : public QDialog {
     Q_OBJECT
 public:
-    TFormSeleccEntradasDigitales(Workspace& workspace, const Services& services, QWidget* parent = nullptr);
+    TFormSeleccEntradasDigitales(const Workspace& workspace, QWidget* parent = nullptr);
 
     // `mask`: 1 KNT-21 inputs, 2 KNP-23 inputs, 4 predefined inputs, 8 remote inputs. On Aceptar the
     // chosen input with one blank and its one-operand equation code; a refused or empty choice gives
@@ -32,7 +31,7 @@ public:
     std::optional<PickedValue> ask(const std::string& text, int mask);
 
 private:
-    Workspace& workspace_;
+    const Workspace& workspace_;
     PickListPanel* panel_;
 };
 

@@ -5,7 +5,6 @@
 // the close box leave without one. There is no Cancel button.
 
 #include "core/logic/PickerResults.h"
-#include "ui/app/Services.h"
 
 #include <QDialog>
 
@@ -23,14 +22,14 @@ class PickListPanel;
 class TFormSeleccionMandos : public QDialog {
     Q_OBJECT
 public:
-    TFormSeleccionMandos(Workspace& workspace, const Services& services, QWidget* parent = nullptr);
+    TFormSeleccionMandos(const Workspace& workspace, QWidget* parent = nullptr);
 
     // On Aceptar the chosen command with one blank and its command code; a refused or empty choice
     // gives an empty text and the empty command code. Nothing when left by Escape or the close box.
     std::optional<PickedValue> ask(const std::string& text);
 
 private:
-    Workspace& workspace_;
+    const Workspace& workspace_;
     PickListPanel* panel_;
 };
 

@@ -2,7 +2,6 @@
 
 #include "core/records/RecordDetail.h"
 #include "core/records/RecordPrintLayout.h"
-#include "ui/app/Services.h"
 #include "ui/document/DocumentCommands.h"
 #include "ui/platform/DateLocale.h"
 #include "ui/platform/FileDialogService.h"
@@ -12,6 +11,7 @@
 #include "ui/platform/PrintService.h"
 #include "ui/platform/QtText.h"
 #include "ui/platform/ScreenDecimal.h"
+#include "ui/platform/Services.h"
 #include "ui/records/RecordsChart.h"
 #include "ui/records/RecordsPrinter.h"
 #include "ui/records/RecordsTableModel.h"

@@ -4,7 +4,6 @@
 #include "core/reports/GeneralReport.h"
 #include "core/reports/ReportHint.h"
 #include "core/reports/RtfWriter.h"
-#include "ui/app/Services.h"
 #include "ui/document/DocumentCommands.h"
 #include "ui/document/DocumentSession.h"
 #include "ui/platform/DateLocale.h"
@@ -13,6 +12,7 @@
 #include "ui/platform/MessageService.h"
 #include "ui/platform/PrintService.h"
 #include "ui/platform/QtText.h"
+#include "ui/platform/Services.h"
 #include "ui/reports/ReportRendering.h"
 
 #include <QApplication>
@@ -100,7 +100,7 @@ void TFormVistaReporte::MenuItemReporteClick() {
 void TFormVistaReporte::MenuItemReporteErroresClick() {
     setWindowTitle(kErrorReportTitle);
     MenuItemGuardar->setEnabled(false);
-    session_.workspace().checkTable(session_.variant().tableCodes.all);
+    session_.apply(checkEdit({session_.variant().tableCodes.all}));
     MenuItemReporteClick();
 }
 
@@ -131,7 +131,7 @@ void TFormVistaReporte::MenuItemReporteGeneralClick() {
                                           .confirmCreate = true});
     if (!path) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    session_.workspace().checkTable(session_.variant().tableCodes.all);
+    session_.apply(checkEdit({session_.variant().tableCodes.all}));
     const QDateTime now = QDateTime::currentDateTime();
     const QLocale locale = dateLocale();
     general_ = buildGeneralReport(session_.document(),

@@ -3,23 +3,18 @@
 // The same order stands in docs/ARCHITECTURE.md.
 
 #include "IncludeLines.h"
+#include "LayerRule.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <filesystem>
-#include <fstream>
-#include <optional>
 #include <string>
 
 namespace {
 
 using dorva::test::includedHeader;
-
-struct Layer {
-    const char* folder;
-    int level;
-};
+using dorva::test::Layer;
 
 constexpr std::array<Layer, 10> kLayers{{
     {"common", 0},
@@ -34,28 +29,13 @@ constexpr std::array<Layer, 10> kLayers{{
     {"editing", 4},
 }};
 
-std::optional<int> levelOf(std::string_view folder) {
-    for (const Layer& layer : kLayers)
-        if (folder == layer.folder) return layer.level;
-    return std::nullopt;
-}
-
-// The core folder a header path "core/<folder>/..." names, or empty for any other header.
-std::string_view coreFolderOf(std::string_view header) {
-    if (header.substr(0, 5) != "core/") return {};
-    header.remove_prefix(5);
-    const auto slash = header.find('/');
-    return slash == std::string_view::npos ? std::string_view{} : header.substr(0, slash);
-}
+const dorva::test::LayerRule kCore{"core/", kLayers};
 
 // Whether a file of `folder` may include `header`: no window code, and core headers of its own
 // folder or of a lower layer only.
 bool allowed(std::string_view folder, std::string_view header) {
     if (header.substr(0, 3) == "ui/" || header.substr(0, 5) == "apps/") return false;
-    const std::string_view target = coreFolderOf(header);
-    if (target.empty() || target == folder) return true;
-    const auto from = levelOf(folder), to = levelOf(target);
-    return from && to && *to < *from;
+    return kCore.runsDown(folder, header);
 }
 
 TEST(LayerOrder, RuleReadsTheTable) {
@@ -85,21 +65,15 @@ TEST(LayerOrder, EveryCoreIncludeRunsDownwards) {
     const std::filesystem::path core = std::filesystem::path(DORVA_SOURCE_DIR) / "src" / "core";
     ASSERT_TRUE(std::filesystem::is_directory(core));
     int includes = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(core)) {
-        if (!entry.is_regular_file()) continue;
-        const std::string folder = entry.path().lexically_relative(core).begin()->string();
-        if (entry.path().parent_path() == core) continue; // the build file
-        EXPECT_TRUE(levelOf(folder).has_value()) << "a core folder without a layer: " << folder;
-        std::ifstream in(entry.path());
-        std::string line;
-        int number = 0;
-        while (std::getline(in, line)) {
-            ++number;
-            const std::string_view header = includedHeader(line);
-            if (!coreFolderOf(header).empty()) ++includes;
-            EXPECT_TRUE(allowed(folder, header)) << entry.path() << ":" << number << ": " << line;
+    dorva::test::forEachLine(core, [&](const std::string& folder, const std::filesystem::path& file, int number,
+                                       const std::string& line) {
+        if (number == 1) {
+            EXPECT_TRUE(kCore.levelOf(folder).has_value()) << "a core folder without a layer: " << folder;
         }
-    }
+        const std::string_view header = includedHeader(line);
+        if (!kCore.folderOf(header).empty()) ++includes;
+        EXPECT_TRUE(allowed(folder, header)) << file << ":" << number << ": " << line;
+    });
     EXPECT_GT(includes, 0);
 }
 

@@ -190,7 +190,7 @@ TEST_P(EditPath, ValuesReadBackAsWrittenAndLabelsFollowTheirValue) {
     // Per remote variable: the input's alias and the output's association, each with its state.
     const int remoteVariables = doc.variant().remoteGroups * (2 * doc.variant().remoteLevelVariables + 1);
     // Then the input codes of the six outputs of each of the seven analog slots.
-    EXPECT_EQ(values.size(), static_cast<std::size_t>(26 + 2 * 7 + 5 + 4 * remoteVariables + 7 * 6));
+    EXPECT_EQ(values.size(), static_cast<std::size_t>(28 + 2 * 7 + 5 + 4 * remoteVariables + 7 * 6));
     for (const ValueRef& value : values) {
         const std::string old = valueText(doc, value);
         const bool number = !old.empty() && (std::isdigit(static_cast<unsigned char>(old[0])) || old[0] == '-');

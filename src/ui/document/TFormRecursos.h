@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include <array>
+#include <optional>
 
 class QListWidget;
 class QListWidgetItem;
@@ -22,8 +23,8 @@ class TFormRecursos : public QDialog {
 public:
     TFormRecursos(const Variant& variant, MessageService& messages, QWidget* parent = nullptr);
 
-    // Shows `boards` as ticks; when accepted, writes the new ticks into it and answers true.
-    bool ask(FittedBoards& boards);
+    // Shows `boards` as ticks; the new ticks when accepted.
+    std::optional<FittedBoards> ask(const FittedBoards& boards);
     QListWidget* list(BoardKind kind) const { return lists_[static_cast<std::size_t>(kind)]; }
     const FittedBoards& ticks() const { return ticks_; }
 

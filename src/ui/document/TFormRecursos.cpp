@@ -1,4 +1,4 @@
-#include "ui/editing/TFormRecursos.h"
+#include "ui/document/TFormRecursos.h"
 
 #include "core/logic/SlotRules.h"
 #include "ui/platform/DialogButtons.h"
@@ -64,15 +64,14 @@ TFormRecursos::TFormRecursos(const Variant& variant, MessageService& messages, Q
     makeFixedDialog(this);
 }
 
-bool TFormRecursos::ask(FittedBoards& boards) {
+std::optional<FittedBoards> TFormRecursos::ask(const FittedBoards& boards) {
     ticks_ = boards;
     showTicks();
     pages_->setCurrentIndex(0);
     list(BoardKind::Knt21)->setFocus();
-    // Cancelar and the close box alike leave the caller's ticks as they were shown.
-    if (exec() != QDialog::Accepted) return false;
-    boards = ticks_;
-    return true;
+    // Cancelar and the close box alike give nothing.
+    if (exec() != QDialog::Accepted) return std::nullopt;
+    return ticks_;
 }
 
 void TFormRecursos::showTicks() {

@@ -1,9 +1,10 @@
-#include "ui/editing/RemoteIoEditing.h"
+#include "ui/app/RemoteIoEditing.h"
 
 #include "core/document/Identifiers.h"
 #include "core/editing/RemoteEdits.h"
 #include "core/logic/EquationCode.h"
 #include "core/logic/PickCodes.h"
+#include "ui/app/NamedChild.h"
 #include "ui/app/ProgramDialogs.h"
 #include "ui/app/RemoteIoPage.h"
 #include "ui/app/ReportListView.h"
@@ -46,12 +47,13 @@ RemoteIoEditing::RemoteIoEditing(QWidget* window, DocumentSession& session, cons
     : QObject(window), session_(session), dialogs_(dialogs), alias_(aliasDialog),
       workingFolder_(std::move(workingFolder)), typeDialog_(new TFormDialogTipoVariableRemota(window)),
       linkDialog_(new TFormSelectEntRed(session.variant(), messages, window)),
-      page_(window->findChild<RemoteIoPage*>()), inputs_(window->findChild<ReportListView*>("ListViewEntRemTipo")),
-      outputs_(window->findChild<ReportListView*>("ListViewTiposSalRed")),
-      descriptions_(window->findChild<ReportListView*>("ListViewEntRemDescripcion")),
-      associations_(window->findChild<ReportListView*>("ListViewEntAsocRed")),
-      descriptionTitle_(window->findChild<QLabel*>("PanelTituloAlias")),
-      associationTitle_(window->findChild<QLabel*>("PanelEntAsoc")) {
+      page_(namedChild<RemoteIoPage>(*window, "PageIORemotas")),
+      inputs_(namedChild<ReportListView>(*window, "ListViewEntRemTipo")),
+      outputs_(namedChild<ReportListView>(*window, "ListViewTiposSalRed")),
+      descriptions_(namedChild<ReportListView>(*window, "ListViewEntRemDescripcion")),
+      associations_(namedChild<ReportListView>(*window, "ListViewEntAsocRed")),
+      descriptionTitle_(namedChild<QLabel>(*window, "PanelTituloAlias")),
+      associationTitle_(namedChild<QLabel>(*window, "PanelEntAsoc")) {
     if (!page_ || !inputs_ || !outputs_ || !descriptions_ || !associations_) return;
     outputs_->setRowEditor([this](int position) { ListViewTiposSalRedClick(position); });
     inputs_->setRowEditor([this](int position) { ListViewEntRemTipoClick(position); });

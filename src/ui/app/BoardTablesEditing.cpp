@@ -1,7 +1,8 @@
-#include "ui/editing/BoardTablesEditing.h"
+#include "ui/app/BoardTablesEditing.h"
 
 #include "core/document/Identifiers.h"
 #include "core/editing/DocumentEdit.h"
+#include "ui/app/NamedChild.h"
 #include "ui/app/ProgramDialogs.h"
 #include "ui/app/ReportListView.h"
 #include "ui/document/DocumentSession.h"
@@ -36,7 +37,6 @@ BoardTablesEditing::BoardTablesEditing(QWidget* window, DocumentSession& session
     const std::pair<const char*, void (BoardTablesEditing::*)(int)> editors[]{
         {"ListViewSalPotEcuyMando", &BoardTablesEditing::ListViewSalPotEcuyMandoClick},
         {"ListViewMonoestables", &BoardTablesEditing::ListViewMonoestablesClick},
-        {"ListViewMemoriayCaptura", &BoardTablesEditing::ListViewMemoriayCapturaClick},
         {"ListViewEntradasDigitales", &BoardTablesEditing::ListViewEntradasDigitalesClick},
         {"ListViewSalDigEcuValDef", &BoardTablesEditing::ListViewSalDigEcuValDefClick},
         {"ListViewEntradasAnalogicas", &BoardTablesEditing::ListViewEntradasAnalogicasClick},
@@ -47,9 +47,12 @@ BoardTablesEditing::BoardTablesEditing(QWidget* window, DocumentSession& session
         connect(&session, &DocumentSession::changed, wearBoard_, [this](const DocumentChanges& changes) {
             if (changes.boards) wearBoard_->boardsChanged(session_.workspace().pickLists().wearBoardSlots);
         });
+        // Only a program with the wear board has its list.
+        if (auto* view = namedChild<ReportListView>(*window, "ListViewMemoriayCaptura"))
+            view->setRowEditor([this](int position) { ListViewMemoriayCapturaClick(position); });
     }
     for (const auto& [name, edit] : editors)
-        if (auto* view = window->findChild<ReportListView*>(name))
+        if (auto* view = namedChild<ReportListView>(*window, name))
             view->setRowEditor([this, edit](int position) { (this->*edit)(position); });
 }
 
@@ -77,7 +80,6 @@ void BoardTablesEditing::ListViewMonoestablesClick(int position) {
 }
 
 void BoardTablesEditing::ListViewMemoriayCapturaClick(int position) {
-    if (!wearBoard_) return;
     const ConfigDocument& doc = session_.document();
     const Row& row = doc.wearBoard.rows.at(static_cast<std::size_t>(position));
     if (const auto slot = wearBoard_->ask(session_.workspace().pickLists().wearBoardSlots))
