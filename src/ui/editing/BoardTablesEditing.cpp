@@ -2,8 +2,8 @@
 
 #include "core/document/Identifiers.h"
 #include "core/editing/DocumentEdit.h"
+#include "ui/app/PageTableListView.h"
 #include "ui/app/ProgramDialogs.h"
-#include "ui/app/ReportListView.h"
 #include "ui/document/DocumentSession.h"
 #include "ui/editing/TDlgEdicionAlias.h"
 #include "ui/editing/TFormDialogSalidasDigitales.h"
@@ -49,7 +49,7 @@ BoardTablesEditing::BoardTablesEditing(QWidget* window, DocumentSession& session
         });
     }
     for (const auto& [name, edit] : editors)
-        if (auto* view = window->findChild<ReportListView*>(name))
+        if (auto* view = window->findChild<PageTableListView*>(name))
             view->setRowEditor([this, edit](int position) { (this->*edit)(position); });
 }
 

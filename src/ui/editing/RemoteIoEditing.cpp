@@ -4,9 +4,9 @@
 #include "core/editing/RemoteEdits.h"
 #include "core/logic/EquationCode.h"
 #include "core/logic/PickCodes.h"
+#include "ui/app/PageTableListView.h"
 #include "ui/app/ProgramDialogs.h"
 #include "ui/app/RemoteIoPage.h"
-#include "ui/app/ReportListView.h"
 #include "ui/app/StateIcons.h"
 #include "ui/document/DocumentSession.h"
 #include "ui/editing/TDlgEdicionAlias.h"
@@ -46,10 +46,10 @@ RemoteIoEditing::RemoteIoEditing(QWidget* window, DocumentSession& session, cons
     : QObject(window), session_(session), dialogs_(dialogs), alias_(aliasDialog),
       workingFolder_(std::move(workingFolder)), typeDialog_(new TFormDialogTipoVariableRemota(window)),
       linkDialog_(new TFormSelectEntRed(session.variant(), messages, window)),
-      page_(window->findChild<RemoteIoPage*>()), inputs_(window->findChild<ReportListView*>("ListViewEntRemTipo")),
-      outputs_(window->findChild<ReportListView*>("ListViewTiposSalRed")),
-      descriptions_(window->findChild<ReportListView*>("ListViewEntRemDescripcion")),
-      associations_(window->findChild<ReportListView*>("ListViewEntAsocRed")),
+      page_(window->findChild<RemoteIoPage*>()), inputs_(window->findChild<PageTableListView*>("ListViewEntRemTipo")),
+      outputs_(window->findChild<PageTableListView*>("ListViewTiposSalRed")),
+      descriptions_(window->findChild<PageTableListView*>("ListViewEntRemDescripcion")),
+      associations_(window->findChild<PageTableListView*>("ListViewEntAsocRed")),
       descriptionTitle_(window->findChild<QLabel*>("PanelTituloAlias")),
       associationTitle_(window->findChild<QLabel*>("PanelEntAsoc")) {
     if (!page_ || !inputs_ || !outputs_ || !descriptions_ || !associations_) return;
@@ -79,7 +79,7 @@ void RemoteIoEditing::applyAndCheck(const ValueRef& value, const std::optional<s
     session_.apply(edit);
 }
 
-int RemoteIoEditing::selectedGroup(ReportListView* view) const {
+int RemoteIoEditing::selectedGroup(PageTableListView* view) const {
     const QModelIndex current = view->currentIndex();
     return current.isValid() ? current.row() : -1;
 }
