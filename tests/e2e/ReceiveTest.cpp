@@ -116,10 +116,11 @@ TEST_F(ReceiveTest, SilentUnitIsReportedOnceAndTheLinkCloses) {
 TEST_F(ReceiveTest, ReceptionCutBeforeItsEndTellsNothingWasStored) {
     startUnit({"--baud", "1200"});
     { std::ofstream(path("read.qxc")) << "KEEP"; }
-    const auto stopAt = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     ASSERT_FALSE(prepareReceptionFile(ReceptionKind::Configuration, path("read.qxc")));
     ASSERT_TRUE(supervisor->startReception(ReceptionKind::Configuration, path("read.qxc")));
-    drive(std::chrono::seconds(60), [&] { return std::chrono::steady_clock::now() > stopAt; });
+    // Stopped once part of the reply has arrived, far from its end at this speed.
+    drive(std::chrono::seconds(60), [&] { return view.characters >= 100; });
+    EXPECT_GE(view.characters, 100u);
     EXPECT_EQ(messageTexts(), std::vector<std::string>{"Recepción interrumpida\nNo se guardó ningún dato"});
     EXPECT_EQ(bytesOf(path("read.qxc")), "KEEP") << "the chosen file is as it was";
     EXPECT_FALSE(supervisor->outcome().succeeded());

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <filesystem>
 #include <mutex>
 
@@ -20,9 +21,14 @@ public:
     void showMessage(const Message& message) override { messages.push_back(message); }
     void setPanel(CommPanel panel, const std::string& text) override {
         if (panel == CommPanel::Estado) status = text;
+        if (panel == CommPanel::Caracteres) { // "Cantidad de caracteres : n"
+            const std::string_view count = std::string_view(text).substr(text.rfind(' ') + 1);
+            std::from_chars(count.data(), count.data() + count.size(), characters);
+        }
     }
     std::vector<Message> messages;
-    std::string status; // the dialog's "Estado" panel
+    std::string status;         // the dialog's "Estado" panel
+    std::size_t characters = 0; // characters sent or received as the progress panels last showed them
 };
 
 class TransferFixture : public ::testing::Test {

@@ -104,7 +104,9 @@ TEST_F(TransmitTest, NoiseClosesTheLink) {
 TEST_F(TransmitTest, StallWithoutSynIsEndedByTheStop) {
     startUnit({"--no-syn-after", "100", "--received", path("received.txt")});
     ASSERT_TRUE(supervisor->startTransmission(writeConfiguration(ConfigDocument(Variant::dorva2(), '.'), true), {}));
-    drive(std::chrono::seconds(4));
+    // Stopped once the stream has reached the byte after which the unit stays silent.
+    drive(std::chrono::seconds(60), [&] { return view.characters >= 100; });
+    EXPECT_GE(view.characters, 100u);
     EXPECT_FALSE(unitTookConfiguration());
     EXPECT_FALSE(supervisor->outcome().succeeded());
     EXPECT_TRUE(traced(" Flag ETX puesto desde botón parar"));

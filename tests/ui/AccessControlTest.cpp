@@ -6,7 +6,7 @@
 
 #include "core/document/KeyScrambling.h"
 #include "ui/app/AccessControlPage.h"
-#include "ui/app/ReportListView.h"
+#include "ui/app/PageTableListView.h"
 
 #include <QLabel>
 #include <QLineEdit>

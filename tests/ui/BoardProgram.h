@@ -4,7 +4,7 @@
 
 #include "ProgramFixture.h"
 
-#include "ui/app/ReportListView.h"
+#include "ui/app/PageTableListView.h"
 
 #include <QTest>
 
@@ -35,7 +35,7 @@ struct BoardProgram : ProgramFixture {
     // Opens the row with `key` of the list as a click would, with `work` run in the row's dialog
     // once it is the active window (focus moves, and so the fields' rules, need that).
     void editRow(const char* list, const Table& table, const std::string& key, std::function<void(QDialog*)> work) {
-        auto* view = main().findChild<ReportListView*>(list);
+        auto* view = main().findChild<PageTableListView*>(list);
         ASSERT_NE(view, nullptr) << list;
         int position = -1;
         for (std::size_t r = 0; r < table.size(); ++r)

@@ -38,14 +38,14 @@ void clickOn(QDialog* dialog, const char* name) {
 }
 
 // The state a list view's row shows, read from its image; -1 for an image that is no state's.
-int shownState(const ReportListView* view, int row) {
+int shownState(const PageTableListView* view, int row) {
     const auto icon = qvariant_cast<QIcon>(view->model()->data(view->model()->index(row, 0), Qt::DecorationRole));
     for (int state = 0; state <= 5; ++state)
         if (icon.cacheKey() == StateIcons::icon(state).cacheKey()) return state;
     return -1;
 }
 
-QString keyOf(const ReportListView* view, int row) {
+QString keyOf(const PageTableListView* view, int row) {
     return view->model()->data(view->model()->index(row, 0), Qt::DisplayRole).toString();
 }
 
@@ -171,7 +171,7 @@ TEST_P(BoardRoundTrip, SavedFileHoldsTheEditsAndItsCheckAgreesWithTheStateImages
     read.checkTable(variant.tableCodes.all);
     std::set<std::string> faultyShown;
     int boardRowsCompared = 0;
-    for (const ReportListView* view : program.main().findChildren<ReportListView*>()) {
+    for (const PageTableListView* view : program.main().findChildren<PageTableListView*>()) {
         const Table* table = view->tableModel()->table();
         for (TableId id : kAllTables) {
             if (&tableOf(doc, id) != table) continue;

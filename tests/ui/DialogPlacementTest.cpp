@@ -4,7 +4,7 @@
 #include "BoardProgram.h"
 #include "ModalWatch.h"
 
-#include "ui/app/ReportListView.h"
+#include "ui/app/PageTableListView.h"
 
 #include <QScreen>
 
@@ -39,7 +39,7 @@ struct Placed {
 };
 
 // Opens the first row of `list` and closes its dialog, after moving it as a user dragging it would.
-Placed openFirstRow(ReportListView* view) {
+Placed openFirstRow(PageTableListView* view) {
     view->setCurrentIndex(view->model()->index(0, 0));
     Placed placed;
     const bool shown = inDialogOpenedBy([view] { view->editSelectedRow(); },
@@ -66,7 +66,7 @@ TEST_P(DialogPlacement, OpensCentredOnTheScreenEveryTimeFixedAndOnTop) {
     TMainForm& main = program.main();
     main.setGeometry(20, 30, 700, 500);
     main.show();
-    auto* view = main.findChild<ReportListView*>(c.list);
+    auto* view = main.findChild<PageTableListView*>(c.list);
     ASSERT_NE(view, nullptr);
     const QRect screen = main.screen()->availableGeometry();
 

@@ -10,7 +10,7 @@
 #include "core/fileformat/ConfigWriter.h"
 #include "core/logic/PickValidators.h"
 #include "core/logic/Workspace.h"
-#include "ui/app/ReportListView.h"
+#include "ui/app/PageTableListView.h"
 #include "ui/app/StateIcons.h"
 #include "ui/editing/TFormSeleccEntradasAnalogicas.h"
 #include "ui/editing/TFormSeleccEntradasDigitales.h"
@@ -50,7 +50,7 @@ protected:
         program.main().actions().abrir->trigger();
         ASSERT_EQ(program.main().session().name, file.toStdString());
     }
-    ReportListView* view(const char* name) { return program.main().findChild<ReportListView*>(name); }
+    PageTableListView* view(const char* name) { return program.main().findChild<PageTableListView*>(name); }
     void select(const char* list, int row) { view(list)->setCurrentIndex(view(list)->model()->index(row, 0)); }
     // The rows a list view shows, each as its cells joined by "|".
     QStringList rowsOf(const char* name) {
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(BothPrograms, Replaced, ::testing::Values(&Variant::dor
 struct WearBoard : ProgramFixture {
     // Opens the dialog on the one row, picks `pick` unless null, and accepts; returns the row's letter.
     std::string accept(const char* pick, QStringList* entries = nullptr) {
-        auto* rows = main().findChild<ReportListView*>("ListViewMemoriayCaptura");
+        auto* rows = main().findChild<PageTableListView*>("ListViewMemoriayCaptura");
         rows->setCurrentIndex(rows->model()->index(0, 0));
         whenModal([pick, entries](QDialog* dialog) {
             auto* box = dialog->findChild<QComboBox*>("ComboBoxIdentKNP");

@@ -9,7 +9,7 @@
 #include "ProgramFixture.h"
 
 #include "core/fileformat/OpenConfiguration.h"
-#include "ui/app/ReportListView.h"
+#include "ui/app/PageTableListView.h"
 #include "ui/editing/ClickLabel.h"
 #include "ui/editing/TFormModoEcuLeds.h"
 #include "ui/platform/QtText.h"
@@ -29,13 +29,13 @@
 namespace dorva::ui::test {
 namespace {
 
-ReportListView* view(ProgramFixture& program, const char* name) {
-    return program.main().findChild<ReportListView*>(name);
+PageTableListView* view(ProgramFixture& program, const char* name) {
+    return program.main().findChild<PageTableListView*>(name);
 }
 
 // Selects row `row` of the list view and presses Enter on it; `work` acts in the dialog that opens.
 void editRow(ProgramFixture& program, const char* list, int row, std::function<void(QDialog*)> work) {
-    ReportListView* v = view(program, list);
+    PageTableListView* v = view(program, list);
     v->setCurrentIndex(v->model()->index(row, 0));
     // Focus moves, and so the fields' rules, need the dialog to be the active window.
     ProgramFixture::whenModal([work = std::move(work)](QDialog* d) {
@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, DisplayTextRule,
 
 TEST(ListViews, ClickEditsTheHoveredRowAndPointerComesBack) {
     Program program;
-    ReportListView* v = view(program, "ListViewAdvertencias");
+    PageTableListView* v = view(program, "ListViewAdvertencias");
     program.main().resize(900, 900);
     program.main().show();
     reveal(v);
@@ -278,7 +278,7 @@ TEST(MimicOptions, QuestionAnsweredYesEmptiesRowsAsOneStepAndNoRestores) {
     EXPECT_EQ(program.messages.shown.back().text, "¿Se borrarán las ecuaciones del carro,\ndesea continuar?");
 
     // With "Mimico 2" the carriage rows are refused before anything opens.
-    ReportListView* mimic = view(program, "ListViewEcuacionesMimico");
+    PageTableListView* mimic = view(program, "ListViewEcuacionesMimico");
     mimic->setCurrentIndex(mimic->model()->index(2, 0));
     QTest::keyClick(mimic, Qt::Key_Return);
     EXPECT_EQ(program.messages.shown.back().text, "Carro no habilitado");
@@ -381,7 +381,7 @@ TEST_P(InputsPickedFromTheTables, StoreTheInputAndItsCode) {
     Program program;
     pickNext(c.pickList, "IdA07");
     if (c.list) {
-        ReportListView* v = view(program, c.list);
+        PageTableListView* v = view(program, c.list);
         v->setCurrentIndex(v->model()->index(c.row, 0));
         QTest::keyClick(v, Qt::Key_Return);
         const Row& row = tableOf(program.doc(), c.table).rows.at(static_cast<std::size_t>(c.row));
@@ -410,7 +410,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ManoeuvreLists, EquationOfTheClosingInterlockIsEditedAndChecked) {
     Program program;
     typeInEditor("IdA02");
-    ReportListView* v = view(program, "ListViewEcuManCierre");
+    PageTableListView* v = view(program, "ListViewEcuManCierre");
     v->setCurrentIndex(v->model()->index(1, 0));
     QTest::keyClick(v, Qt::Key_Return);
     const Row& row = program.doc().closing.equations.rows[1];

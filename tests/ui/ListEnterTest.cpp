@@ -36,7 +36,7 @@ TEST_P(EnterInList, MovesOnToAceptarWhereEnterAcceptsTheTypedText) {
     const ListCase& c = GetParam();
     BoardProgram program;
     const int steps = program.main().session().history().count();
-    auto* view = program.main().findChild<ReportListView*>(c.view);
+    auto* view = program.main().findChild<PageTableListView*>(c.view);
     view->setCurrentIndex(view->model()->index(0, 0));
     std::vector<std::string> trail;
     int result = -1;

@@ -8,7 +8,7 @@
 #include "core/editing/DocumentValue.h"
 #include "core/fileformat/OpenConfiguration.h"
 #include "ui/app/AccessControlPage.h"
-#include "ui/app/ReportListView.h"
+#include "ui/app/PageTableListView.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -7,7 +7,7 @@
 
 #include "core/document/Identifiers.h"
 #include "core/fileformat/ConfigWriter.h"
-#include "ui/app/ReportListView.h"
+#include "ui/app/PageTableListView.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -75,7 +75,7 @@ TEST_P(PowerOutputDialog, EquationAndCommandReachRowStoreAndFileAndUndoTakesThem
     const auto& rows = doc.powerOutputs.rows;
     const int position = static_cast<int>(
         std::find_if(rows.begin(), rows.end(), [&c](const Row& r) { return r.key == c.key; }) - rows.begin());
-    auto* view = program.main().findChild<ReportListView*>("ListViewSalPotEcuyMando");
+    auto* view = program.main().findChild<PageTableListView*>("ListViewSalPotEcuyMando");
     const int steps = program.main().session().history().count();
 
     // Opened with Enter on the row, Cancelar writes nothing, though the editor was accepted.

@@ -13,21 +13,53 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
 namespace dorva::ui::test {
 
+namespace {
+
+// A watch armed by whenModal whose dialog has not shown yet, and where the test armed it.
+struct ArmedWatch {
+    QTimer* timer;
+    std::source_location armedAt;
+};
+std::vector<ArmedWatch> armedWatches;
+int programsAlive = 0;
+
+} // namespace
+
 ProgramFixture::ProgramFixture(const Variant& variant) : variant_(variant) {
+    ++programsAlive;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
     windows = std::make_unique<ProgramWindows>(variant, services);
 }
 
-void ProgramFixture::whenModal(std::function<void(QDialog*)> action) {
+ProgramFixture::~ProgramFixture() {
+    windows.reset();
+    // With no program left to show them, the dialogs still awaited never appeared: their watches
+    // expire, each failing the test where it was armed.
+    if (--programsAlive > 0) return;
+    for (const ArmedWatch& watch : std::exchange(armedWatches, {})) {
+        ADD_FAILURE_AT(watch.armedAt.file_name(), static_cast<int>(watch.armedAt.line()))
+            << "the modal dialog awaited here never appeared";
+        delete watch.timer;
+    }
+}
+
+void ProgramFixture::whenModal(std::function<void(QDialog*)> action, std::source_location armedAt) {
     auto* timer = new QTimer;
     timer->setInterval(5);
+    armedWatches.push_back({timer, armedAt});
     QObject::connect(timer, &QTimer::timeout, [timer, action = std::move(action)] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!dialog || !dialog->isVisible()) return;
         timer->stop();
         timer->deleteLater();
+        std::erase_if(armedWatches, [timer](const ArmedWatch& w) { return w.timer == timer; });
         action(dialog);
     });
     timer->start();

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <source_location>
 
 namespace dorva::ui::test {
 
@@ -25,6 +26,9 @@ int pdfPageCount(const QString& path);
 class ProgramFixture {
 public:
     explicit ProgramFixture(const Variant& variant = Variant::dorva2());
+    ~ProgramFixture();
+    ProgramFixture(const ProgramFixture&) = delete;
+    ProgramFixture& operator=(const ProgramFixture&) = delete;
 
     TMainForm& main() { return windows->main(); }
     // The document and workspace behind the windows, for preparing a case; the windows only read them.
@@ -32,8 +36,10 @@ public:
     ConfigDocument& doc() { return workspace().document(); }
     QString path(const QString& name) const { return dir.filePath(name); }
 
-    // Runs `action` on the next modal dialog once it is shown.
-    static void whenModal(std::function<void(QDialog*)> action);
+    // Runs `action` on the next modal dialog once it is shown. A dialog that has not shown by the
+    // time the last program goes fails the test at the line that armed the watch.
+    static void whenModal(std::function<void(QDialog*)> action,
+                          std::source_location armedAt = std::source_location::current());
     // New with the location dialog and the resources dialog accepted, with `boards` ticked.
     void newDocument(FittedBoards boards = {});
     // Save options accepted (no serial number, no password).

@@ -4,7 +4,7 @@
 #include "RemoteProgram.h"
 
 #include "core/logic/PickerResults.h"
-#include "ui/app/ReportListView.h"
+#include "ui/app/PageTableListView.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -4,7 +4,7 @@
 
 #include "ProgramFixture.h"
 
-#include "ui/app/ReportListView.h"
+#include "ui/app/PageTableListView.h"
 
 #include <QAbstractItemModel>
 #include <QFile>
@@ -24,9 +24,9 @@ struct RemoteProgram : ProgramFixture {
         newDocument(boards);
         messages.shown.clear();
     }
-    ReportListView* view(const char* name) { return main().findChild<ReportListView*>(name); }
+    PageTableListView* view(const char* name) { return main().findChild<PageTableListView*>(name); }
     void select(const char* list, int position) {
-        ReportListView* v = view(list);
+        PageTableListView* v = view(list);
         v->setCurrentIndex(v->model()->index(position, 0));
     }
     // Opens row `position` of the list, with `work` run in the dialog that opens.

@@ -8,7 +8,7 @@
 #include "core/document/Identifiers.h"
 #include "core/logic/EquationCode.h"
 #include "core/logic/PickerResults.h"
-#include "ui/app/ReportListView.h"
+#include "ui/app/PageTableListView.h"
 #include "ui/app/StateIcons.h"
 #include "ui/editing/TFormEditorEcuaciones.h"
 
@@ -154,7 +154,7 @@ TEST_P(DescriptionEdit, CheckedAndSelectedAgainWhetherAcceptedOrNot) {
     });
     EXPECT_EQ(doc.remoteInputAliases(RemoteKind::Command, 1)[static_cast<std::size_t>(c.position)],
               (RemoteEntry{c.stored, "0"}));
-    ReportListView* view = program.view("ListViewEntRemDescripcion");
+    PageTableListView* view = program.view("ListViewEntRemDescripcion");
     EXPECT_EQ(view->model()->index(c.position, 0).data().toString().toStdString(), key);
     EXPECT_EQ(view->model()->index(c.position, 1).data().toString().toStdString(), c.stored);
     EXPECT_EQ(program.iconOf("ListViewEntRemDescripcion", c.position), StateIcons::icon(kStateCorrect).cacheKey());

@@ -5,7 +5,7 @@
 #include "FieldTyping.h"
 #include "ModalWatch.h"
 
-#include "ui/app/ReportListView.h"
+#include "ui/app/PageTableListView.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -57,7 +57,7 @@ class TableFromTheKeyboard : public ::testing::TestWithParam<TableTyping> {};
 TEST_P(TableFromTheKeyboard, TabThenEnterOpensTheCurrentRowAndTheFocusShows) {
     const TableCase& c = GetParam().table;
     BoardProgram program(*GetParam().variant);
-    auto* view = program.main().findChild<ReportListView*>(c.list);
+    auto* view = program.main().findChild<PageTableListView*>(c.list);
     ASSERT_NE(view, nullptr);
     reveal(view);
     ASSERT_TRUE(view->selectionModel()->selectedRows().isEmpty());

@@ -3,7 +3,7 @@
 
 #include "ProgramFixture.h"
 
-#include "ui/app/ReportListView.h"
+#include "ui/app/PageTableListView.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -82,18 +82,22 @@ TEST_F(TreeTest, AccessPageStartsWithoutPermissions) {
 
 TEST_F(TreeTest, BoardListsFollowTheFittedBoards) {
     auto rows = [this](const char* name) {
-        return program.main().findChild<ReportListView*>(name)->model()->rowCount();
+        return program.main().findChild<PageTableListView*>(name)->model()->rowCount();
     };
     EXPECT_EQ(rows("ListViewEntradasDigitales"), 2 + 12);
-    EXPECT_EQ(
-        program.main().findChild<ReportListView*>("ListViewEntradasDigitales")->model()->index(0, 0).data().toString(),
-        "IdSA01");
+    EXPECT_EQ(program.main()
+                  .findChild<PageTableListView*>("ListViewEntradasDigitales")
+                  ->model()
+                  ->index(0, 0)
+                  .data()
+                  .toString(),
+              "IdSA01");
     EXPECT_EQ(rows("ListViewSalPotEcuyMando"), 8);
     EXPECT_EQ(rows("ListViewMonoestables"), 4);
     EXPECT_EQ(rows("ListViewSalidasAnalogicas"), 6);
     EXPECT_EQ(rows("ListViewEntradasAnalogicas"), 3);
     EXPECT_EQ(rows("ListViewSalDigEcuValDef"), 0);
-    EXPECT_FALSE(program.main().findChild<ReportListView*>("ListViewSalDigEcuValDef")->isVisibleTo(&program.main()));
+    EXPECT_FALSE(program.main().findChild<PageTableListView*>("ListViewSalDigEcuValDef")->isVisibleTo(&program.main()));
     EXPECT_EQ(rows("ListViewEcuLeds"), 20);
 }
 

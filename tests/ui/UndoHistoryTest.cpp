@@ -6,7 +6,7 @@
 
 #include "core/editing/DocumentEdit.h"
 #include "ui/app/DocumentTableModel.h"
-#include "ui/app/ReportListView.h"
+#include "ui/app/PageTableListView.h"
 #include "ui/document/TFormRecursos.h"
 #include "ui/platform/QtText.h"
 
@@ -34,7 +34,7 @@ DocumentEdit ledEdit(const ConfigDocument& doc, const std::string& key, const st
 }
 
 QString shownText(ProgramFixture& program, const char* view, int row, int column) {
-    auto* list = program.main().findChild<ReportListView*>(view);
+    auto* list = program.main().findChild<PageTableListView*>(view);
     return list->model()->data(list->model()->index(row, column)).toString();
 }
 

@@ -128,6 +128,8 @@ public:
 
     const Variant& variant() const { return *variant_; }
     char decimalSeparator() const { return decimalSeparator_; }
+    // Every table, value and store alike, of the same program and separator.
+    bool operator==(const ConfigDocument&) const = default;
 
     // Puts a new document's content in place. Leaves the fitted boards, the board-built tables,
     // the remote access values and the system information as they are; the owner of the

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <stdexcept>
+#include <variant>
 
 namespace dorva {
 namespace {
@@ -22,7 +23,11 @@ RemoteEntry& remoteEntry(ConfigDocument& doc, const ValueRef& v, bool input) {
     return entries.at(static_cast<std::size_t>(v.variable));
 }
 
-std::string* textValue(ConfigDocument& d, const ValueRef& v) {
+// Where a value lives in the document: a text, a number or a flag. Every ValueId has its case, so
+// the compiler names one that is added without a place.
+using ValueTarget = std::variant<std::string*, int*, bool*>;
+
+ValueTarget targetOf(ConfigDocument& d, const ValueRef& v) {
     switch (v.id) {
     case ValueId::MimicTitle:
         return &d.mimicOptions.title;
@@ -86,13 +91,6 @@ std::string* textValue(ConfigDocument& d, const ValueRef& v) {
         return &remoteEntry(d, v, false).state;
     case ValueId::AnalogOutputInputCode:
         return &d.stores.kna.at(static_cast<std::size_t>(v.index)).inputCodes.at(static_cast<std::size_t>(v.variable));
-    default:
-        return nullptr;
-    }
-}
-
-int* numberValue(ConfigDocument& d, const ValueRef& v) {
-    switch (v.id) {
     case ValueId::ManoeuvreCarriageCheck:
         return &manoeuvre(d, v.index).carriageCheck;
     case ValueId::ManoeuvreStartEdge:
@@ -105,13 +103,6 @@ int* numberValue(ConfigDocument& d, const ValueRef& v) {
         return &d.display.defaultMenu;
     case ValueId::UserPermissions:
         return &d.userPermissions.at(static_cast<std::size_t>(v.index));
-    default:
-        return nullptr;
-    }
-}
-
-bool* flagValue(ConfigDocument& d, const ValueRef& v) {
-    switch (v.id) {
     case ValueId::MimicEarthingNo:
         return &d.mimicOptions.earthingNo;
     case ValueId::MimicEarthingSi:
@@ -120,37 +111,36 @@ bool* flagValue(ConfigDocument& d, const ValueRef& v) {
         return &d.mimicOptions.diagram1;
     case ValueId::MimicDiagram2:
         return &d.mimicOptions.diagram2;
-    default:
-        return nullptr;
     }
+    fault("no such value");
 }
 
 } // namespace
 
 std::string valueText(const ConfigDocument& doc, const ValueRef& value) {
-    auto& d = const_cast<ConfigDocument&>(doc);
-    if (const std::string* text = textValue(d, value)) return *text;
-    if (const int* number = numberValue(d, value)) return std::to_string(*number);
-    if (const bool* flag = flagValue(d, value)) return *flag ? "1" : "0";
-    fault("no such value");
+    struct AsText {
+        std::string operator()(const std::string* text) const { return *text; }
+        std::string operator()(const int* number) const { return std::to_string(*number); }
+        std::string operator()(const bool* flag) const { return *flag ? "1" : "0"; }
+    };
+    return std::visit(AsText{}, targetOf(const_cast<ConfigDocument&>(doc), value));
 }
 
 namespace {
 
 // Finds the value and reads the text for it; writes it only when `write`.
 void putValueText(ConfigDocument& doc, const ValueRef& value, std::string_view text, bool write) {
-    if (std::string* target = textValue(doc, value)) {
-        if (write) *target = text;
-    } else if (int* number = numberValue(doc, value)) {
+    const ValueTarget target = targetOf(doc, value);
+    if (auto* const* string = std::get_if<std::string*>(&target)) {
+        if (write) **string = text;
+    } else if (auto* const* number = std::get_if<int*>(&target)) {
         int parsed = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
         if (error != std::errc{} || end != text.data() + text.size()) fault("not a number");
-        if (write) *number = parsed;
-    } else if (bool* flag = flagValue(doc, value)) {
-        if (text != "0" && text != "1") fault("not a flag");
-        if (write) *flag = text == "1";
+        if (write) **number = parsed;
     } else {
-        fault("no such value");
+        if (text != "0" && text != "1") fault("not a flag");
+        if (write) *std::get<bool*>(target) = text == "1";
     }
 }
 
@@ -181,7 +171,37 @@ void rebuildLabelsOf(ConfigDocument& doc, const ValueRef& value) {
     case ValueId::ManoeuvreTimeLimit:
         doc.rebuildTimeLimitLabels();
         break;
-    default:
+    // Values without a label showing their range.
+    case ValueId::MimicTitle:
+    case ValueId::MimicWarningTime:
+    case ValueId::MimicEarthingNo:
+    case ValueId::MimicEarthingSi:
+    case ValueId::MimicDiagram1:
+    case ValueId::MimicDiagram2:
+    case ValueId::NominalCurrent:
+    case ValueId::Location:
+    case ValueId::SupervisionTaMax:
+    case ValueId::SupervisionTcMax:
+    case ValueId::SupervisionTmDisc:
+    case ValueId::SupervisionAlias:
+    case ValueId::ManoeuvreCarriageCheck:
+    case ValueId::ManoeuvreStartEdge:
+    case ValueId::ManoeuvreContactText:
+    case ValueId::ManoeuvreContactCode:
+    case ValueId::ManoeuvreContactState:
+    case ValueId::ManoeuvreContactEdge:
+    case ValueId::CoilFilterTime:
+    case ValueId::DisplayContrast:
+    case ValueId::DisplayLight:
+    case ValueId::DisplayButtonRepeat:
+    case ValueId::DisplayMenuTime:
+    case ValueId::DisplayDefaultMenu:
+    case ValueId::UserPermissions:
+    case ValueId::RemoteInputAlias:
+    case ValueId::RemoteInputAliasState:
+    case ValueId::RemoteOutputAssociation:
+    case ValueId::RemoteOutputAssociationState:
+    case ValueId::AnalogOutputInputCode:
         break;
     }
 }

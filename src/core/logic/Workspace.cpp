@@ -33,7 +33,7 @@ void Workspace::rebuildRemotePickLists() { pickLists_.rebuildRemote(document_); 
 void Workspace::checkTable(int code) {
     checker_.checkTable(code);
     errorFree_ = false;
-    if (afterCheck) afterCheck(*this);
+    afterCheck.notify(*this);
 }
 
 } // namespace dorva

@@ -3,13 +3,12 @@
 // function blocks, the checker's element places, the pickers' lists and the error-free flag.
 // The windows and the command line work through this one object.
 
+#include "core/common/Subscribers.h"
 #include "core/document/ConfigDocument.h"
 #include "core/logic/BoardRebuild.h"
 #include "core/logic/Interprete.h"
 #include "core/logic/PickLists.h"
 #include "core/logic/Supervision.h"
-
-#include <functional>
 
 namespace dorva {
 
@@ -38,12 +37,13 @@ public:
     // resets the document itself before filling it).
     void releaseAllocations();
 
-    // Checks one table (or all), clears the error-free flag and runs afterCheck.
+    // Checks one table (or all), clears the error-free flag and announces afterCheck.
     void checkTable(int code);
     bool errorFree() const { return errorFree_; }
     void setErrorFree(bool on) { errorFree_ = on; }
-    // Runs after every check; the error report plugs in here and sets the error-free flag.
-    std::function<void(Workspace&)> afterCheck;
+    // Heard after every check, in the order of subscription; the error report subscribes here and
+    // sets the error-free flag.
+    Subscribers<Workspace&> afterCheck;
 
     // Where messages of decoding stored codes during a rebuild go.
     void setMessageSink(MessageSink sink) { sink_ = std::move(sink); }

@@ -3,11 +3,11 @@
 namespace dorva {
 
 void installErrorReport(Workspace& workspace, std::function<void(const ErrorReport&)> show) {
-    workspace.afterCheck = [show = std::move(show)](Workspace& w) {
+    workspace.afterCheck.subscribe([show = std::move(show)](Workspace& w) {
         const ErrorReport report = buildErrorReport(w.document());
         w.setErrorFree(report.errorFree);
         if (show) show(report);
-    };
+    });
 }
 
 } // namespace dorva

@@ -1,7 +1,7 @@
 #include "ui/app/AccessControlPage.h"
 
+#include "ui/app/PageTableListView.h"
 #include "ui/app/ReadOnlyChoices.h"
-#include "ui/app/ReportListView.h"
 #include "ui/editing/TFormDialogEditorClaves.h"
 #include "ui/platform/HelpTopics.h"
 #include "ui/platform/MessageService.h"
@@ -19,13 +19,6 @@ namespace {
 
 const Message kKeyTaken{"La clave ingresada se halla\nasignada a otro usuario.\nPor favor ingrese otra clave",
                         kTitleWarning, MessageIcon::Information, MessageButtons::Ok};
-
-// User n of the text's last character, 0 when that is no digit 1 .. 5.
-int userNumber(const QString& text) {
-    if (text.isEmpty()) return 0;
-    const int n = text.back().digitValue();
-    return n >= 1 && n <= 5 ? n : 0;
-}
 
 } // namespace
 
@@ -73,13 +66,14 @@ AccessControlPage::AccessControlPage(const ConfigDocument& doc, QWidget* parent)
 AccessControlPage::~AccessControlPage() = default;
 
 void AccessControlPage::enterPage() {
+    chosenUser_.reset();
     userTitle_->setText("Habilitaciones ");
     permissions_->hide();
 }
 
 void AccessControlPage::ListViewClavesUsuariosClick(int row) {
-    if (row < 0 || row >= static_cast<int>(doc().users.size()) || !editing().messages) return;
-    if (!keyDialog_) keyDialog_ = std::make_unique<TFormDialogEditorClaves>(*editing().messages, this);
+    if (row < 0 || row >= static_cast<int>(doc().users.size()) || !fieldEditing().messages) return;
+    if (!keyDialog_) keyDialog_ = std::make_unique<TFormDialogEditorClaves>(*fieldEditing().messages, this);
     const std::string user = doc().users.rows[static_cast<std::size_t>(row)].key;
     std::string key = doc().users.rows[static_cast<std::size_t>(row)].field(col::user::password);
     for (;;) {
@@ -91,35 +85,35 @@ void AccessControlPage::ListViewClavesUsuariosClick(int row) {
         for (const Row& other : doc().users.rows)
             taken = taken || (other.key != user && other.field(col::user::password) == key);
         if (!taken) return;
-        editing().messages->show(kKeyTaken);
+        fieldEditing().messages->show(kKeyTaken);
     }
 }
 
 void AccessControlPage::ListViewClavesUsuariosChange(int row) {
-    const QString name = toQ(doc().users.rows.at(static_cast<std::size_t>(row)).key);
-    if (userTitle_->text().back() == name.back()) return;
-    userTitle_->setText("Habilitaciones " + name);
+    const auto user = static_cast<std::size_t>(row);
+    if (user >= doc().userPermissions.size() || chosenUser_ == user) return;
+    chosenUser_ = user;
+    userTitle_->setText("Habilitaciones " + toQ(doc().users.rows.at(user).key));
     showPermissions();
 }
 
 void AccessControlPage::showPermissions() {
-    const int user = userNumber(userTitle_->text());
-    if (user == 0) return;
-    const auto mask = static_cast<unsigned>(doc().userPermissions.at(static_cast<std::size_t>(user - 1)));
+    if (!chosenUser_) return;
+    const auto mask = static_cast<unsigned>(doc().userPermissions.at(*chosenUser_));
     showMarks(permissions_, [mask](int i) { return (mask >> i) & 1U; });
     permissions_->show();
-    permissions_->setEnabled(user >= 2);
+    // The first user's permissions are fixed.
+    permissions_->setEnabled(*chosenUser_ >= 1);
 }
 
 void AccessControlPage::ListViewOpcionesUsuariosClick() {
-    const int user = userNumber(userTitle_->text());
     QListWidgetItem* item = permissions_->currentItem();
-    if (user == 0 || !item) return;
+    if (!chosenUser_ || !item) return;
     item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
     unsigned mask = 0;
     for (int i = 0; i < permissions_->count(); ++i)
         if (permissions_->item(i)->checkState() == Qt::Checked) mask |= 1U << i;
-    applyValue({ValueId::UserPermissions, user - 1}, std::to_string(static_cast<int>(mask)));
+    applyValue({ValueId::UserPermissions, static_cast<int>(*chosenUser_)}, std::to_string(static_cast<int>(mask)));
 }
 
 bool AccessControlPage::eventFilter(QObject* watched, QEvent* event) {

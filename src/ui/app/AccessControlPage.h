@@ -2,7 +2,9 @@
 
 #include "ui/app/ConfigPage.h"
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 
 class QListWidget;
 class QListWidgetItem;
@@ -19,7 +21,7 @@ public:
     ~AccessControlPage() override;
     // The page became the current one: no user is chosen, so no permissions show.
     void enterPage();
-    ReportListView* userList() const { return users_; }
+    PageTableListView* userList() const { return users_; }
 
     // Asks for the key of the user in `row` until it is one no other user has, or the user cancels.
     void ListViewClavesUsuariosClick(int row);
@@ -30,13 +32,15 @@ protected:
 private:
     void ListViewClavesUsuariosChange(int row);
     void ListViewOpcionesUsuariosClick();
-    // The permissions of the user named in the title, as the document holds them.
+    // The permissions of the chosen user, as the document holds them.
     void showPermissions();
 
-    ReportListView* users_;
+    PageTableListView* users_;
     QLabel* userTitle_;
     QListWidget* permissions_;
     std::unique_ptr<TFormDialogEditorClaves> keyDialog_;
+    // Row of the user whose permissions show (user n is row n - 1); none when the page was entered.
+    std::optional<std::size_t> chosenUser_;
 };
 
 } // namespace dorva::ui

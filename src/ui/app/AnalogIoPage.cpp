@@ -4,7 +4,7 @@
 #include "core/logic/fields/DecimalPairField.h"
 #include "core/logic/fields/PlainIntegerField.h"
 
-#include "ui/app/ReportListView.h"
+#include "ui/app/PageTableListView.h"
 
 #include <QGridLayout>
 #include <QLabel>

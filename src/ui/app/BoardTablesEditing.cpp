@@ -3,8 +3,8 @@
 #include "core/document/Identifiers.h"
 #include "core/editing/DocumentEdit.h"
 #include "ui/app/NamedChild.h"
+#include "ui/app/PageTableListView.h"
 #include "ui/app/ProgramDialogs.h"
-#include "ui/app/ReportListView.h"
 #include "ui/document/DocumentSession.h"
 #include "ui/editing/TDlgEdicionAlias.h"
 #include "ui/editing/TFormDialogSalidasDigitales.h"
@@ -48,11 +48,11 @@ BoardTablesEditing::BoardTablesEditing(QWidget* window, DocumentSession& session
             if (changes.boards) wearBoard_->boardsChanged(session_.workspace().pickLists().wearBoardSlots);
         });
         // Only a program with the wear board has its list.
-        if (auto* view = namedChild<ReportListView>(*window, "ListViewMemoriayCaptura"))
+        if (auto* view = namedChild<PageTableListView>(*window, "ListViewMemoriayCaptura"))
             view->setRowEditor([this](int position) { ListViewMemoriayCapturaClick(position); });
     }
     for (const auto& [name, edit] : editors)
-        if (auto* view = namedChild<ReportListView>(*window, name))
+        if (auto* view = namedChild<PageTableListView>(*window, name))
             view->setRowEditor([this, edit](int position) { (this->*edit)(position); });
 }
 

@@ -1,7 +1,7 @@
 #include "ui/app/ConfigPage.h"
 
 #include "ui/app/DocumentTableModel.h"
-#include "ui/app/ReportListView.h"
+#include "ui/app/PageTableListView.h"
 #include "ui/platform/HelpTopics.h"
 #include "ui/platform/QtText.h"
 
@@ -16,7 +16,8 @@
 namespace dorva::ui {
 
 ConfigPage::ConfigPage(const QString& name, const QString& title, const ConfigDocument& doc, QWidget* parent)
-    : QWidget(parent), doc_(doc), title_(makeTitlePanel(name + "Titulo", title, this)), layout_(new QVBoxLayout(this)) {
+    : QWidget(parent), doc_(doc), title_(makeTitlePanel("PanelTituloPagina", title, this)),
+      layout_(new QVBoxLayout(this)) {
     setObjectName(name);
     title_->setAlignment(Qt::AlignCenter);
     QFont font = title_->font();
@@ -36,14 +37,14 @@ QLabel* ConfigPage::makeTitlePanel(const QString& name, const QString& text, QWi
 }
 
 void ConfigPage::reload() {
-    for (ReportListView* view : views_)
+    for (PageTableListView* view : views_)
         view->reload();
     for (const auto& refresh : refreshers_)
         refresh();
 }
 
 void ConfigPage::showChanges(const DocumentChanges& changes) {
-    for (ReportListView* view : views_)
+    for (PageTableListView* view : views_)
         for (TableId id : kAllTables)
             if (&tableOf(doc_, id) == view->tableModel()->table()) view->showRows(changes.rowsOf(id));
     if (!changes.values.empty())
@@ -83,9 +84,9 @@ QWidget* ConfigPage::addTab(QTabWidget* tabs, const QString& name, const QString
     return sheet;
 }
 
-ReportListView* ConfigPage::addListView(QWidget* page, const QString& name, const Table* table,
-                                        const QStringList& headers, int helpTopic) {
-    auto* view = new ReportListView(name, table, headers, page);
+PageTableListView* ConfigPage::addListView(QWidget* page, const QString& name, const Table* table,
+                                           const QStringList& headers, int helpTopic) {
+    auto* view = new PageTableListView(name, table, headers, page);
     setHelpTopic(view, helpTopic);
     page->layout()->addWidget(view);
     views_.push_back(view);
@@ -120,7 +121,7 @@ QLineEdit* ConfigPage::addRuledField(QGridLayout* grid, const QString& name, con
         accept = [this, value](const FieldResult& result) {
             if (valueText(doc_, value) != result.text) apply(fieldEdit(value, result));
         };
-    new RuledField(edit, width, keys, doc_.decimalSeparator(), editing_, std::move(rule), std::move(accept));
+    new RuledField(edit, width, keys, doc_.decimalSeparator(), fieldEditing_, std::move(rule), std::move(accept));
     return edit;
 }
 

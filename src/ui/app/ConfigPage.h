@@ -23,7 +23,7 @@ class QTabWidget;
 
 namespace dorva::ui {
 
-class ReportListView;
+class PageTableListView;
 
 class ConfigPage : public QWidget {
     Q_OBJECT
@@ -37,7 +37,7 @@ public:
     void showChanges(const DocumentChanges& changes);
     QStackedWidget* innerNotebook() const { return inner_; }
     // How the page's fields and choices reach the document; set by the main window.
-    FieldEditing& editing() { return editing_; }
+    FieldEditing& fieldEditing() { return fieldEditing_; }
 
 protected:
     const ConfigDocument& doc() const { return doc_; }
@@ -50,8 +50,8 @@ protected:
     static QLabel* makeTitlePanel(const QString& name, const QString& text, QWidget* parent);
     QTabWidget* addTabs(QWidget* page, const QString& name, int helpTopic);
     QWidget* addTab(QTabWidget* tabs, const QString& name, const QString& caption, int helpTopic = 0);
-    ReportListView* addListView(QWidget* page, const QString& name, const Table* table, const QStringList& headers,
-                                int helpTopic = 0);
+    PageTableListView* addListView(QWidget* page, const QString& name, const Table* table, const QStringList& headers,
+                                   int helpTopic = 0);
 
     // A read-only field in a row of `grid`: its label, the value and, when given, a text after it.
     QLineEdit* addField(QGridLayout* grid, const QString& name, const QString& label,
@@ -63,7 +63,7 @@ protected:
     QLineEdit* addRuledField(QGridLayout* grid, const QString& name, const QString& label, ValueRef value, int width,
                              RuledField::Keys keys, RuledField::Rule rule, RuledField::Accept accept = {});
     void apply(const DocumentEdit& edit) const {
-        if (editing_.apply) editing_.apply(edit);
+        if (fieldEditing_.apply) fieldEditing_.apply(edit);
     }
     // Writes the value unless it holds that text already: an edit that changes nothing would
     // still end the redo history.
@@ -74,11 +74,11 @@ protected:
 
 private:
     const ConfigDocument& doc_;
-    FieldEditing editing_;
+    FieldEditing fieldEditing_;
     QLabel* title_;
     QBoxLayout* layout_;
     QStackedWidget* inner_ = nullptr;
-    std::vector<ReportListView*> views_;
+    std::vector<PageTableListView*> views_;
     std::vector<std::function<void()>> refreshers_;
 };
 

@@ -1,6 +1,6 @@
 #include "ui/app/DigitalIoPage.h"
 
-#include "ui/app/ReportListView.h"
+#include "ui/app/PageTableListView.h"
 
 namespace dorva::ui {
 

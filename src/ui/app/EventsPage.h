@@ -18,7 +18,7 @@ private:
     void editSignalText(TableId table, SignalTextDialog* dialog, int position);
     void ListViewRegistrosClick(int position);
 
-    PageEditing editing_;
+    PageEditing pageEditing_;
 };
 
 } // namespace dorva::ui

@@ -84,7 +84,7 @@ OptionsPage::OptionsPage(const ConfigDocument& doc, QWidget* parent) : ConfigPag
     // itself), and before a document command starts, as the fields' texts are.
     connect(menu->lineEdit(), &QLineEdit::editingFinished, this, choose);
     new RuledField(
-        menu->lineEdit(), kAnyLength, Keys::Plain, doc.decimalSeparator(), editing(),
+        menu->lineEdit(), kAnyLength, Keys::Plain, doc.decimalSeparator(), fieldEditing(),
         [](const std::string& t) { return FieldResult{t}; }, [choose](const FieldResult&) { choose(); });
     onReload([this, menu] {
         const QSignalBlocker quiet(menu);

@@ -1,6 +1,6 @@
 #include "ui/app/PowerOutputsPage.h"
 
-#include "ui/app/ReportListView.h"
+#include "ui/app/PageTableListView.h"
 
 namespace dorva::ui {
 

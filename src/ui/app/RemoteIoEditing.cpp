@@ -5,9 +5,9 @@
 #include "core/logic/EquationCode.h"
 #include "core/logic/PickCodes.h"
 #include "ui/app/NamedChild.h"
+#include "ui/app/PageTableListView.h"
 #include "ui/app/ProgramDialogs.h"
 #include "ui/app/RemoteIoPage.h"
-#include "ui/app/ReportListView.h"
 #include "ui/app/StateIcons.h"
 #include "ui/document/DocumentSession.h"
 #include "ui/editing/TDlgEdicionAlias.h"
@@ -48,10 +48,10 @@ RemoteIoEditing::RemoteIoEditing(QWidget* window, DocumentSession& session, cons
       workingFolder_(std::move(workingFolder)), typeDialog_(new TFormDialogTipoVariableRemota(window)),
       linkDialog_(new TFormSelectEntRed(session.variant(), messages, window)),
       page_(namedChild<RemoteIoPage>(*window, "PageIORemotas")),
-      inputs_(namedChild<ReportListView>(*window, "ListViewEntRemTipo")),
-      outputs_(namedChild<ReportListView>(*window, "ListViewTiposSalRed")),
-      descriptions_(namedChild<ReportListView>(*window, "ListViewEntRemDescripcion")),
-      associations_(namedChild<ReportListView>(*window, "ListViewEntAsocRed")),
+      inputs_(namedChild<PageTableListView>(*window, "ListViewEntRemTipo")),
+      outputs_(namedChild<PageTableListView>(*window, "ListViewTiposSalRed")),
+      descriptions_(namedChild<PageTableListView>(*window, "ListViewEntRemDescripcion")),
+      associations_(namedChild<PageTableListView>(*window, "ListViewEntAsocRed")),
       descriptionTitle_(namedChild<QLabel>(*window, "PanelTituloAlias")),
       associationTitle_(namedChild<QLabel>(*window, "PanelEntAsoc")) {
     if (!page_ || !inputs_ || !outputs_ || !descriptions_ || !associations_) return;
@@ -81,7 +81,7 @@ void RemoteIoEditing::applyAndCheck(const ValueRef& value, const std::optional<s
     session_.apply(edit);
 }
 
-int RemoteIoEditing::selectedGroup(ReportListView* view) const {
+int RemoteIoEditing::selectedGroup(PageTableListView* view) const {
     const QModelIndex current = view->currentIndex();
     return current.isValid() ? current.row() : -1;
 }

@@ -20,7 +20,7 @@ namespace dorva::ui {
 class DocumentSession;
 class MessageService;
 class RemoteIoPage;
-class ReportListView;
+class PageTableListView;
 class TDlgEdicionAlias;
 class TFormDialogTipoVariableRemota;
 class TFormSelectEntRed;
@@ -41,7 +41,7 @@ private:
     // The detail views for the selected remote input and output.
     void rebuildDescriptionView();
     void rebuildAssociationView();
-    int selectedGroup(ReportListView* view) const;
+    int selectedGroup(PageTableListView* view) const;
     // After a description or association dialog, accepted or not: writes the text if one was
     // taken, then runs the table's check.
     void applyAndCheck(const ValueRef& value, const std::optional<std::string>& text, int check);
@@ -53,10 +53,10 @@ private:
     TFormDialogTipoVariableRemota* typeDialog_;
     TFormSelectEntRed* linkDialog_;
     RemoteIoPage* page_ = nullptr;
-    ReportListView* inputs_ = nullptr;
-    ReportListView* outputs_ = nullptr;
-    ReportListView* descriptions_ = nullptr;
-    ReportListView* associations_ = nullptr;
+    PageTableListView* inputs_ = nullptr;
+    PageTableListView* outputs_ = nullptr;
+    PageTableListView* descriptions_ = nullptr;
+    PageTableListView* associations_ = nullptr;
     QLabel* descriptionTitle_ = nullptr;
     QLabel* associationTitle_ = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "ui/app/RemoteIoPage.h"
 
 #include "core/logic/fields/DisplayText.h"
-#include "ui/app/ReportListView.h"
+#include "ui/app/PageTableListView.h"
 #include "ui/platform/HelpTopics.h"
 
 #include <QGridLayout>

@@ -2,9 +2,9 @@
 
 #include "core/logic/fields/DisplayText.h"
 #include "core/logic/fields/PlainIntegerField.h"
+#include "ui/app/PageTableListView.h"
 #include "ui/app/ProgramDialogs.h"
 #include "ui/app/ReadOnlyChoices.h"
-#include "ui/app/ReportListView.h"
 #include "ui/document/DocumentSession.h"
 #include "ui/editing/TFormEditorEcuaciones.h"
 #include "ui/editing/TFormMedicion.h"
@@ -25,7 +25,7 @@
 namespace dorva::ui {
 
 SignallingPage::SignallingPage(const ConfigDocument& doc, const PageEditing& editing, QWidget* parent)
-    : ConfigPage("PageSenalizacion", QStringLiteral("Señalización"), doc, parent), editing_(editing) {
+    : ConfigPage("PageSenalizacion", QStringLiteral("Señalización"), doc, parent), pageEditing_(editing) {
     addInnerNotebook("NotebookSenalizacion");
     addListView(addInnerPage("PageLeds"), "ListViewEcuLeds", &doc.leds, {"Led", "Ecuación", "Modo de Operación"}, 400)
         ->setRowEditor([this](int row) { ListViewEcuLedsClick(row); });
@@ -86,32 +86,32 @@ void SignallingPage::ListViewEcuLedsClick(int position) {
     using namespace col::led;
     const Row& row = doc().leds.rows.at(static_cast<std::size_t>(position));
     const auto accepted =
-        editing_.dialogs.modoEcuLeds->ask(position, {row.field(text), row.field(mode), row.field(code)});
+        pageEditing_.dialogs.modoEcuLeds->ask(position, {row.field(text), row.field(mode), row.field(code)});
     if (!accepted) return;
-    editing_.session.apply(rowEdit(doc().variant(), TableId::Leds, row.key,
-                                   {{text, accepted->equation}, {mode, accepted->mode}, {code, accepted->code}}));
+    pageEditing_.session.apply(rowEdit(doc().variant(), TableId::Leds, row.key,
+                                       {{text, accepted->equation}, {mode, accepted->mode}, {code, accepted->code}}));
 }
 
 void SignallingPage::ListViewAnunciadorClick(int position) {
     using namespace col::annunciator;
     const Row& row = doc().annunciator.rows.at(static_cast<std::size_t>(position));
-    const auto picked = editing_.dialogs.seleccEntradasDigitales->ask(row.field(text), 15);
+    const auto picked = pageEditing_.dialogs.seleccEntradasDigitales->ask(row.field(text), 15);
     if (!picked) return;
-    editing_.session.apply(
+    pageEditing_.session.apply(
         rowEdit(doc().variant(), TableId::Annunciator, row.key, {{text, picked->text}, {code, picked->code}}));
 }
 
 void SignallingPage::ListViewEcuacionesMimicoClick(int position) {
     using namespace col::mimic;
     if (const auto refusal = mimicRowRefusal(doc(), position)) {
-        editing_.messages.show(*refusal);
+        pageEditing_.messages.show(*refusal);
         return;
     }
     const Row& row = doc().mimic.rows.at(static_cast<std::size_t>(position));
     const auto accepted =
-        editing_.dialogs.editorEcuaciones->ask(doc().variant().mimicEquation(position), row.field(text));
+        pageEditing_.dialogs.editorEcuaciones->ask(doc().variant().mimicEquation(position), row.field(text));
     if (!accepted) return;
-    editing_.session.apply(
+    pageEditing_.session.apply(
         rowEdit(doc().variant(), TableId::Mimic, row.key, {{text, accepted->text}, {code, accepted->code}}));
 }
 
@@ -119,18 +119,19 @@ void SignallingPage::ListViewMedicionClick(int position) {
     using namespace col::measurement;
     const Row& row = doc().measurement.rows.at(static_cast<std::size_t>(position));
     const auto accepted =
-        editing_.dialogs.medicion->ask(row.key, {row.field(text), row.field(code), row.field(maximum)});
+        pageEditing_.dialogs.medicion->ask(row.key, {row.field(text), row.field(code), row.field(maximum)});
     if (!accepted) return;
-    editing_.session.apply(rowEdit(doc().variant(), TableId::Measurement, row.key,
-                                   {{text, accepted->input}, {code, accepted->code}, {maximum, accepted->maximum}}));
+    pageEditing_.session.apply(
+        rowEdit(doc().variant(), TableId::Measurement, row.key,
+                {{text, accepted->input}, {code, accepted->code}, {maximum, accepted->maximum}}));
 }
 
 void SignallingPage::CheckListBoxClickCheck(MimicList list, QListWidgetItem* item) {
     QListWidget* widget = list == MimicList::Earthing ? earthing_ : diagram_;
     const int index = widget->row(item);
     const MimicOptionClick click = clickMimicOption(doc(), list, index);
-    const bool agreed = !click.question || editing_.messages.show(*click.question) == MessageAnswer::Yes;
-    if (click.edit && agreed) editing_.session.apply(*click.edit);
+    const bool agreed = !click.question || pageEditing_.messages.show(*click.question) == MessageAnswer::Yes;
+    if (click.edit && agreed) pageEditing_.session.apply(*click.edit);
     // A click always leaves the item checked, unless the user said No.
     showMimicMarks();
     if (!agreed) widget->setCurrentRow(1 - index);

@@ -27,7 +27,7 @@ private:
     void CheckListBoxClickCheck(MimicList list, QListWidgetItem* item);
     void showMimicMarks();
 
-    PageEditing editing_;
+    PageEditing pageEditing_;
     QTabWidget* mimicTabs_;
     QListWidget* earthing_;
     QListWidget* diagram_;

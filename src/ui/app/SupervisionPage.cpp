@@ -4,9 +4,9 @@
 #include "core/logic/fields/DecimalPairField.h"
 #include "core/logic/fields/DisplayText.h"
 #include "core/logic/fields/TimeField.h"
+#include "ui/app/PageTableListView.h"
 #include "ui/app/ProgramDialogs.h"
 #include "ui/app/ReadOnlyChoices.h"
-#include "ui/app/ReportListView.h"
 #include "ui/app/StateIcons.h"
 #include "ui/document/DocumentSession.h"
 #include "ui/editing/ClickLabel.h"
@@ -22,6 +22,8 @@
 #include <QLayout>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <array>
 
 namespace dorva::ui {
 namespace {
@@ -39,10 +41,29 @@ QStringList items(const auto& texts) {
     return list;
 }
 
+// The widgets of one manoeuvre side, each name written out so a search finds it here.
+struct ManoeuvreWidgetNames {
+    const char* heading;
+    const char* equations;
+    const char* timeLimit;
+    const char* startEdge;
+    const char* carriageCheck;
+    const char* contactButton;
+    const char* contact;
+    const char* contactEdge;
+};
+constexpr std::array<ManoeuvreWidgetNames, 2> kManoeuvreWidgets{{
+    {"<b>Apertura</b>", "ListViewEcuManApertura", "EditTLimiteApertura", "RadioGroupFlancoInicioApertura",
+     "RadioGroupPosicionCarroApertura", "ToolButtonMedTA", "StaticTextContactoApertura",
+     "RadioGroupFlancoEntradaApertura"},
+    {"<b>Cierre</b>", "ListViewEcuManCierre", "EditTLimiteCierre", "RadioGroupFlancoInicioCierre",
+     "RadioGroupPosicionCarroCierre", "ToolButtonMedTC", "StaticTextContactoCierre", "RadioGroupFlancoEntradaCierre"},
+}};
+
 } // namespace
 
 SupervisionPage::SupervisionPage(const ConfigDocument& doc, const PageEditing& editing, QWidget* parent)
-    : ConfigPage("PageSupervision", QStringLiteral("Supervisión"), doc, parent), editing_(editing) {
+    : ConfigPage("PageSupervision", QStringLiteral("Supervisión"), doc, parent), pageEditing_(editing) {
     addInnerNotebook("NotebookSupervision");
 
     QWidget* parameters = addInnerPage("PanelBkgrParametros");
@@ -129,42 +150,42 @@ SupervisionPage::SupervisionPage(const ConfigDocument& doc, const PageEditing& e
 }
 
 void SupervisionPage::addManoeuvre(QWidget* page, int sideNumber) {
-    const QString side = sideNumber == 0 ? "Apertura" : "Cierre";
+    const ManoeuvreWidgetNames& names = kManoeuvreWidgets.at(static_cast<std::size_t>(sideNumber));
     ManoeuvreOptions ConfigDocument::*manoeuvre = sideNumber == 0 ? &ConfigDocument::opening : &ConfigDocument::closing;
-    auto* heading = new QLabel("<b>" + side + "</b>", page);
+    auto* heading = new QLabel(names.heading, page);
     page->layout()->addWidget(heading);
-    addListView(page, "ListViewEcuMan" + side, &(doc().*manoeuvre).equations,
+    addListView(page, names.equations, &(doc().*manoeuvre).equations,
                 {QStringLiteral("Opción"), QStringLiteral("Ecuación")})
         ->setRowEditor([this, sideNumber](int row) { editManoeuvreEquation(sideNumber, row); });
     auto* limitGroup = new QGroupBox(QStringLiteral("Tiempo límite"), page);
     auto* grid = new QGridLayout(limitGroup);
     const int index = sideNumber;
     const Variant& variant = doc().variant();
-    addRuledField(grid, "EditTLimite" + side, "", {ValueId::ManoeuvreTimeLimit, index}, 4, RuledField::Keys::Numeric,
+    addRuledField(grid, names.timeLimit, "", {ValueId::ManoeuvreTimeLimit, index}, 4, RuledField::Keys::Numeric,
                   [&variant = variant](const std::string& t) { return checkTimeField(variant, kTimeLimitTicks, t); });
     grid->addWidget(new QLabel("ms (0 .. 2000)"), 0, 2);
     grid->setColumnStretch(3, 1);
     page->layout()->addWidget(limitGroup);
 
-    auto* startEdge = makeRadioGroup("RadioGroupFlancoInicio" + side, "Flanco de inicio", items(kManoeuvreEdges), page);
-    auto* carriage = makeRadioGroup("RadioGroupPosicionCarro" + side, QStringLiteral("Verificar posición carro"),
+    auto* startEdge = makeRadioGroup(names.startEdge, "Flanco de inicio", items(kManoeuvreEdges), page);
+    auto* carriage = makeRadioGroup(names.carriageCheck, QStringLiteral("Verificar posición carro"),
                                     items(kCarriageCheckItems), page);
     auto* contactGroup = new QGroupBox("Contacto", page);
     auto* contactLayout = new QVBoxLayout(contactGroup);
     auto* contactRow = new QHBoxLayout;
     auto* button = new QToolButton(contactGroup);
-    button->setObjectName(sideNumber == 0 ? "ToolButtonMedTA" : "ToolButtonMedTC");
+    button->setObjectName(names.contactButton);
     button->setText("Entrada:");
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    auto* contact = new ClickLabel("StaticTextContacto" + side, contactGroup);
+    auto* contact = new ClickLabel(names.contact, contactGroup);
     contact->setMinimumWidth(120);
     contactRow->addWidget(button);
     contactRow->addWidget(contact, 1);
     contactLayout->addLayout(contactRow);
     connect(button, &QToolButton::clicked, this, [this, sideNumber] { editTimingContact(sideNumber); });
     connect(contact, &ClickLabel::clicked, this, [this, sideNumber] { editTimingContact(sideNumber); });
-    auto* contactEdge = makeRadioGroup("RadioGroupFlancoEntrada" + side, QStringLiteral("Flanco de activación"),
-                                       items(kManoeuvreEdges), contactGroup);
+    auto* contactEdge =
+        makeRadioGroup(names.contactEdge, QStringLiteral("Flanco de activación"), items(kManoeuvreEdges), contactGroup);
     contactLayout->addWidget(contactEdge);
     for (const auto& [group, value] : {std::pair{startEdge, ValueId::ManoeuvreStartEdge},
                                        std::pair{carriage, ValueId::ManoeuvreCarriageCheck},
@@ -193,27 +214,27 @@ void SupervisionPage::editManoeuvreEquation(int side, int position) {
     const Row& row = tableOf(doc(), table).rows.at(static_cast<std::size_t>(position));
     const Variant& v = doc().variant();
     const int equation = side == 0 ? v.openingManoeuvreEquation(position) : v.closingManoeuvreEquation(position);
-    const auto accepted = editing_.dialogs.editorEcuaciones->ask(equation, row.field(text));
+    const auto accepted = pageEditing_.dialogs.editorEcuaciones->ask(equation, row.field(text));
     if (!accepted) return;
-    editing_.session.apply(rowEdit(v, table, row.key, {{text, accepted->text}, {code, accepted->code}}));
+    pageEditing_.session.apply(rowEdit(v, table, row.key, {{text, accepted->text}, {code, accepted->code}}));
 }
 
 void SupervisionPage::editTimingContact(int side) {
     const ManoeuvreOptions& m = side == 0 ? doc().opening : doc().closing;
-    const auto picked = editing_.dialogs.seleccEntradasDigitales->ask(m.contactText, 3);
+    const auto picked = pageEditing_.dialogs.seleccEntradasDigitales->ask(m.contactText, 3);
     if (!picked) return;
     DocumentEdit edit = valueEdit({ValueId::ManoeuvreContactText, side}, picked->text,
                                   {doc().variant().tableCodes.manoeuvres});
     edit.values.push_back({{ValueId::ManoeuvreContactCode, side}, picked->code});
-    editing_.session.apply(edit);
+    pageEditing_.session.apply(edit);
 }
 
 void SupervisionPage::ListViewEntBobinaClick(int position) {
     using namespace col::coil;
     const Row& row = doc().coilInputs.rows.at(static_cast<std::size_t>(position));
-    const auto picked = editing_.dialogs.seleccEntradasDigitales->ask(row.field(text), 3);
+    const auto picked = pageEditing_.dialogs.seleccEntradasDigitales->ask(row.field(text), 3);
     if (!picked) return;
-    editing_.session.apply(
+    pageEditing_.session.apply(
         rowEdit(doc().variant(), TableId::CoilInputs, row.key, {{text, picked->text}, {code, picked->code}}));
 }
 

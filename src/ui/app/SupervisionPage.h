@@ -21,7 +21,7 @@ private:
     void editTimingContact(int side);
     void ListViewEntBobinaClick(int position);
 
-    PageEditing editing_;
+    PageEditing pageEditing_;
     QTabWidget* coilTabs_;
 };
 

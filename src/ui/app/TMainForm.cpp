@@ -153,7 +153,8 @@ void TMainForm::buildPages() {
         notebook_->addWidget(scroller);
     }
     for (ConfigPage* page : pages_)
-        page->editing() = FieldEditing{&services_.messages, [this](const DocumentEdit& edit) { session_.apply(edit); }};
+        page->fieldEditing() =
+            FieldEditing{&services_.messages, [this](const DocumentEdit& edit) { session_.apply(edit); }};
     notebook_->addWidget(new CoverPage);
     connect(notebook_, &QStackedWidget::currentChanged, this, &TMainForm::NotebookConfiguracionPageChanged);
     connect(tree_, &ConfigTree::placeSelected, this, &TMainForm::TreeView1Change);

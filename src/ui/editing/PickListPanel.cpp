@@ -45,10 +45,10 @@ QGridLayout* PickListPanel::layOutPicker() {
 }
 
 TMyComboBox* PickListPanel::addList(QGridLayout* layout, int row, int column, PickList list, const char* name,
-                                    const QString& caption) {
+                                    const char* labelName, const QString& caption) {
     auto* cell = new QVBoxLayout;
     auto* label = new QLabel(caption, &dialog_);
-    label->setObjectName(QStringLiteral("Label") + QLatin1String(name).mid(8)); // "ComboBox" dropped
+    label->setObjectName(labelName);
     auto* box = new TMyComboBox(&dialog_);
     box->setObjectName(name);
     box->setMinimumWidth(130);

@@ -35,10 +35,11 @@ class PickListPanel : public QObject {
 public:
     PickListPanel(QDialog& dialog, const Workspace& workspace);
 
-    // Adds `list` in the cell of `layout` at `row`, `column`: its caption above the drop-down. Lists
-    // are numbered in the order they are added; list n answers to bit 2^n of a picker's mask.
+    // Adds `list` in the cell of `layout` at `row`, `column`: its caption (named `labelName`) above
+    // the drop-down (named `name`). Lists are numbered in the order they are added; list n answers
+    // to bit 2^n of a picker's mask.
     TMyComboBox* addList(QGridLayout* layout, int row, int column, PickList list, const char* name,
-                         const QString& caption);
+                         const char* labelName, const QString& caption);
     // A picker's window: the grid its lists go into, "&Aceptar" (default, and where Enter in a list
     // leads) below it, then the status bar.
     QGridLayout* layOutPicker();

@@ -18,9 +18,9 @@
 
 namespace dorva::ui {
 
-RuledField::RuledField(QLineEdit* edit, int width, Keys keys, char separator, const FieldEditing& editing,
-                       Rule rule, Accept accept)
-    : QObject(edit), edit_(edit), keys_(keys), separator_(separator), editing_(editing), rule_(std::move(rule)),
+RuledField::RuledField(QLineEdit* edit, int width, Keys keys, char separator, const FieldEditing& editing, Rule rule,
+                       Accept accept)
+    : QObject(edit), edit_(edit), keys_(keys), separator_(separator), fieldEditing_(editing), rule_(std::move(rule)),
       accept_(std::move(accept)) {
     setObjectName(edit->objectName() + "Rule");
     edit->setReadOnly(false);
@@ -42,7 +42,7 @@ bool RuledField::commit() {
     running_ = true;
     const FieldResult result = rule_(toStd(edit_->text()));
     edit_->setText(toQ(result.text));
-    if (result.message && editing_.messages) editing_.messages->show(*result.message);
+    if (result.message && fieldEditing_.messages) fieldEditing_.messages->show(*result.message);
     if (result.accepted) {
         if (accept_) accept_(result);
     } else {
@@ -52,30 +52,30 @@ bool RuledField::commit() {
     return result.accepted;
 }
 
-bool RuledField::commitFocused() {
-    QWidget* focused = QApplication::focusWidget();
-    if (!focused) return true;
-    // An editable list keeps the focus itself while its edit takes the typing.
-    if (auto* list = qobject_cast<QComboBox*>(focused); list && list->lineEdit()) focused = list->lineEdit();
-    auto* rule = focused->findChild<RuledField*>(QString(), Qt::FindDirectChildrenOnly);
-    return !rule || rule->commit();
-}
-
 namespace {
 
-// Set while the focus goes back to a refused field: the field it passes through was never left by
-// the user, so its rule does not run.
-bool returningFocus = false;
+// The rule of the field that has (or takes) the focus, if it is a ruled one.
+RuledField* ruleOf(QWidget* focused) {
+    if (!focused) return nullptr;
+    // An editable list keeps the focus itself while its edit takes the typing.
+    if (auto* list = qobject_cast<QComboBox*>(focused); list && list->lineEdit()) focused = list->lineEdit();
+    return focused->findChild<RuledField*>(QString(), Qt::FindDirectChildrenOnly);
+}
 
 } // namespace
 
+bool RuledField::commitFocused() {
+    RuledField* rule = ruleOf(QApplication::focusWidget());
+    return !rule || rule->commit();
+}
+
 void RuledField::focusBack(int selectFrom) {
-    const auto giveBack = [edit = QPointer<QLineEdit>(edit_), selectFrom] {
-        if (!edit || !edit->isVisible()) return;
-        returningFocus = true;
-        edit->setFocus(Qt::OtherFocusReason);
-        returningFocus = false;
-        if (selectFrom >= 0) edit->setSelection(selectFrom, 1);
+    const auto giveBack = [self = QPointer<RuledField>(this), selectFrom] {
+        if (!self || !self->edit_->isVisible()) return;
+        self->returningFocus_ = true;
+        self->edit_->setFocus(Qt::OtherFocusReason);
+        self->returningFocus_ = false;
+        if (selectFrom >= 0) self->edit_->setSelection(selectFrom, 1);
     };
     // Leaving the field, the focus comes back once the focus change is over; a commit asked for
     // (Aceptar, a document command) gives it back at once.
@@ -89,7 +89,10 @@ bool RuledField::eventFilter(QObject* watched, QEvent* event) {
     if (watched != edit_) return false;
     switch (event->type()) {
     case QEvent::FocusOut: {
-        if (!returningFocus && leavesForAnotherControl(static_cast<QFocusEvent*>(event), edit_, cancel_)) {
+        // The focus going back to a refused field passes through this one, which the user never left.
+        const RuledField* taking = ruleOf(QApplication::focusWidget());
+        const bool passedThrough = taking && taking->returningFocus_;
+        if (!passedThrough && leavesForAnotherControl(static_cast<QFocusEvent*>(event), edit_, cancel_)) {
             leaving_ = true;
             commit();
             leaving_ = false;
@@ -102,7 +105,7 @@ bool RuledField::eventFilter(QObject* watched, QEvent* event) {
         // selected.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         const bool entered =
-            !returningFocus && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+            !returningFocus_ && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
         if (keys_ == Keys::Text && !running_ && entered) {
             edit_->setText(toQ(displayTextForEditing(toStd(edit_->text()))));
             edit_->selectAll();

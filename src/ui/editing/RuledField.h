@@ -53,12 +53,15 @@ private:
     Keys keys_;
     char separator_;
     FieldEditing own_; // a dialog's field: its messages only
-    const FieldEditing& editing_;
+    const FieldEditing& fieldEditing_; // own_, or the page's
     Rule rule_;
     Accept accept_;
     QWidget* cancel_ = nullptr;
     bool running_ = false;
     bool leaving_ = false; // the rule runs because the focus is leaving the field
+    // Set while the focus comes back to this refused field: it did not enter anew, and the field
+    // the focus passes through was never left by the user.
+    bool returningFocus_ = false;
 };
 
 } // namespace dorva::ui

@@ -81,12 +81,14 @@ TFormEditorEcuaciones::TFormEditorEcuaciones(DocumentSession& session, const Ser
 
     auto* choosing = new QHBoxLayout;
     auto* lists = new QGridLayout;
-    panel_->addList(lists, 0, 0, PickList::KntInputs, "ComboBoxEntradasKNT", QStringLiteral("Entradas KNT-21"));
-    panel_->addList(lists, 0, 1, PickList::KnpInputs, "ComboBoxEntradasKNP", QStringLiteral("Entradas KNP-23"));
-    panel_->addList(lists, 0, 2, PickList::Predefined, "ComboBoxEntradasPredefinidas",
+    panel_->addList(lists, 0, 0, PickList::KntInputs, "ComboBoxEntradasKNT", "LabelEntradasKNT",
+                    QStringLiteral("Entradas KNT-21"));
+    panel_->addList(lists, 0, 1, PickList::KnpInputs, "ComboBoxEntradasKNP", "LabelEntradasKNP",
+                    QStringLiteral("Entradas KNP-23"));
+    panel_->addList(lists, 0, 2, PickList::Predefined, "ComboBoxEntradasPredefinidas", "LabelEntradasPredefinidas",
                     QStringLiteral("Entradas Predefinidas"));
     TMyComboBox* remote = panel_->addList(lists, 0, 3, PickList::RemoteLevel, "ComboBoxEntradasRemotas",
-                                          QStringLiteral("Entradas Remotas"));
+                                          "LabelEntradasRemotas", QStringLiteral("Entradas Remotas"));
     combining_.push_back(remote);
     if (auto* caption = findChild<QLabel*>("LabelEntradasRemotas")) combining_.push_back(caption);
     choosing->addLayout(lists);

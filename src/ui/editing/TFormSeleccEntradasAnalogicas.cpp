@@ -11,8 +11,10 @@ TFormSeleccEntradasAnalogicas::TFormSeleccEntradasAnalogicas(const Workspace& wo
     : QDialog(parent), workspace_(workspace), panel_(new PickListPanel(*this, workspace)) {
     setUpChoiceWindow(this, "TFormSeleccEntradasAnalogicas", QStringLiteral("Selección de Entradas"), 10800);
     QGridLayout* lists = panel_->layOutPicker();
-    panel_->addList(lists, 0, 1, PickList::AnalogRemote, "ComboBoxEntradasRemotas", QStringLiteral("Entradas Remotas"));
-    panel_->addList(lists, 0, 0, PickList::KncInputs, "ComboBoxEntradasKNCI", QStringLiteral("Entradas KNC-25"));
+    panel_->addList(lists, 0, 1, PickList::AnalogRemote, "ComboBoxEntradasRemotas", "LabelEntradasRemotas",
+                    QStringLiteral("Entradas Remotas"));
+    panel_->addList(lists, 0, 0, PickList::KncInputs, "ComboBoxEntradasKNCI", "LabelEntradasKNCI",
+                    QStringLiteral("Entradas KNC-25"));
     panel_->setFirstFocus(1);
 }
 

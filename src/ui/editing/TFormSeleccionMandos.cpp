@@ -10,7 +10,7 @@ namespace dorva::ui {
 TFormSeleccionMandos::TFormSeleccionMandos(const Workspace& workspace, QWidget* parent)
     : QDialog(parent), workspace_(workspace), panel_(new PickListPanel(*this, workspace)) {
     setUpChoiceWindow(this, "TFormSeleccionMandos", QStringLiteral("Selección de mandos"), 11100);
-    panel_->addList(panel_->layOutPicker(), 0, 0, PickList::Commands, "ComboBoxMandos",
+    panel_->addList(panel_->layOutPicker(), 0, 0, PickList::Commands, "ComboBoxMandos", "LabelMandos",
                     QStringLiteral("Mandos Disponibles"));
 }
 

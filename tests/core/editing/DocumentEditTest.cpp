@@ -35,12 +35,7 @@ struct Outcome {
     ConfigDocument doc;
     std::array<int, kElementPlaces> places;
     bool errorFree;
-    bool operator==(const Outcome& o) const {
-        return doc.leds == o.doc.leds && doc.warnings == o.doc.warnings && doc.records == o.doc.records &&
-               doc.mimic == o.doc.mimic && doc.mimicOptions == o.doc.mimicOptions && doc.opening == o.doc.opening &&
-               doc.boards == o.doc.boards && doc.stores == o.doc.stores && doc.digitalInputs == o.doc.digitalInputs &&
-               places == o.places && errorFree == o.errorFree;
-    }
+    bool operator==(const Outcome& o) const { return doc == o.doc && places == o.places && errorFree == o.errorFree; }
 };
 
 // Each case sets the document up, then builds its edit the way a dialog would (the equation
@@ -126,10 +121,10 @@ TEST_P(EditPath, RowEditWritesItsColumnsChecksItsTableAndSaysWhichRows) {
     Fitted f(*GetParam());
     const Variant& v = f.doc().variant();
     int checks = 0;
-    f.ws.afterCheck = [&](Workspace& ws) {
+    f.ws.afterCheck.subscribe([&](Workspace& ws) {
         ++checks;
         ws.setErrorFree(true);
-    };
+    });
     const auto [text, code] = f.accepted(v.warningEquation(3), "IdA01 #  IdA02");
     EXPECT_EQ(text, "IdA01 # IdA02 ");
     const AppliedEdit applied = applyEdit(f.ws, rowEdit(v, TableId::Warnings, "ADV04",

@@ -106,7 +106,7 @@ TEST_F(BoardRebuild, FileTicksOfTwoBoardsInOneSlotYieldBothRows) {
 
 TEST_F(BoardRebuild, RunsTheCheckerAfterwards) {
     int checks = 0;
-    ws.afterCheck = [&](Workspace&) { ++checks; };
+    ws.afterCheck.subscribe([&](Workspace&) { ++checks; });
     rebuild({{KNT, 'A'}});
     EXPECT_EQ(checks, 2); // coil, then every table
     EXPECT_EQ(doc.digitalInputs.rows[0].icon, 0); // filter time "0" is present

@@ -323,15 +323,35 @@ TEST(CheckerDorva2, ResetReleasesEverything) {
 TEST(CheckerDorva2, AfterCheckRunsAfterEveryCheckAndTheFlagIsCleared) {
     Workspace ws(Variant::dorva2(), ',');
     std::vector<bool> seen;
-    ws.afterCheck = [&](Workspace& w) {
+    ws.afterCheck.subscribe([&](Workspace& w) {
         seen.push_back(w.errorFree());
         w.setErrorFree(true);
-    };
+    });
     ws.setErrorFree(true);
     ws.checkTable(0);
     ws.checkTable(99);
     EXPECT_EQ(seen, (std::vector<bool>{false, false}));
     EXPECT_TRUE(ws.errorFree());
+}
+
+// A second listener joins the first, in the order they came; one that leaves is no longer heard,
+// even when it leaves during the announcement.
+TEST(CheckerDorva2, AfterCheckReachesEverySubscriberInTurn) {
+    Workspace ws(Variant::dorva2(), ',');
+    std::vector<std::string> heard;
+    Subscribers<Workspace&>::Id third = 0;
+    const auto first = ws.afterCheck.subscribe([&](Workspace&) {
+        heard.push_back("first");
+        ws.afterCheck.unsubscribe(third);
+    });
+    ws.afterCheck.subscribe([&](Workspace&) { heard.push_back("second"); });
+    third = ws.afterCheck.subscribe([&](Workspace&) { heard.push_back("third"); });
+    ws.checkTable(0);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "second"}));
+    ws.afterCheck.unsubscribe(first);
+    heard.clear();
+    ws.checkTable(0);
+    EXPECT_EQ(heard, std::vector<std::string>{"second"});
 }
 
 } // namespace

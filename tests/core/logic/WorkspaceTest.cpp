@@ -31,7 +31,7 @@ TEST_P(ReadingThroughTheWorkspace, RebuildsBoardsAndChecksWhatWasRead) {
     ws.checker().takeElements(5, 100);
     ws.interpreter().compile("0,0,0;4,0,0;0,0,1;7,0,0;", 9);
     int checks = 0;
-    ws.afterCheck = [&](Workspace&) { ++checks; };
+    ws.afterCheck.subscribe([&](Workspace&) { ++checks; });
     ws.document().resetToDefaults();
     readConfiguration(ws.document(), lines, ReadFeedback{}, readHooks(ws));
 

@@ -6,9 +6,12 @@
 #include "ProgramFixture.h"
 
 #include "ui/comm/CommLink.h"
+#include "ui/comm/TFormDialogoComunicacion.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +26,28 @@ inline void choosePort(ProgramFixture& program, const std::string& port) {
         settings->findChild<QPushButton*>("ButtonAceptar")->click();
     });
     program.main().actions().configurar->trigger();
+}
+
+// Counts the transfers the link announces as ended; a verified transmission ends once, after its
+// read-back.
+inline std::shared_ptr<int> countTransferEnds(CommLink& link) {
+    auto ends = std::make_shared<int>(0);
+    QObject::connect(&link, &CommLink::transferEnded, &link, [ends] { ++*ends; });
+    QObject::connect(&link, &CommLink::verificationEnded, &link, [ends] { ++*ends; });
+    return ends;
+}
+
+// Until the link has announced the end of one more transfer than `before` (its port closed and the
+// last tick run), the calls that tick posted (the final message and state) are delivered and the
+// dialog offers Conectar again; false when that does not come within `timeoutMs`.
+inline bool waitForTransferEnd(const int& ends, int before, TFormDialogoComunicacion& dialog, int timeoutMs = 60000) {
+    return QTest::qWaitFor(
+        [&] {
+            if (ends <= before) return false;
+            QCoreApplication::sendPostedEvents();
+            return dialog.ButtonConectar->isEnabled();
+        },
+        timeoutMs);
 }
 
 inline void expectLinkClosed(ProgramFixture& program, CommLink& link) {

@@ -52,6 +52,7 @@ protected:
         EXPECT_FALSE(program->main().actions().comunicacion->isEnabled());
         choosePort(*program, sim->port());
         ASSERT_TRUE(program->main().actions().comunicacion->isEnabled());
+        ends = countTransferEnds(link());
         dialog().show();
     }
 
@@ -59,11 +60,10 @@ protected:
     void connectAndWait(Choice choice, const std::function<void()>& meanwhile = {}) {
         dialog().radioButtons[choice]->click();
         ASSERT_TRUE(dialog().radioButtons[choice]->isChecked());
+        const int before = *ends;
         dialog().ButtonConectar->click();
         if (meanwhile) meanwhile();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return link().closed() && !link().connected(); }, 60000));
-        // Posted calls of the ending threads.
-        QTest::qWait(700);
+        EXPECT_TRUE(waitForTransferEnd(*ends, before, dialog()));
     }
 
     void TearDown() override {
@@ -82,6 +82,7 @@ protected:
 
     std::unique_ptr<ProgramFixture> program;
     std::unique_ptr<qxsim::SimProcess> sim;
+    std::shared_ptr<int> ends; // transfers the link announced as ended
 };
 
 TEST_P(CommDialog, TransmitsTheOpenConfiguration) {
@@ -127,11 +128,10 @@ TEST_P(CommDialog, VerifiesATransmissionByReadingItBack) {
             });
         }
         dialog().radioButtons[Transmit]->click();
+        const int before = *ends;
         dialog().ButtonConectar->click();
-        const auto ended = [&] { return altered ? windowShown : !program->messages.shown.empty(); };
-        EXPECT_TRUE(QTest::qWaitFor(ended, 60000));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return link().closed() && !link().connected(); }, 10000));
-        QTest::qWait(300);
+        EXPECT_TRUE(waitForTransferEnd(*ends, before, dialog()));
+        EXPECT_EQ(windowShown, altered);
         EXPECT_TRUE(unitTookConfiguration());
         if (altered) {
             EXPECT_TRUE(messageTexts().empty());

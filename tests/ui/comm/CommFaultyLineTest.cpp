@@ -41,6 +41,7 @@ protected:
         ASSERT_FALSE(sim->port().empty()) << "qx4100-sim did not start";
         program->openErrorFreeFile("bahia.qx2");
         ASSERT_TRUE(program->main().session().workspace().errorFree());
+        ends = countTransferEnds(link());
     }
 
     void TearDown() override {
@@ -69,18 +70,14 @@ protected:
         dialog().CheckBoxVerificar->setChecked(true);
     }
 
-    // Conectar; true once the port has closed again, after a message when one is awaited (a
-    // verified transmission opens the port again for the read-back and ends with its message).
-    bool transfer(Choice choice, bool untilMessage = false) {
+    // Conectar; true once the link has announced the transfer's end (a verified transmission's
+    // after its read-back) and the dialog is idle again.
+    bool transfer(Choice choice) {
         program->messages.shown.clear();
         dialog().radioButtons[choice]->click();
+        const int before = *ends;
         dialog().ButtonConectar->click();
-        const bool ended = QTest::qWaitFor(
-            [&] { return link().closed() && !link().connected() && (!untilMessage || !program->messages.shown.empty()); },
-            60000);
-        // The calls the ending threads posted, and the idle handler's enabling.
-        QTest::qWait(700);
-        return ended;
+        return waitForTransferEnd(*ends, before, dialog());
     }
 
     std::vector<std::string> messageTexts() const {
@@ -103,20 +100,21 @@ protected:
     std::unique_ptr<ProgramFixture> program;
     std::unique_ptr<qxsim::SimProcess> sim;
     std::unique_ptr<qxsim::SimProcess> line;
+    std::shared_ptr<int> ends; // transfers the link announced as ended
 };
 
 TEST_F(CommFaultyLine, TransmissionCutMidStreamFailsThenTheNextOneSucceeds) {
     const std::string taken = program->path("tomada.txt").toStdString();
     // Well past the access exchange, well before the end of the configuration stream.
     throughLine(3000);
-    ASSERT_TRUE(transfer(Transmit, true));
+    ASSERT_TRUE(transfer(Transmit));
     EXPECT_EQ(messageTexts(), (std::vector<std::string>{kMessageNoAnswer, kMessageNotConfigured}))
         << "the unit did not get the order, so it is said to be unconfigured";
     EXPECT_GT(link().link().sentCount.load(), 1000u) << "cut in the stream, not before it";
     EXPECT_FALSE(std::filesystem::exists(taken)) << "the unit took a configuration it did not get whole";
     expectIdle();
 
-    ASSERT_TRUE(transfer(Transmit, true));
+    ASSERT_TRUE(transfer(Transmit));
     EXPECT_EQ(messageTexts(), std::vector<std::string>{"Configuración verificada"});
     const auto lines = loadTextLines(taken);
     ASSERT_TRUE(lines);
@@ -133,7 +131,7 @@ TEST_F(CommFaultyLine, ReceptionCutMidReplyKeepsTheFileThenTheNextOneStoresIt) {
     };
     throughLine(1000);
     program->files.answers = {FileChoice{file, 1}};
-    ASSERT_TRUE(transfer(ReceiveConfiguration, true));
+    ASSERT_TRUE(transfer(ReceiveConfiguration));
     ASSERT_FALSE(messageTexts().empty());
     EXPECT_EQ(messageTexts().front(), kMessageNoAnswer);
     EXPECT_EQ(bytesOf(), "anterior\r\n");

@@ -1,4 +1,4 @@
-#include "ui/app/ReportListView.h"
+#include "ui/app/PageTableListView.h"
 
 #include "ui/app/DocumentTableModel.h"
 
@@ -10,7 +10,8 @@
 
 namespace dorva::ui {
 
-ReportListView::ReportListView(const QString& name, const Table* table, const QStringList& headers, QWidget* parent)
+PageTableListView::PageTableListView(const QString& name, const Table* table, const QStringList& headers,
+                                     QWidget* parent)
     : QTreeView(parent), model_(new DocumentTableModel(table, headers, this)) {
     setObjectName(name);
     setModel(model_);
@@ -24,20 +25,20 @@ ReportListView::ReportListView(const QString& name, const Table* table, const QS
     header()->setSectionsMovable(false);
 }
 
-void ReportListView::reload() {
+void PageTableListView::reload() {
     model_->reload();
     fitColumns();
     if (hiddenWhenEmpty_) setVisible(model_->rowCount() > 0);
     if (hasFocus()) selectCurrentRow();
 }
 
-void ReportListView::showRows(const std::vector<int>& rows) {
+void PageTableListView::showRows(const std::vector<int>& rows) {
     if (rows.empty()) return;
     model_->refreshRows(rows);
     fitColumns();
 }
 
-void ReportListView::fitColumns() {
+void PageTableListView::fitColumns() {
     for (int c = 0; c + 1 < model_->columnCount(); ++c)
         resizeColumnToContents(c);
 }
@@ -46,12 +47,12 @@ void ReportListView::fitColumns() {
 
 namespace dorva::ui {
 
-void ReportListView::setRowEditor(std::function<void(int)> edit) {
+void PageTableListView::setRowEditor(std::function<void(int)> edit) {
     edit_ = std::move(edit);
     setMouseTracking(true);
 }
 
-void ReportListView::editSelectedRow() {
+void PageTableListView::editSelectedRow() {
     const QModelIndexList selected = selectionModel()->selectedRows();
     if (!edit_ || selected.isEmpty()) return;
     const QPoint pointer = QCursor::pos();
@@ -59,33 +60,32 @@ void ReportListView::editSelectedRow() {
     QCursor::setPos(pointer);
 }
 
-void ReportListView::mouseMoveEvent(QMouseEvent* event) {
+void PageTableListView::mouseMoveEvent(QMouseEvent* event) {
     QTreeView::mouseMoveEvent(event);
     if (!edit_) return;
     const QModelIndex under = indexAt(event->position().toPoint());
     viewport()->setCursor(under.isValid() ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    if (under.isValid() && currentIndex().row() != under.row())
-        setCurrentIndex(model_->index(under.row(), 0));
+    if (under.isValid() && currentIndex().row() != under.row()) setCurrentIndex(model_->index(under.row(), 0));
 }
 
-void ReportListView::mouseReleaseEvent(QMouseEvent* event) {
+void PageTableListView::mouseReleaseEvent(QMouseEvent* event) {
     QTreeView::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton) editSelectedRow();
 }
 
-void ReportListView::focusInEvent(QFocusEvent* event) {
+void PageTableListView::focusInEvent(QFocusEvent* event) {
     QTreeView::focusInEvent(event);
     // A click selects the row under the pointer itself, and a click beside the rows edits nothing.
     if (event->reason() != Qt::MouseFocusReason) selectCurrentRow();
 }
 
-void ReportListView::selectCurrentRow() {
+void PageTableListView::selectCurrentRow() {
     if (!selectionModel()->selectedRows().isEmpty() || model_->rowCount() == 0) return;
     const int row = currentIndex().isValid() ? currentIndex().row() : 0;
     setCurrentIndex(model_->index(row, 0));
 }
 
-void ReportListView::keyPressEvent(QKeyEvent* event) {
+void PageTableListView::keyPressEvent(QKeyEvent* event) {
     if (edit_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         editSelectedRow();
         return;

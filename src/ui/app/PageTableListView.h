@@ -1,9 +1,9 @@
 #pragma once
-// A report-style list view over one document table. Once given a row editor it is edited row by
-// row: the row under the pointer is selected as the pointer moves (hand cursor over a row), and a
-// click or Enter edits the selected row; the mouse pointer is put back where it was afterwards,
-// whatever the editor did. Taking the focus from the keyboard selects its current row (the first
-// when it has none), so Enter edits at once.
+// The list view of one of a page's document tables (shown as a report-style list). Once given a
+// row editor it is edited row by row: the row under the pointer is selected as the pointer moves
+// (hand cursor over a row), and a click or Enter edits the selected row; the mouse pointer is put
+// back where it was afterwards, whatever the editor did. Taking the focus from the keyboard
+// selects its current row (the first when it has none), so Enter edits at once.
 
 #include <QTreeView>
 
@@ -18,10 +18,10 @@ namespace dorva::ui {
 
 class DocumentTableModel;
 
-class ReportListView : public QTreeView {
+class PageTableListView : public QTreeView {
     Q_OBJECT
 public:
-    ReportListView(const QString& name, const Table* table, const QStringList& headers, QWidget* parent = nullptr);
+    PageTableListView(const QString& name, const Table* table, const QStringList& headers, QWidget* parent = nullptr);
 
     // Shows the table as it is now. A view of a board-built table is hidden while it has no rows,
     // as the board rebuild leaves it.
