@@ -59,9 +59,12 @@ bool validTimerDelay(std::span<const Token> digits) {
     if (digits.empty() || digits.size() > kMaxTimerDigits) return false;
     long delay = 0;
     for (const Token& d : digits) delay = delay * 10 + d.index;
-    // ticks = delay / 2.0496, rounded half up, in whole numbers: (2 * delay * 10000 + 20496) / (2 * 20496).
-    const long ticks = (2 * delay * 10000 + 20496) / (2 * 20496);
-    return ticks <= kMaxTimerTicks;
+    return timerTicks(delay) <= kMaxTimerTicks;
+}
+
+long timerTicks(long delayMs) {
+    // delay / 2.0496, rounded half up, in whole numbers: (2 * delay * 10000 + 20496) / (2 * 20496).
+    return (2 * delayMs * 10000 + 20496) / (2 * 20496);
 }
 
 } // namespace dorva

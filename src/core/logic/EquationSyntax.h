@@ -15,6 +15,9 @@ inline constexpr long kMaxTimerTicks = 32767;
 // parenthesis last. An empty list is no equation.
 bool followsSyntax(std::span<const Token> tokens);
 
+// The ticks of 2.0496 ms the unit counts for a delay in milliseconds, rounded half up.
+long timerTicks(long delayMs);
+
 // The delay digits of a TIMER: at most 5, and delay / 2.0496 ms, rounded half up, at most 32767 ticks.
 bool validTimerDelay(std::span<const Token> digits);
 

@@ -37,6 +37,8 @@ public:
     QAction *configurar, *comunicacion;
     QAction *general, *errores;
     QAction *contenido, *web, *acercaDe;
+    QMenu* herramientas;
+    QAction* simulacion;
 
     QToolBar* toolBar;
     QAction *toolNuevo, *toolAbrir, *toolGuardar, *toolCerrar, *toolDeshacer, *toolRehacer, *toolRecursos, *toolConfigurar, *toolComunicacion,

@@ -28,6 +28,7 @@
 #include "ui/platform/ScreenDecimal.h"
 #include "ui/records/TFormViewRegistros.h"
 #include "ui/reports/TFormVistaReporte.h"
+#include "ui/workbench/SimulationWindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -215,6 +216,7 @@ void TMainForm::connectCommands() {
     a.onCommand(a.contenido, this, [this] { Contents1Click(); });
     a.onCommand(a.web, this, [] { openMakerAddress(); });
     a.onCommand(a.acercaDe, this, [this] { About1Click(); });
+    a.onCommand(a.simulacion, this, [this] { showSimulation(); });
 }
 
 void TMainForm::setMenuEnabled(QMenu* menu, bool enabled) {
@@ -228,7 +230,7 @@ void TMainForm::showDocumentLook(bool open) {
     MainActions& a = *actions_;
     for (QAction* item : {a.guardar, a.guardarComo, a.cerrar})
         item->setEnabled(open);
-    for (QMenu* menu : {a.recursos, a.reportes, a.conexion})
+    for (QMenu* menu : {a.recursos, a.reportes, a.conexion, a.herramientas})
         setMenuEnabled(menu, open);
     if (!open) {
         a.propiedades->setEnabled(false);
@@ -330,6 +332,12 @@ void TMainForm::MenuItemDefinirClick() {
 void TMainForm::Contents1Click() { services_.help.showContents(); }
 
 void TMainForm::About1Click() { dialogs_.acercaDe->exec(); }
+
+void TMainForm::showSimulation() {
+    if (!simulation_) simulation_ = new SimulationWindow(session_, services_.files, this);
+    simulation_->show();
+    simulation_->raise();
+}
 
 void TMainForm::closeEvent(QCloseEvent* event) {
     if (MainActions::takeTypedValue() && commands_.mayEnd())

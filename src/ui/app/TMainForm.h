@@ -30,6 +30,7 @@ class ConfigPage;
 class FileMenuExtras;
 class MainActions;
 class SignallingPage;
+class SimulationWindow;
 class SupervisionPage;
 
 class TMainForm : public QMainWindow, private DocumentView {
@@ -64,6 +65,7 @@ private:
     void MenuItemDefinirClick();
     void Contents1Click();
     void About1Click();
+    void showSimulation();
 
     void showDocumentLook(bool open) override;
     void setPropertiesEnabled(bool enabled) override;
@@ -96,6 +98,7 @@ private:
     AnalogIoPage* analog_ = nullptr;
     SupervisionPage* supervision_ = nullptr;
     AccessControlPage* access_ = nullptr;
+    SimulationWindow* simulation_ = nullptr;
     std::array<QLabel*, 3> panels_{};
     QProgressBar* progress_;
     int readSteps_ = 0; // lines read so far; the bar shows them in steps of at most 1/200 of its range

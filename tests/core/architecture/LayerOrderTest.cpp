@@ -16,7 +16,7 @@ namespace {
 using dorva::test::includedHeader;
 using dorva::test::Layer;
 
-constexpr std::array<Layer, 10> kLayers{{
+constexpr std::array<Layer, 11> kLayers{{
     {"common", 0},
     {"text", 0},
     {"variant", 0},
@@ -27,6 +27,7 @@ constexpr std::array<Layer, 10> kLayers{{
     {"reports", 4},
     {"comm", 4},
     {"editing", 4},
+    {"workbench", 5},
 }};
 
 const dorva::test::LayerRule kCore{"core/", kLayers};
