@@ -260,7 +260,7 @@ TEST_P(CommDialog, NoRepeatingTimerRunsUnlessAPortIsOpen) {
     program->files.answers = {FileChoice{program->path("estado.txt"), 1}};
     QStringList whileOpen;
     connectAndWait(ReceiveState, [&] {
-        QTest::qWaitFor([&] { return link().connected() && (whileOpen = running()).size() == 2; }, 10000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return link().connected() && (whileOpen = running()).size() == 2; }, 10000));
     });
     EXPECT_EQ(whileOpen, (QStringList{"Timer1", "WorkThread"}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return running().isEmpty(); }, 2000)) << running().join(' ').toStdString();
