@@ -63,10 +63,10 @@ void BM_TransmitDorva2At57600(benchmark::State& state) {
             if (supervisor.step() != TransferStep::AwaitStreamEnd || end != clock::time_point{}) return false;
             if (start == clock::time_point{}) {
                 start = clock::now();
-                countAtStart = link.sentCount.load();
-            } else if (link.outgoing && link.outgoing->completed() && link.transmitRing.empty()) {
+                countAtStart = link.sentCount();
+            } else if (link.outgoing() && link.outgoing()->completed() && link.transmitRingEmpty()) {
                 end = clock::now();
-                countAtEnd = link.sentCount.load();
+                countAtEnd = link.sentCount();
             }
             return false;
         };
@@ -108,7 +108,7 @@ void BM_IdleLinkCpu(benchmark::State& state) {
         std::this_thread::sleep_for(std::chrono::seconds(10));
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
         percent = 100.0 * (cpuSeconds() - cpuBefore) / wall;
-        link.disconnectRequested.store(true);
+        link.requestDisconnect();
         while (link.state() != LinkState::Closed) {
             link.disconnectStep();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

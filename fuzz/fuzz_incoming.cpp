@@ -27,18 +27,13 @@ struct NoView : CommView {
     void showMessage(const Message&) override {}
 };
 
-SerialLink& link() {
-    static DropCalls ui;
-    static NoView view;
-    static SerialLink link(ui, view);
-    return link;
-}
-
 // The reply the processor collects: the bytes before the EOT, or nothing when the stream ended
 // first or the reply outgrew `limit`.
 std::optional<std::string> collectReply(std::span<const std::uint8_t> stream, std::size_t chunk, std::size_t limit) {
-    SerialLink& l = link();
-    l.receiveRing.reset();
+    // A link of its own for each input, its receive ring empty.
+    static DropCalls ui;
+    static NoView view;
+    SerialLink l(ui, view);
     std::string received;
     for (std::size_t at = 0; at < stream.size(); at += chunk) {
         l.classifyReceived(stream.subspan(at, std::min(chunk, stream.size() - at)));

@@ -49,7 +49,7 @@ TEST_F(StallTest, UnitThatStopsAcknowledgingMidStreamEndsAtTheNoProgressLimit) {
     drive(std::chrono::seconds(30));
     EXPECT_EQ(shown(kMessageNoAnswer), 1);
     EXPECT_TRUE(traced(" Flag ETX puesto cuando la línea no avanza"));
-    EXPECT_GT(link->sentCount.load(), 300u) << "stalled in the stream, not before it";
+    EXPECT_GT(link->sentCount(), 300u) << "stalled in the stream, not before it";
     EXPECT_FALSE(std::filesystem::exists(path("received.txt")));
     EXPECT_FALSE(supervisor->outcome().succeeded());
 }

@@ -46,8 +46,7 @@ protected:
         // Nothing of the link may be left running, and the port is closed.
         if (link) {
             EXPECT_EQ(link->state(), LinkState::Closed);
-            EXPECT_FALSE(link->readerAlive.load() || link->writerAlive.load() || link->outgoingAlive.load() ||
-                         link->incomingAlive.load());
+            EXPECT_FALSE(link->threadsAlive());
             EXPECT_FALSE(link->port().isOpen());
         }
         supervisor.reset();

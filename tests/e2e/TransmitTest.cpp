@@ -137,7 +137,7 @@ TEST_F(TransmitTest, NothingFollowsTheHostsEtxAndTheStopIsReported) {
             supervisor->startTransmission(writeConfiguration(ConfigDocument(Variant::dorva2(), '.'), true), {}));
         bool cut = false;
         drive(std::chrono::seconds(60), [&] {
-            if (cut || c.cut == Cut::TimeOut || link->sentCount.load() < 400) return false;
+            if (cut || c.cut == Cut::TimeOut || link->sentCount() < 400) return false;
             cut = true;
             if (c.cut == Cut::FileClosed) supervisor->fileClosed();
             return c.cut == Cut::Parar;

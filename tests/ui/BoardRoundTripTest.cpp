@@ -141,7 +141,7 @@ TEST_P(BoardRoundTrip, SavedFileHoldsTheEditsAndItsCheckAgreesWithTheStateImages
     program.files.answers.push_back(FileChoice{file, 1});
     ProgramFixture::acceptSaveOptions();
     program.main().actions().guardarComo->trigger();
-    ASSERT_EQ(program.main().session().name, toStd(file));
+    ASSERT_EQ(program.main().session().name(), toStd(file));
 
     Workspace read(variant, ',');
     ASSERT_EQ(openConfiguration(read.document(), toStd(file), {}, readHooks(read)).result, OpenResult::Opened);

@@ -83,7 +83,7 @@ TEST(DocumentCommands, CancelInSaveOptionsDuringCloseKeepsTheDocument) {
         options->findChild<QPushButton*>("ButtonCancelar")->click();
     });
     program.main().actions().cerrar->trigger();
-    EXPECT_EQ(program.main().session().name, kNewDocumentName);
+    EXPECT_EQ(program.main().session().name(), kNewDocumentName);
     EXPECT_TRUE(program.files.requests.empty());
 }
 
@@ -94,7 +94,7 @@ TEST_P(CliFile, OpenThenCloseAsksNothing) {
     ProgramFixture program(variant);
     const QString file = cliNew(program, GetParam(), "nueva.qx2");
     openFile(program, file);
-    EXPECT_EQ(program.main().session().name, file.toStdString());
+    EXPECT_EQ(program.main().session().name(), file.toStdString());
     EXPECT_TRUE(program.main().actions().guardar->isEnabled());
     EXPECT_FALSE(program.main().actions().propiedades->isEnabled());
     EXPECT_EQ(program.main().panelText(0), "");
@@ -149,7 +149,7 @@ TEST_P(CliFile, FileArgumentOpensAtStartUp) {
     openFileArgument(program.main(), parseProgramArguments({"dorva", "--exit-when-ready", "--", own}).file);
     EXPECT_EQ(program.messages.shown.size(), 1u);
     ASSERT_TRUE(program.main().session().isOpen());
-    EXPECT_EQ(program.main().session().name, own.toStdString());
+    EXPECT_EQ(program.main().session().name(), own.toStdString());
     EXPECT_EQ(program.main().session().kind, DocumentKind::Configuration);
     EXPECT_TRUE(program.files.requests.empty()) << "no file dialog is shown";
 }
@@ -326,7 +326,7 @@ TEST(DocumentCommands, SaveAsRefusesAnotherExtensionAndAsksAgain) {
     EXPECT_EQ(program.files.requests[0].proposedName, "conf1.qx2");
     EXPECT_TRUE(program.files.requests[0].confirmOverwrite);
     EXPECT_FALSE(QFile::exists(program.path("conf1.txt")));
-    EXPECT_EQ(program.main().session().name, good.toStdString());
+    EXPECT_EQ(program.main().session().name(), good.toStdString());
     EXPECT_FALSE(program.main().session().isModified());
 }
 
@@ -346,7 +346,7 @@ TEST(DocumentCommands, SaveAsAsksBeforeCreatingAndBeforeOverwriting) {
     EXPECT_EQ(program.files.questions[1].text, "existe.qx2 ya existe.\n¿Desea reemplazarlo?");
     EXPECT_EQ(program.files.questions[1].buttons, MessageButtons::YesNo);
     EXPECT_FALSE(QFile::exists(fresh));
-    EXPECT_EQ(program.main().session().name, existing.toStdString());
+    EXPECT_EQ(program.main().session().name(), existing.toStdString());
     EXPECT_GT(QFile(existing).size(), 0);
 }
 
@@ -360,7 +360,7 @@ TEST(DocumentCommands, WriteFailureAsksAgainAndCancelLeavesSaveNotDone) {
     EXPECT_EQ(program.messages.shown[0].text, "No se puede abrir el archivo\nNo existe");
     EXPECT_EQ(program.files.requests.size(), 2u);
     EXPECT_FALSE(program.main().commands().saveDone());
-    EXPECT_EQ(program.main().session().name, kNewDocumentName);
+    EXPECT_EQ(program.main().session().name(), kNewDocumentName);
 }
 
 // A save to a full disk says so, keeps the file as it was and counts as not done.
@@ -404,7 +404,7 @@ TEST(DocumentCommands, ReadBackFileSavesUnderANewNameThenInPlace) {
     ProgramFixture::acceptSaveOptions();
     program.main().actions().guardar->trigger();
     EXPECT_EQ(program.files.requests.size(), 2u); // the open dialog, then the save dialog
-    EXPECT_EQ(program.main().session().name, saved.toStdString());
+    EXPECT_EQ(program.main().session().name(), saved.toStdString());
     EXPECT_EQ(program.main().session().kind, DocumentKind::Configuration);
 
     ProgramFixture::acceptSaveOptions();

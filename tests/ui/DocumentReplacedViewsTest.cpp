@@ -48,7 +48,7 @@ protected:
         ASSERT_TRUE(saveTextLines(file.toStdString(), writeConfiguration(prepared.document(), false)));
         program.files.answers.push_back(FileChoice{file, 1});
         program.main().actions().abrir->trigger();
-        ASSERT_EQ(program.main().session().name, file.toStdString());
+        ASSERT_EQ(program.main().session().name(), file.toStdString());
     }
     PageTableListView* view(const char* name) { return program.main().findChild<PageTableListView*>(name); }
     void select(const char* list, int row) { view(list)->setCurrentIndex(view(list)->model()->index(row, 0)); }

@@ -39,7 +39,7 @@ QString writeFile(const ProgramFixture& program, const QString& name, const Vari
 void openFile(ProgramFixture& program, const QString& file) {
     program.files.answers.push_back(FileChoice{file, 1});
     program.main().actions().abrir->trigger();
-    ASSERT_EQ(program.main().session().name, file.toStdString());
+    ASSERT_EQ(program.main().session().name(), file.toStdString());
 }
 
 struct Shown {
@@ -93,7 +93,7 @@ TEST(CompareWithFile, ShowsTheDifferencesWithTheOpenDocument) {
     EXPECT_EQ(every.rows.size(), 3);
     EXPECT_TRUE(every.rows.last().startsWith("[Alias Entradas KNCI] | IaI1 | "));
     EXPECT_TRUE(program.messages.shown.empty());
-    EXPECT_EQ(program.main().session().name, program.path("abierto.qx2").toStdString());
+    EXPECT_EQ(program.main().session().name(), program.path("abierto.qx2").toStdString());
 }
 
 TEST(CompareWithFile, RefusesTheOtherProgramsFileAsOpenDoes) {
@@ -157,7 +157,7 @@ TEST(RecentFiles, ListsOpenedAndSavedFilesAndForgetsMissingOnes) {
     ProgramFixture::acceptSaveOptions();
     program.files.answers.push_back(FileChoice{c, 1});
     program.main().actions().guardarComo->trigger();
-    ASSERT_EQ(program.main().session().name, c.toStdString());
+    ASSERT_EQ(program.main().session().name(), c.toStdString());
     EXPECT_EQ(recentCaptions(program),
               (QStringList{"&1 " + QDir::toNativeSeparators(program.path("c&&d.qx2")),
                            "&2 " + QDir::toNativeSeparators(b), "&3 " + QDir::toNativeSeparators(a)}));
@@ -166,7 +166,7 @@ TEST(RecentFiles, ListsOpenedAndSavedFilesAndForgetsMissingOnes) {
 
     // An item opens its file, closing the document first.
     program.main().fileMenuExtras().recentItems()[2]->trigger();
-    EXPECT_EQ(program.main().session().name, a.toStdString());
+    EXPECT_EQ(program.main().session().name(), a.toStdString());
     EXPECT_TRUE(program.messages.shown.empty());
 
     ASSERT_TRUE(QFile::remove(b));
@@ -175,7 +175,7 @@ TEST(RecentFiles, ListsOpenedAndSavedFilesAndForgetsMissingOnes) {
     EXPECT_EQ(program.messages.shown[0].title, "Advertencia");
     EXPECT_NE(program.messages.shown[0].text.find("b.qx2"), std::string::npos);
     EXPECT_EQ(recentCaptions(program).size(), 2);
-    EXPECT_EQ(program.main().session().name, a.toStdString());
+    EXPECT_EQ(program.main().session().name(), a.toStdString());
 
     // A program started later finds the list in the settings.
     ProgramFixture later;

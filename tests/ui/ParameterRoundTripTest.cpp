@@ -75,7 +75,7 @@ TEST_P(ParameterRoundTrip, EditedValuesReachTheSavedFile) {
     program.files.answers.push_back(FileChoice{file, 1});
     ProgramFixture::acceptSaveOptions();
     main.actions().guardarComo->trigger();
-    ASSERT_EQ(main.session().name, file.toStdString());
+    ASSERT_EQ(main.session().name(), file.toStdString());
 
     ConfigDocument read(*GetParam(), program.doc().decimalSeparator());
     ASSERT_EQ(openConfiguration(read, file.toStdString(), {}).result, OpenResult::Opened);

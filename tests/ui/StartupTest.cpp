@@ -27,7 +27,6 @@ TEST_P(StartupTitle, ShowsProgramThenDocumentName) {
     ProgramFixture program(*GetParam().variant);
     EXPECT_EQ(program.main().windowTitle(), QString::fromUtf8(GetParam().startTitle));
     program.newDocument();
-    program.main().periodicRefresh();
     EXPECT_EQ(program.main().windowTitle(), QString::fromUtf8(GetParam().newTitle));
     // The toolbar follows the menu items.
     MainActions& a = program.main().actions();

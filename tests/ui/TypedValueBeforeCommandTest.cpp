@@ -69,7 +69,7 @@ TEST_P(TypedValueBeforeCommand, TakenValueReachesTheDocumentFirstRefusedOneStops
     const TypedCase& c = GetParam();
     ProgramFixture program(*c.variant);
     const QString file = program.openErrorFreeFile("abierto.qx2");
-    ASSERT_EQ(program.main().session().name, file.toStdString());
+    ASSERT_EQ(program.main().session().name(), file.toStdString());
     program.files.requests.clear();
     const std::string before = program.doc().display.light;
     ASSERT_NE(before, "30");
@@ -87,7 +87,7 @@ TEST_P(TypedValueBeforeCommand, TakenValueReachesTheDocumentFirstRefusedOneStops
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0].text, kLightRefused);
         EXPECT_EQ(program.doc().display.light, before);
-        EXPECT_EQ(program.main().session().name, file.toStdString());
+        EXPECT_EQ(program.main().session().name(), file.toStdString());
         EXPECT_TRUE(program.files.requests.empty());
         EXPECT_TRUE(watch.dialogs.empty());
         EXPECT_TRUE(field->hasFocus());
@@ -104,7 +104,7 @@ TEST_P(TypedValueBeforeCommand, TakenValueReachesTheDocumentFirstRefusedOneStops
         // The typed value is a change like any other: New and Open ask to save it first.
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0].text, kAskSave);
-        EXPECT_EQ(program.main().session().name, file.toStdString());
+        EXPECT_EQ(program.main().session().name(), file.toStdString());
         EXPECT_TRUE(program.files.requests.empty());
     }
 }

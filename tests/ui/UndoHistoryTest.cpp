@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace dorva::ui::test {
 namespace {
 
@@ -73,7 +75,6 @@ TEST(UndoHistory, EachChangeIsOneStepUndoneAndRedoneWithThePageAndErrorFlagFollo
     EXPECT_EQ(shownText(program, "ListViewEcuLeds", 2, 1), "IdD01 ");
     EXPECT_EQ(doc.leds.at("L03").icon, kStateError);
     EXPECT_TRUE(a.deshacer->isEnabled());
-    program.main().periodicRefresh();
     EXPECT_TRUE(a.toolDeshacer->isEnabled());
 
     a.toolDeshacer->trigger();
@@ -177,7 +178,7 @@ TEST(UndoHistory, NewOpenAndCloseStartAfreshAndUndoingToTheFileLeavesNothingToSa
     program.files.answers.push_back(FileChoice{file, 1});
     ProgramFixture::acceptSaveOptions();
     program.main().actions().guardar->trigger();
-    ASSERT_EQ(session.name, toStd(file));
+    ASSERT_EQ(session.name(), toStd(file));
     EXPECT_FALSE(session.isModified());
     session.apply(ledEdit(program.doc(), "L01", "F ", "1,0,19;7,0,0;"));
     EXPECT_TRUE(session.isModified());
@@ -194,6 +195,54 @@ TEST(UndoHistory, NewOpenAndCloseStartAfreshAndUndoingToTheFileLeavesNothingToSa
     program.messages.answers.push_back(MessageAnswer::No);
     program.newDocument();
     EXPECT_EQ(session.history().count(), 0);
+}
+
+// The session announces its name, whether the document differs from its file and whether Deshacer
+// and Rehacer can run; the title and the toolbar follow each announcement at once, nothing polls.
+TEST(UndoHistory, SessionAnnouncesNameModificationAndUndoState) {
+    ProgramFixture program;
+    DocumentSession& session = program.main().session();
+    MainActions& a = program.main().actions();
+    QSignalSpy names(&session, &DocumentSession::nameChanged);
+    QSignalSpy modified(&session, &DocumentSession::modifiedChanged);
+    QSignalSpy undoState(&session, &DocumentSession::undoStateChanged);
+    auto lastName = [&] { return names.isEmpty() ? QString("-") : names.back()[0].toString(); };
+    auto lastModified = [&] { return modified.isEmpty() ? std::optional<bool>{} : modified.back()[0].toBool(); };
+    const QString prefix = toQ(program.doc().variant().windowTitlePrefix);
+
+    program.newDocument();
+    EXPECT_EQ(lastName(), kNewDocumentName);
+    EXPECT_EQ(program.main().windowTitle(), prefix + kNewDocumentName);
+    EXPECT_EQ(lastModified(), true);
+
+    const QString file = program.path("b.qx2");
+    program.files.answers.push_back(FileChoice{file, 1});
+    ProgramFixture::acceptSaveOptions();
+    a.guardar->trigger();
+    EXPECT_EQ(lastName(), file);
+    EXPECT_EQ(program.main().windowTitle(), prefix + file);
+    EXPECT_EQ(lastModified(), false);
+
+    session.apply(ledEdit(program.doc(), "L01", "F ", "1,0,19;7,0,0;"));
+    EXPECT_EQ(lastModified(), true);
+    EXPECT_EQ(undoState.size(), 1);
+    EXPECT_TRUE(a.toolDeshacer->isEnabled());
+    a.toolDeshacer->trigger();
+    EXPECT_EQ(lastModified(), false);
+    EXPECT_FALSE(a.toolDeshacer->isEnabled());
+    EXPECT_TRUE(a.toolRehacer->isEnabled());
+    // Saved in place after an edit, the document no longer differs.
+    session.apply(ledEdit(program.doc(), "L01", "G ", "1,0,19;7,0,0;"));
+    EXPECT_EQ(lastModified(), true);
+    ProgramFixture::acceptSaveOptions();
+    a.guardar->trigger();
+    EXPECT_EQ(lastModified(), false);
+
+    a.cerrar->trigger();
+    EXPECT_EQ(lastName(), "");
+    EXPECT_EQ(program.main().windowTitle(), prefix);
+    EXPECT_FALSE(a.toolGuardar->isEnabled());
+    EXPECT_FALSE(a.toolDeshacer->isEnabled());
 }
 
 } // namespace

@@ -13,7 +13,7 @@ constexpr auto kEndPause = std::chrono::milliseconds(1000);
 constexpr auto kRound = std::chrono::milliseconds(1);
 
 bool refuseWhileRunning(SerialLink& link) {
-    if (!link.outgoingAlive.load()) return false;
+    if (!link.outgoingAlive()) return false;
     link.show(Message{"No se puede transmitir", kTitleError, MessageIcon::Warning});
     return true;
 }
@@ -21,21 +21,21 @@ bool refuseWhileRunning(SerialLink& link) {
 
 bool HebraBufferSalida::startConfigurationStream(SerialLink& link, Lines lines) {
     if (refuseWhileRunning(link)) return false;
-    link.outgoing.reset(); // the previous stream has ended: join it
-    link.sendTotal.store(static_cast<std::uint32_t>(joinedLength(lines)));
-    link.sentCount.store(0);
-    link.outgoingStopRequested.store(false);
-    link.outgoingAlive.store(true);
-    link.outgoing = std::make_unique<HebraBufferSalida>(link, Mode::Configuration, std::move(lines), std::string());
+    link.outgoing_.reset(); // the previous stream has ended: join it
+    link.sendTotal_.store(static_cast<std::uint32_t>(joinedLength(lines)));
+    link.sentCount_.store(0);
+    link.outgoingStopRequested_.store(false);
+    link.outgoingAlive_.store(true);
+    link.outgoing_ = std::make_unique<HebraBufferSalida>(link, Mode::Configuration, std::move(lines), std::string());
     return true;
 }
 
 bool HebraBufferSalida::startTextRequest(SerialLink& link, std::string request) {
     if (refuseWhileRunning(link)) return false;
-    link.outgoing.reset();
-    link.outgoingStopRequested.store(false);
-    link.outgoingAlive.store(true);
-    link.outgoing = std::make_unique<HebraBufferSalida>(link, Mode::TextRequest, Lines(), std::move(request));
+    link.outgoing_.reset();
+    link.outgoingStopRequested_.store(false);
+    link.outgoingAlive_.store(true);
+    link.outgoing_ = std::make_unique<HebraBufferSalida>(link, Mode::TextRequest, Lines(), std::move(request));
     return true;
 }
 
@@ -45,19 +45,19 @@ HebraBufferSalida::HebraBufferSalida(SerialLink& link, Mode mode, Lines pending,
 }
 
 HebraBufferSalida::~HebraBufferSalida() {
-    link_.outgoingStopRequested.store(true);
+    link_.outgoingStopRequested_.store(true);
     if (thread_.joinable()) thread_.join();
 }
 
 void HebraBufferSalida::run() {
     // Once the transfer is ending nothing more may be queued: the stream ends unfinished.
-    while (!link_.outgoingStopRequested.load() && !link_.ending()) {
+    while (!link_.outgoingStopRequested_.load() && !link_.ending()) {
         watchForNak();
         if (step()) break;
         std::this_thread::sleep_for(kRound);
     }
     std::this_thread::sleep_for(kEndPause);
-    link_.outgoingAlive.store(false);
+    link_.outgoingAlive_.store(false);
 }
 
 void HebraBufferSalida::watchForNak() {
@@ -68,7 +68,7 @@ void HebraBufferSalida::watchForNak() {
     }
     // The reply to a request may start before this stream has ended; its bytes belong to the
     // incoming processor, so only a NAK in front is taken here.
-    if (link_.receiveRing.peek() == ctl::NAK) {
+    if (link_.receiveRing_.peek() == ctl::NAK) {
         link_.takeReceivedByte();
         aborted_.store(true);
     }
@@ -84,7 +84,7 @@ bool HebraBufferSalida::step() {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(piece_.data());
     link_.queueBytes(std::span(bytes + cursor_, piece_.size() - cursor_), queued);
     cursor_ += queued;
-    link_.sentCount.fetch_add(static_cast<std::uint32_t>(queued));
+    link_.sentCount_.fetch_add(static_cast<std::uint32_t>(queued));
     // A request is complete once the writer holds all of it: the unit may answer it (with the ETX
     // that ends the transfer) before this thread steps again.
     if (mode_ == Mode::TextRequest && cursor_ == piece_.size()) completed_.store(true);
@@ -115,7 +115,7 @@ bool HebraBufferSalida::nextPiece() {
         pieces_ = {kSizeHeader, block->sizeLine, block->header + "\r\n", block->body};
         const std::string panel = "Estado : Transmitiendo " + cp1252ToUtf8(block->header);
         link_.post([panel](CommView& view) { view.setPanel(CommPanel::Estado, panel); });
-        link_.sendTotal.store(static_cast<std::uint32_t>(commaTextLength(pending_)));
+        link_.sendTotal_.store(static_cast<std::uint32_t>(commaTextLength(pending_)));
     }
     piece_ = std::move(pieces_.front());
     pieces_.pop_front();

@@ -24,15 +24,15 @@ const char* restanText(ReplyKind kind) {
 
 bool HebraProcesaBufferEntrada::startIncoming(SerialLink& link, ReplyKind kind, std::string fileName,
                                               const Variant& variant) {
-    if (link.incomingAlive.load()) {
+    if (link.incomingAlive_.load()) {
         link.show(Message{"No se puede Recibir", kTitleError, MessageIcon::Error});
         return false;
     }
-    link.incoming.reset(); // the previous processor has ended: join it
-    link.incomingStopRequested.store(false);
-    link.incomingAlive.store(true);
+    link.incoming_.reset(); // the previous processor has ended: join it
+    link.incomingStopRequested_.store(false);
+    link.incomingAlive_.store(true);
     if (const char* text = restanText(kind)) link.view().setPanel(CommPanel::Restan, text);
-    link.incoming = std::make_unique<HebraProcesaBufferEntrada>(link, kind, std::move(fileName), variant);
+    link.incoming_ = std::make_unique<HebraProcesaBufferEntrada>(link, kind, std::move(fileName), variant);
     return true;
 }
 
@@ -43,15 +43,15 @@ HebraProcesaBufferEntrada::HebraProcesaBufferEntrada(SerialLink& link, ReplyKind
 }
 
 HebraProcesaBufferEntrada::~HebraProcesaBufferEntrada() {
-    link_.incomingStopRequested.store(true);
+    link_.incomingStopRequested_.store(true);
     if (thread_.joinable()) thread_.join();
 }
 
 void HebraProcesaBufferEntrada::run() {
     // The request must have left, and the stream must have stopped consuming received bytes.
-    while (link_.outgoingAlive.load() && !link_.incomingStopRequested.load()) std::this_thread::sleep_for(kRound);
+    while (link_.outgoingAlive_.load() && !link_.incomingStopRequested_.load()) std::this_thread::sleep_for(kRound);
     link_.post([](CommView& view) { view.setPanel(CommPanel::Estado, "Estado : Leyendo"); });
-    while (!link_.incomingStopRequested.load() && !finished_.load() && !refused_) {
+    while (!link_.incomingStopRequested_.load() && !finished_.load() && !refused_) {
         for (std::uint8_t byte = link_.takeReceivedByte(); byte != ctl::NoByte; byte = link_.takeReceivedByte()) {
             if (byte == ctl::EOT) {
                 endOfReply();
@@ -74,7 +74,7 @@ void HebraProcesaBufferEntrada::run() {
         link_.report(Message{"Recepción interrumpida\nNo se guardó ningún dato", kTitleError, MessageIcon::Error});
     }
     std::this_thread::sleep_for(kEndPause);
-    link_.incomingAlive.store(false);
+    link_.incomingAlive_.store(false);
 }
 
 void HebraProcesaBufferEntrada::refuseOversizedReply() {

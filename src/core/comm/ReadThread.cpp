@@ -14,7 +14,7 @@ constexpr int kStoppingPollMs = 5;
 } // namespace
 
 ReadThread::ReadThread(SerialLink& link) : link_(link) {
-    link_.readerAlive.store(true);
+    link_.readerAlive_.store(true);
     thread_ = std::thread([this] { run(); });
 }
 
@@ -30,8 +30,8 @@ void ReadThread::run() {
     for (;;) {
         const bool stopping = stopRequested_.load();
         if (stopping) {
-            if (!link_.incomingAlive.load()) break;
-            link_.incomingStopRequested.store(true);
+            if (!link_.incomingAlive_.load()) break;
+            link_.incomingStopRequested_.store(true);
         }
         pollfd fds[2] = {{link_.wakeFd(), POLLIN, 0}, {link_.port().fd(), POLLIN, 0}};
         const int count = poll(fds, portAlive ? 2 : 1, stopping ? kStoppingPollMs : -1);
@@ -49,9 +49,9 @@ void ReadThread::run() {
             continue;
         }
         if (n > 0) link_.classifyReceived(std::span(chunk.data(), static_cast<std::size_t>(n)));
-        if (link_.writerAlive.load()) link_.writerStep();
+        if (link_.writerAlive_.load()) link_.writerStep();
     }
-    link_.readerAlive.store(false);
+    link_.readerAlive_.store(false);
 }
 
 } // namespace dorva

@@ -27,7 +27,7 @@ SerialLink::~SerialLink() {
 
 bool SerialLink::open(const PortSettings& settings) {
     const std::string& portName = settings.devicePath;
-    if (connected.load()) return true;
+    if (connected_.load()) return true;
     std::string cause;
     if (wakeFd_ < 0 || writerWakeFd_ < 0 || !port_.open(settings, &cause)) {
         trace(" " + portName + ": " + cause);
@@ -36,18 +36,20 @@ bool SerialLink::open(const PortSettings& settings) {
     }
     etxRequest_.store(false);
     ending_.store(false);
-    synRequest.store(false);
+    synRequest_.store(false);
     // The last session's closing may not have been acknowledged by a tick yet.
-    disconnectRequested.store(false);
-    outgoingStopRequested.store(false);
-    incomingStopRequested.store(false);
-    receiveRing.reset();
-    transmitRing.reset();
+    disconnectRequested_.store(false);
+    outgoingStopRequested_.store(false);
+    incomingStopRequested_.store(false);
+    receiveRing_.reset();
+    transmitRing_.reset();
+    // Stored before the receive thread starts, so no event of the unit can come in between.
+    lastControl_.store(last::Waiting);
     reader_ = std::make_unique<ReadThread>(*this);
     writer_ = std::make_unique<WriteThread>(*this);
-    stxRequest.store(true);
-    lastControl.store(last::Waiting);
-    connected.store(true);
+    stxRequest_.store(true);
+    connected_.store(true);
+    announceConnection(true);
     trace(" Puerto abierto");
     view_.setStatus("Conectado a " + portName + ' ' + std::to_string(settings.baud) + ' ' + settings.parity + ' ' +
                     std::to_string(settings.dataBits));
@@ -55,54 +57,80 @@ bool SerialLink::open(const PortSettings& settings) {
 }
 
 LinkState SerialLink::state() const {
-    if (!connected.load()) return LinkState::Closed;
-    return disconnectRequested.load() ? LinkState::Closing : LinkState::Open;
+    if (!connected_.load()) return LinkState::Closed;
+    return disconnectRequested_.load() ? LinkState::Closing : LinkState::Open;
 }
 
 void SerialLink::disconnectStep() {
-    if (!disconnectRequested.load()) return;
-    if (!connected.load()) {
-        disconnectRequested.store(false);
-    } else if (writerAlive.load()) {
+    if (!disconnectRequested_.load()) return;
+    if (!connected_.load()) {
+        disconnectRequested_.store(false);
+    } else if (writerAlive_.load()) {
         writer_->requestStop();
-    } else if (readerAlive.load()) {
+    } else if (readerAlive_.load()) {
         reader_->requestStop();
         wakeReader();
-    } else if (outgoingAlive.load() || incomingAlive.load()) {
+    } else if (outgoingAlive_.load() || incomingAlive_.load()) {
         // Nothing leaves or arrives any more: a stream still waiting for room (a unit that stopped
         // acknowledging) must end too, or the closing would wait for it for ever.
-        outgoingStopRequested.store(true);
-        incomingStopRequested.store(true);
+        outgoingStopRequested_.store(true);
+        incomingStopRequested_.store(true);
     } else {
         // The stream thread may still be in its closing pause; the port closes only when no
         // thread of the link is left.
         closePort();
         view_.setStatus("Desconectado ");
-        connected.store(false);
+        connected_.store(false);
         trace(" Puerto cerrado");
+        announceConnection(false);
     }
+}
+
+void SerialLink::onConnectionChanged(std::function<void(bool)> listener) {
+    connectionListeners_.push_back(std::move(listener));
+}
+
+void SerialLink::announceConnection(bool connected) {
+    if (connectionListeners_.empty()) return;
+    ui_.post([listeners = connectionListeners_, connected] {
+        for (const auto& listener : listeners) listener(connected);
+    });
+}
+
+bool SerialLink::takeControl(std::uint8_t seen, std::uint8_t next) {
+    return lastControl_.compare_exchange_strong(seen, next);
+}
+
+void SerialLink::awaitAnswer() {
+    std::uint8_t seen = lastControl_.load();
+    while ((seen == last::None || seen == last::Waiting) && !lastControl_.compare_exchange_weak(seen, last::Waiting)) {
+    }
+}
+
+bool SerialLink::threadsAlive() const {
+    return readerAlive_.load() || writerAlive_.load() || outgoingAlive_.load() || incomingAlive_.load();
 }
 
 void SerialLink::closePort() {
     writer_.reset();
     reader_.reset();
-    outgoing.reset();
-    incoming.reset();
+    outgoing_.reset();
+    incoming_.reset();
     port_.close();
 }
 
 void SerialLink::stopEverything() {
-    outgoingStopRequested.store(true);
-    incomingStopRequested.store(true);
+    outgoingStopRequested_.store(true);
+    incomingStopRequested_.store(true);
     closePort();
-    connected.store(false);
+    connected_.store(false);
 }
 
 std::uint8_t SerialLink::takeReceivedByte() {
-    if (const auto byte = receiveRing.pop()) return *byte;
+    if (const auto byte = receiveRing_.pop()) return *byte;
     // The acknowledgement held back while the ring was nearly full leaves only once it is empty.
-    if (synWithheld.exchange(false)) {
-        synRequest.store(true);
+    if (synWithheld_.exchange(false)) {
+        synRequest_.store(true);
         wakeWriter();
         trace(" Habilito envío de SYN");
     }
@@ -118,7 +146,7 @@ void SerialLink::requestEtx(std::string_view traceText) {
 }
 
 bool SerialLink::queueByte(std::uint8_t byte) {
-    if (ending_.load() || !transmitRing.push(byte)) return false;
+    if (ending_.load() || !transmitRing_.push(byte)) return false;
     wakeWriter();
     return true;
 }
@@ -137,17 +165,17 @@ bool SerialLink::writerStep() {
     const bool ending = ending_.load();
     // The writer is the ring's consumer, so it is the one that drops what the ETX cut off.
     if (ending)
-        while (transmitRing.pop()) {
+        while (transmitRing_.pop()) {
         }
-    if (stxRequest.exchange(false)) {
+    if (stxRequest_.exchange(false)) {
         send(ctl::STX);
     } else if (etxRequest_.exchange(false)) {
         send(ctl::ETX);
-    } else if (synRequest.exchange(false)) {
+    } else if (synRequest_.exchange(false)) {
         send(ctl::SYN);
-    } else if (!ending && dataPermit.load() && !transmitRing.empty()) {
-        dataPermit.store(false);
-        send(*transmitRing.pop());
+    } else if (!ending && dataPermit_.load() && !transmitRing_.empty()) {
+        dataPermit_.store(false);
+        send(*transmitRing_.pop());
     } else {
         return false;
     }
@@ -155,8 +183,8 @@ bool SerialLink::writerStep() {
 }
 
 bool SerialLink::writerHasWork() const {
-    return stxRequest.load() || etxRequest_.load() || synRequest.load() ||
-           (!ending_.load() && dataPermit.load() && !transmitRing.empty());
+    return stxRequest_.load() || etxRequest_.load() || synRequest_.load() ||
+           (!ending_.load() && dataPermit_.load() && !transmitRing_.empty());
 }
 
 void SerialLink::waitForWriterWork(int timeoutMs) {
@@ -191,35 +219,35 @@ void SerialLink::classifyReceived(std::span<const std::uint8_t> chunk) {
         case ctl::NUL:
             break;
         case ctl::STX:
-            lastControl.store(last::Answered);
+            lastControl_.store(last::Answered);
             break;
         case ctl::ETX:
-            lastControl.store(last::Ended);
+            lastControl_.store(last::Ended);
             trace(" Flag ETX recibido desde QX4100");
             break;
         case ctl::DLE:
-            lastControl.store(last::Ended);
+            lastControl_.store(last::Ended);
             trace(" Flag DLE recibido desde QX4100");
             break;
         case ctl::SYN:
-            dataPermit.store(true);
-            lineProgress.fetch_add(1);
+            dataPermit_.store(true);
+            lineProgress_.fetch_add(1);
             break;
         case ctl::ESC:
-            lastControl.store(last::Noise);
+            lastControl_.store(last::Noise);
             break;
         default:
-            lineProgress.fetch_add(1);
-            if (!receiveRing.push(byte)) {
+            lineProgress_.fetch_add(1);
+            if (!receiveRing_.push(byte)) {
                 trace(" Buffer de lectura lleno");
                 return;
             }
             // No SYN while the ring is about to run out of room: the unit waits until the
             // consumer has emptied it.
-            if (receiveRing.count() >= ByteRing::kSize - 2) {
-                synWithheld.store(true);
+            if (receiveRing_.count() >= ByteRing::kSize - 2) {
+                synWithheld_.store(true);
             } else {
-                synRequest.store(true);
+                synRequest_.store(true);
             }
         }
     }

@@ -1,7 +1,10 @@
 #pragma once
 // The one shared state of the serial link: the port, the two rings, the request flags and the last
 // control event, shared without locks between the user-interface thread, the receive and transmit
-// threads, the outgoing stream and the incoming processor. Every shared flag is atomic.
+// threads, the outgoing stream and the incoming processor. Every shared flag is atomic and private:
+// the link's own threads reach it directly, the supervisor, the windows and the command line only
+// through the named operations, and the last control event changes only by compare-and-swap once
+// the receive thread runs, so an event it stores is never overwritten unseen.
 
 #include "core/comm/ByteRing.h"
 #include "core/comm/CommView.h"
@@ -12,10 +15,12 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace dorva {
 
@@ -23,6 +28,9 @@ class ReadThread;
 class WriteThread;
 class HebraBufferSalida;
 class HebraProcesaBufferEntrada;
+namespace testing {
+struct LinkProbe;
+}
 
 // The control events the supervisor reacts to.
 namespace last {
@@ -50,6 +58,37 @@ public:
     // User-interface thread, once per supervisor tick: one stage of the closing while requested.
     void disconnectStep();
     LinkState state() const;
+    bool connected() const { return connected_.load(); }
+    // User-interface thread: the link is to close, stage by stage, on the next ticks.
+    void requestDisconnect() { disconnectRequested_.store(true); }
+    bool disconnectRequested() const { return disconnectRequested_.load(); }
+    // Each listener hears of every opening (true) and closing (false) of the port, on the
+    // user-interface thread, through the dispatcher.
+    void onConnectionChanged(std::function<void(bool connected)> listener);
+
+    // The last control event (last::...), stored by the receive thread.
+    std::uint8_t lastControl() const { return lastControl_.load(); }
+    // Replaces the event `seen` by `next` only if it is still the last one, so an event the receive
+    // thread stores meanwhile is not lost; false when it was not.
+    bool takeControl(std::uint8_t seen, std::uint8_t next);
+    // An answer from the unit is awaited: Waiting, unless an event the receive thread stored is
+    // still to be seen (its reaction comes first).
+    void awaitAnswer();
+
+    // What the supervisor, the windows and the tests watch of the streams and the threads.
+    bool outgoingAlive() const { return outgoingAlive_.load(); }
+    bool incomingAlive() const { return incomingAlive_.load(); }
+    bool threadsAlive() const;
+    // The running (or last) outgoing stream and incoming processor, if any.
+    const HebraBufferSalida* outgoing() const { return outgoing_.get(); }
+    const HebraProcesaBufferEntrada* incoming() const { return incoming_.get(); }
+    std::uint32_t sentCount() const { return sentCount_.load(); }
+    std::uint32_t sendTotal() const { return sendTotal_.load(); }
+    // Data bytes received and acknowledgements (SYN) received since the port opened: what the
+    // supervisor watches to see that a transfer still moves. STX, ETX and the like do not count.
+    std::uint32_t lineProgress() const { return lineProgress_.load(); }
+    bool receiveRingEmpty() const { return receiveRing_.empty(); }
+    bool transmitRingEmpty() const { return transmitRing_.empty(); }
 
     // Any thread: the transfer is to end with an ETX, the writer's next character after a pending
     // STX. From then until the port opens again no data byte leaves: what waits in the transmit
@@ -93,35 +132,17 @@ public:
     int wakeFd() const { return wakeFd_; }
     SerialPort& port() { return port_; }
 
-    std::atomic<bool> dataPermit{false};
-    std::atomic<bool> synRequest{false};
-    std::atomic<bool> stxRequest{false};
-    std::atomic<bool> synWithheld{false};
-    std::atomic<std::uint8_t> lastControl{last::None};
-    std::atomic<bool> readerAlive{false};
-    std::atomic<bool> writerAlive{false};
-    std::atomic<bool> outgoingAlive{false};
-    std::atomic<bool> incomingAlive{false};
-    std::atomic<bool> outgoingStopRequested{false};
-    std::atomic<bool> incomingStopRequested{false};
-    std::atomic<bool> disconnectRequested{false};
-    std::atomic<bool> connected{false};
-    std::atomic<std::uint32_t> sendTotal{0};
-    std::atomic<std::uint32_t> sentCount{0};
-    // Data bytes received and acknowledgements (SYN) received since the port opened: what the
-    // supervisor watches to see that a transfer still moves. STX, ETX and the like do not count.
-    std::atomic<std::uint32_t> lineProgress{0};
-
-    ByteRing receiveRing;
-    ByteRing transmitRing;
-
-    // The running (or last) outgoing stream and incoming processor; replaced on the
-    // user-interface thread only, once the previous one has ended.
-    std::unique_ptr<HebraBufferSalida> outgoing;
-    std::unique_ptr<HebraProcesaBufferEntrada> incoming;
-
 private:
+    // The link's own threads share its state directly; everyone else goes through the operations.
+    friend class ReadThread;
+    friend class WriteThread;
+    friend class HebraBufferSalida;
+    friend class HebraProcesaBufferEntrada;
+    // The tests' look at the writer's flags and the rings.
+    friend struct testing::LinkProbe;
+
     void send(std::uint8_t byte);
+    void announceConnection(bool connected);
     void closePort();
     void stopEverything();
 
@@ -138,6 +159,31 @@ private:
     std::unique_ptr<ReadThread> reader_;
     std::unique_ptr<WriteThread> writer_;
     std::atomic<std::uint32_t> messagesReported_{0};
+    std::vector<std::function<void(bool)>> connectionListeners_;
+
+    std::atomic<bool> dataPermit_{false};
+    std::atomic<bool> synRequest_{false};
+    std::atomic<bool> stxRequest_{false};
+    std::atomic<bool> synWithheld_{false};
+    std::atomic<std::uint8_t> lastControl_{last::None};
+    std::atomic<bool> readerAlive_{false};
+    std::atomic<bool> writerAlive_{false};
+    std::atomic<bool> outgoingAlive_{false};
+    std::atomic<bool> incomingAlive_{false};
+    std::atomic<bool> outgoingStopRequested_{false};
+    std::atomic<bool> incomingStopRequested_{false};
+    std::atomic<bool> disconnectRequested_{false};
+    std::atomic<bool> connected_{false};
+    std::atomic<std::uint32_t> sendTotal_{0};
+    std::atomic<std::uint32_t> sentCount_{0};
+    std::atomic<std::uint32_t> lineProgress_{0};
+
+    ByteRing receiveRing_;
+    ByteRing transmitRing_;
+
+    // Replaced on the user-interface thread only, once the previous one has ended.
+    std::unique_ptr<HebraBufferSalida> outgoing_;
+    std::unique_ptr<HebraProcesaBufferEntrada> incoming_;
 };
 
 } // namespace dorva

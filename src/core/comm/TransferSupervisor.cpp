@@ -43,13 +43,13 @@ bool TransferSupervisor::openLink(TransferStep first) {
 }
 
 bool TransferSupervisor::startReception(ReceptionKind kind, const std::string& fileName) {
-    if (link_.connected.load()) return false;
+    if (link_.connected()) return false;
     receptionFile_ = fileName;
     return openLink(static_cast<TransferStep>(static_cast<int>(TransferStep::RequestConfiguration) + static_cast<int>(kind)));
 }
 
 bool TransferSupervisor::startTransmission(const Lines& deviceSubset, const RemoteAccess& access) {
-    if (link_.connected.load()) return false;
+    if (link_.connected()) return false;
     transmitLines_.clear();
     for (const auto& line : deviceSubset) transmitLines_.push_back(utf8ToCp1252(line));
     access_ = access;
@@ -61,7 +61,7 @@ void TransferSupervisor::requestEtx(const char* traceText, int ticks) {
     step_ = TransferStep::Idle;
     answerTimeout_ = ticks;
     etxAwaited_ = true;
-    link_.lastControl.store(last::Waiting);
+    link_.awaitAnswer();
 }
 
 void TransferSupervisor::awaitEtxAskedByTheLink() {
@@ -69,25 +69,24 @@ void TransferSupervisor::awaitEtxAskedByTheLink() {
     // the unit's answer is awaited with the same limit as any other, so a lost ETX cannot hold the
     // port. A transmission's ETXs are all the supervisor's, each with its own wait.
     if (transmission_ || etxAwaited_ || endedByUnit_ || !link_.ending() || link_.state() != LinkState::Open) return;
-    if (link_.disconnectRequested.load()) return;
+    if (link_.disconnectRequested()) return;
     etxAwaited_ = true;
     answerTimeout_ = kRequestAnswerTicks;
-    std::uint8_t none = last::None;
-    link_.lastControl.compare_exchange_strong(none, last::Waiting);
+    link_.takeControl(last::None, last::Waiting);
 }
 
 void TransferSupervisor::giveUp(const char* traceText, const char* message) {
     link_.requestEtx(traceText);
-    link_.disconnectRequested.store(true);
+    link_.requestDisconnect();
     link_.show(errorMessage(message));
 }
 
 void TransferSupervisor::stop() {
-    if (link_.connected.load()) requestEtx(" Flag ETX puesto desde botón parar", kRequestAnswerTicks);
+    if (link_.connected()) requestEtx(" Flag ETX puesto desde botón parar", kRequestAnswerTicks);
 }
 
 void TransferSupervisor::fileClosed() {
-    if (link_.connected.load()) requestEtx(" Flag ETX puesto cuando se cierra un archivo", kOpenAnswerTicks);
+    if (link_.connected()) requestEtx(" Flag ETX puesto cuando se cierra un archivo", kOpenAnswerTicks);
 }
 
 void TransferSupervisor::timerTick() {
@@ -95,6 +94,10 @@ void TransferSupervisor::timerTick() {
     if (progressTicks_ > 0) --progressTicks_;
     if (stallTicks_ > 0) --stallTicks_;
     if (confirmationTicks_ > 0) --confirmationTicks_;
+}
+
+bool TransferSupervisor::counting() const {
+    return answerTimeout_ > 0 || progressTicks_ > 0 || stallTicks_ > 0 || confirmationTicks_ > 0;
 }
 
 void TransferSupervisor::tick() {
@@ -119,13 +122,17 @@ void TransferSupervisor::tick() {
 }
 
 void TransferSupervisor::noteReply() {
-    if (!link_.incoming || !link_.incoming->finished()) return;
-    replyStored_ = link_.incoming->stored();
-    damagedLines_ = link_.incoming->damagedLines();
+    const HebraProcesaBufferEntrada* incoming = link_.incoming();
+    if (!incoming || !incoming->finished()) return;
+    replyStored_ = incoming->stored();
+    damagedLines_ = incoming->damagedLines();
 }
 
 void TransferSupervisor::endTransfer() {
     active_ = false;
+    // Nothing is awaited of a closed link, and the next opening sets these afresh: ending them now
+    // lets the 200 ms timer stop.
+    answerTimeout_ = stallTicks_ = confirmationTicks_ = 0;
     std::string status;
     if (transmission_) {
         if (outcome().succeeded()) {
@@ -147,9 +154,9 @@ void TransferSupervisor::endTransfer() {
 bool TransferSupervisor::inDataPhase() const {
     // A stream is on the line until its last byte has left; the pause its thread keeps after that
     // is no part of it.
-    const bool streamDone = link_.outgoing && link_.outgoing->completed() && link_.transmitRing.empty();
-    if (link_.outgoingAlive.load() && !streamDone) return true;
-    return link_.incomingAlive.load() && link_.incoming && !link_.incoming->finished();
+    const bool streamDone = link_.outgoing() && link_.outgoing()->completed() && link_.transmitRingEmpty();
+    if (link_.outgoingAlive() && !streamDone) return true;
+    return link_.incomingAlive() && link_.incoming() && !link_.incoming()->finished();
 }
 
 void TransferSupervisor::watchProgress() {
@@ -157,10 +164,10 @@ void TransferSupervisor::watchProgress() {
         watching_ = false;
         return;
     }
-    const std::uint32_t progress = link_.lineProgress.load();
+    const std::uint32_t progress = link_.lineProgress();
     // Bytes not yet taken from the receive ring hold the unit back (its acknowledgement waits for
     // room): the delay is this side's, not the unit's.
-    if (!watching_ || progress != lastProgress_ || !link_.receiveRing.empty()) {
+    if (!watching_ || progress != lastProgress_ || !link_.receiveRingEmpty()) {
         watching_ = true;
         lastProgress_ = progress;
         stallTicks_ = ticksOf(settings_.noProgressLimit);
@@ -175,14 +182,13 @@ void TransferSupervisor::reactToControl() {
     // Each reaction consumes only the event it saw, so one the receive thread stores meanwhile
     // is not lost.
     auto consume = [this](std::uint8_t seen) {
-        return link_.lastControl.compare_exchange_strong(seen, last::None);
+        return link_.takeControl(seen, last::None);
     };
-    switch (const std::uint8_t control = link_.lastControl.load()) {
+    switch (const std::uint8_t control = link_.lastControl()) {
     case last::Answered: {
         // An STX answers the opening; while the unit's ETX is awaited it leaves the wait (and its
         // time-out) as it was, however many the unit sends.
-        std::uint8_t seen = control;
-        if (link_.lastControl.compare_exchange_strong(seen, etxAwaited_ ? last::Waiting : last::None))
+        if (link_.takeControl(control, etxAwaited_ ? last::Waiting : last::None))
             link_.view().beep();
         break;
     }
@@ -191,9 +197,9 @@ void TransferSupervisor::reactToControl() {
         link_.view().beep();
         endedByUnit_ = true;
         etxAwaited_ = false;
-        completed_ = orderIssued_ ? (link_.outgoing && link_.outgoing->completed())
-                                  : (link_.incoming && link_.incoming->stored());
-        link_.disconnectRequested.store(true);
+        completed_ = orderIssued_ ? (link_.outgoing() && link_.outgoing()->completed())
+                                  : (link_.incoming() && link_.incoming()->stored());
+        link_.requestDisconnect();
         break;
     case last::Waiting:
         if (link_.state() != LinkState::Open) {
@@ -206,7 +212,7 @@ void TransferSupervisor::reactToControl() {
     case last::Noise:
         if (!consume(control)) break;
         link_.view().beep();
-        link_.disconnectRequested.store(true);
+        link_.requestDisconnect();
         // One message per transfer, however many ESC the line brings.
         if (!noiseReported_) link_.show(errorMessage("Comunicación interrumpida\nRuido en la línea"));
         noiseReported_ = true;
@@ -219,10 +225,10 @@ void TransferSupervisor::reactToControl() {
 void TransferSupervisor::refreshProgress() {
     const float elapsed = std::chrono::duration<float>(std::chrono::steady_clock::now() - startTime_).count();
     std::optional<ProgressTexts> texts;
-    if (link_.incomingAlive.load() && link_.incoming) {
-        texts = progressTexts(elapsed, link_.incoming->count(), false, 0, settings_.decimalSeparator);
-    } else if (link_.outgoingAlive.load()) {
-        texts = progressTexts(elapsed, link_.sentCount.load(), true, link_.sendTotal.load(), settings_.decimalSeparator);
+    if (link_.incomingAlive() && link_.incoming()) {
+        texts = progressTexts(elapsed, link_.incoming()->count(), false, 0, settings_.decimalSeparator);
+    } else if (link_.outgoingAlive()) {
+        texts = progressTexts(elapsed, link_.sentCount(), true, link_.sendTotal(), settings_.decimalSeparator);
     }
     if (!texts) return;
     CommView& view = link_.view();
@@ -241,13 +247,14 @@ void TransferSupervisor::stepTransfer() {
         HebraProcesaBufferEntrada::startIncoming(link_, ReplyKind::Access, std::string(), variant_);
         step_ = TransferStep::AwaitAccess;
         answerTimeout_ = kRequestAnswerTicks;
-        link_.lastControl.store(last::Waiting);
+        link_.awaitAnswer();
         break;
     case TransferStep::AwaitAccess:
-        if (!link_.incomingAlive.load()) {
-            link_.lastControl.store(last::None);
+        if (!link_.incomingAlive()) {
+            // The access reply's wait is over; an event the receive thread stored meanwhile stays.
+            link_.takeControl(last::Waiting, last::None);
             // A processor cut before the reply's end has nothing to check.
-            if (link_.incoming && link_.incoming->finished()) checkAccess();
+            if (link_.incoming() && link_.incoming()->finished()) checkAccess();
             else step_ = TransferStep::Idle;
         } else if (answerTimeout_ <= 0) {
             step_ = TransferStep::Idle;
@@ -268,11 +275,11 @@ void TransferSupervisor::stepTransfer() {
         step_ = TransferStep::AwaitStreamEnd;
         break;
     case TransferStep::AwaitStreamEnd:
-        if (link_.outgoingAlive.load()) break;
+        if (link_.outgoingAlive()) break;
         step_ = TransferStep::Idle;
         // A stream the unit aborted (NAK) or that could not be sent whole must not be followed
         // by the order to take it into use: the transfer ends instead.
-        if (!link_.outgoing || !link_.outgoing->completed()) {
+        if (!link_.outgoing() || !link_.outgoing()->completed()) {
             requestEtx(" Flag ETX puesto cuando la transmision no se completo", kRequestAnswerTicks);
             break;
         }
@@ -294,7 +301,7 @@ void TransferSupervisor::stepTransfer() {
 }
 
 void TransferSupervisor::checkAccess() {
-    const UnitAccess& unit = link_.incoming->access();
+    const UnitAccess& unit = link_.incoming()->access();
     step_ = TransferStep::Idle;
     if (access_.serialNumber != "0" && access_.serialNumber != unit.serial) {
         link_.show(errorMessage("El archivo que se está transmitiendo no\ncorresponde a la unidad QX4100 conectada"));

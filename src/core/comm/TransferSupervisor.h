@@ -79,8 +79,10 @@ public:
 
     // About once per millisecond.
     void tick();
-    // Every 200 ms (the main window's timer).
+    // Every 200 ms (the main window's timer), while the port is open or counting() holds.
     void timerTick();
+    // Whether one of the 200 ms counters is still above 0.
+    bool counting() const;
 
     TransferStep step() const { return step_; }
     int answerTimeout() const { return answerTimeout_; }

@@ -13,7 +13,7 @@ constexpr int kIdleWaitMs = 50;
 } // namespace
 
 WriteThread::WriteThread(SerialLink& link) : link_(link) {
-    link_.writerAlive.store(true);
+    link_.writerAlive_.store(true);
     thread_ = std::thread([this] { run(); });
 }
 
@@ -29,16 +29,16 @@ WriteThread::~WriteThread() {
 
 void WriteThread::run() {
     // The first data byte of a transfer needs no SYN.
-    link_.dataPermit.store(true);
-    link_.synWithheld.store(false);
+    link_.dataPermit_.store(true);
+    link_.synWithheld_.store(false);
     int idleSteps = 0;
     while (!stopRequested_.load()) {
         idleSteps = link_.writerStep() ? 0 : idleSteps + 1;
         if (idleSteps < kBusySteps) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         else link_.waitForWriterWork(kIdleWaitMs);
     }
-    if (link_.outgoingAlive.load()) link_.outgoingStopRequested.store(true);
-    link_.writerAlive.store(false);
+    if (link_.outgoingAlive_.load()) link_.outgoingStopRequested_.store(true);
+    link_.writerAlive_.store(false);
 }
 
 } // namespace dorva

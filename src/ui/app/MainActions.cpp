@@ -116,21 +116,23 @@ MainActions::MainActions(QMainWindow& window) : QObject(&window) {
           std::pair{toolComunicacion, comunicacion}, std::pair{toolPropiedades, propiedades},
           std::pair{toolReporteGeneral, general}, std::pair{toolReporteErrores, errores}})
         connect(tool, &QAction::triggered, item, &QAction::trigger);
-}
 
-void MainActions::copyEnabledToToolbar() {
-    toolGuardar->setEnabled(guardar->isEnabled());
-    toolCerrar->setEnabled(cerrar->isEnabled());
-    toolDeshacer->setEnabled(deshacer->isEnabled());
-    toolRehacer->setEnabled(rehacer->isEnabled());
-    toolRecursos->setEnabled(recursos->menuAction()->isEnabled());
-    toolPropiedades->setEnabled(propiedades->isEnabled());
-    configurar->setEnabled(conexion->menuAction()->isEnabled());
-    toolConfigurar->setEnabled(configurar->isEnabled());
-    toolComunicacion->setEnabled(comunicacion->isEnabled());
-    const bool reports = reportes->menuAction()->isEnabled();
-    toolReporteGeneral->setEnabled(reports);
-    toolReporteErrores->setEnabled(reports);
+    // Each toolbar button takes the enabled state of its menu item or menu, whenever it changes.
+    auto follow = [](QAction* follower, QAction* leader) {
+        follower->setEnabled(leader->isEnabled());
+        connect(leader, &QAction::enabledChanged, follower, &QAction::setEnabled);
+    };
+    follow(toolGuardar, guardar);
+    follow(toolCerrar, cerrar);
+    follow(toolDeshacer, deshacer);
+    follow(toolRehacer, rehacer);
+    follow(toolRecursos, recursos->menuAction());
+    follow(toolPropiedades, propiedades);
+    follow(configurar, conexion->menuAction());
+    follow(toolConfigurar, configurar);
+    follow(toolComunicacion, comunicacion);
+    follow(toolReporteGeneral, reportes->menuAction());
+    follow(toolReporteErrores, reportes->menuAction());
 }
 
 void MainActions::onCommand(QAction* item, QObject* receiver, std::function<void()> command) {

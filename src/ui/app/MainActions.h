@@ -1,7 +1,6 @@
 #pragma once
 // The main window's menus and toolbar: captions, accelerators, shortcuts, hints and help topics.
-// Toolbar buttons are actions of their own whose enabled state the periodic refresh copies from
-// their menu items.
+// Toolbar buttons are actions of their own whose enabled state follows their menu items.
 
 #include <QObject>
 
@@ -18,9 +17,6 @@ class MainActions : public QObject {
     Q_OBJECT
 public:
     explicit MainActions(QMainWindow& window);
-
-    // Each toolbar button takes the enabled state of its menu item.
-    void copyEnabledToToolbar();
 
     // Binds `command` to a menu item, and so to its toolbar button. Every command of the main window
     // acts through here: the field being typed in is ruled first, as when the focus leaves it.

@@ -50,7 +50,7 @@ TMainForm::TMainForm(const Variant& variant, Services& services, QWidget* parent
     : QMainWindow(parent), services_(services), session_(variant, screenDecimalSeparator(), services.messages.sink()),
       commands_(session_, services, *this), actions_(new MainActions(*this)), splitter_(new QSplitter),
       tree_(new ConfigTree(session_.document())), notebook_(new QStackedWidget), progress_(new QProgressBar),
-      timer1_(new QTimer(this)), refresh_(new QTimer(this)) {
+      timer1_(new QTimer(this)) {
     setObjectName("MainForm");
     setHelpTopic(this, 100);
     commands_.setWorkingFolder(services.settings.loadWorkingFolder());
@@ -77,14 +77,13 @@ TMainForm::TMainForm(const Variant& variant, Services& services, QWidget* parent
     showDocumentLook(false);
     setPropertiesEnabled(false);
     documentChanged();
+    showTitle();
+    connect(&session_, &DocumentSession::nameChanged, this, &TMainForm::showTitle);
 
-    // Timer1 counts down the transfers' 200 ms counters; the refresh keeps title and toolbar current.
+    // Timer1 counts down the transfers' 200 ms counters: from the link's opening until they are done.
     timer1_->setObjectName("Timer1");
+    timer1_->setInterval(200);
     connect(timer1_, &QTimer::timeout, this, &TMainForm::Timer1Timer);
-    timer1_->start(200);
-    connect(refresh_, &QTimer::timeout, this, &TMainForm::periodicRefresh);
-    refresh_->start(20);
-    periodicRefresh();
 }
 
 TMainForm::~TMainForm() = default;
@@ -102,12 +101,15 @@ void TMainForm::attachDialogs(const ProgramDialogs& dialogs) {
 void TMainForm::connectWindows() {
     MainActions& a = *actions_;
     CommLink* link = dialogs_.link;
-    dialogs_.parametrosSerie->onCommunicationEnabled = [this](bool on) { actions_->comunicacion->setEnabled(on); };
     TFormParametrosSerie* settings = dialogs_.parametrosSerie;
+    connect(settings, &TFormParametrosSerie::communicationEnabled, a.comunicacion, &QAction::setEnabled);
     a.onCommand(a.configurar, settings, [settings] { settings->showSettings(); });
     TFormDialogoComunicacion* communication = dialogs_.comunicacion;
     a.onCommand(a.comunicacion, communication, [communication] { communication->exec(); });
     connect(link, &CommLink::statusChanged, panels_[1], &QLabel::setText);
+    connect(link, &CommLink::connectionChanged, this, [this](bool connected) {
+        if (connected && !timer1_->isActive()) timer1_->start();
+    });
     connect(link, &CommLink::progressChanged, this, [this](bool shown, int value, int maximum) {
         if (!shown) {
             progress_->hide();
@@ -205,8 +207,10 @@ void TMainForm::connectCommands() {
     QUndoStack& history = session_.history();
     a.onCommand(a.deshacer, &history, [&history] { history.undo(); });
     a.onCommand(a.rehacer, &history, [&history] { history.redo(); });
-    connect(&history, &QUndoStack::canUndoChanged, a.deshacer, &QAction::setEnabled);
-    connect(&history, &QUndoStack::canRedoChanged, a.rehacer, &QAction::setEnabled);
+    connect(&session_, &DocumentSession::undoStateChanged, this, [&a, &history] {
+        a.deshacer->setEnabled(history.canUndo());
+        a.rehacer->setEnabled(history.canRedo());
+    });
     a.deshacer->setEnabled(false);
     a.rehacer->setEnabled(false);
     connect(&session_, &DocumentSession::changed, this, &TMainForm::showChanges);
@@ -242,7 +246,6 @@ void TMainForm::showDocumentLook(bool open) {
     static_cast<QStackedWidget*>(centralWidget())->setCurrentIndex(open ? 1 : 0);
     notebook_->setCurrentIndex(kCoverPage);
     tree_->setCurrentItem(tree_->root());
-    periodicRefresh();
 }
 
 void TMainForm::setPropertiesEnabled(bool enabled) { actions_->propiedades->setEnabled(enabled); }
@@ -292,9 +295,8 @@ void TMainForm::showChanges(const DocumentChanges& changes) {
         page->showChanges(changes);
 }
 
-void TMainForm::periodicRefresh() {
-    actions_->copyEnabledToToolbar();
-    setWindowTitle(toQ(session_.variant().windowTitlePrefix) + toQ(session_.name));
+void TMainForm::showTitle() {
+    setWindowTitle(toQ(session_.variant().windowTitlePrefix) + toQ(session_.name()));
 }
 
 void TMainForm::TreeView1Change(TreePlace place) {
@@ -322,7 +324,9 @@ void TMainForm::NotebookConfiguracionPageChanged(int page) {
 }
 
 void TMainForm::Timer1Timer() {
-    if (dialogs_.link) dialogs_.link->timerTick();
+    CommLink* link = dialogs_.link;
+    link->timerTick();
+    if (!link->counting()) timer1_->stop();
 }
 
 void TMainForm::MenuItemDefinirClick() {

@@ -1,7 +1,8 @@
 #pragma once
-// The main window: menus, toolbar, the configuration tree beside the page stack, the status bar,
-// the periodic refresh and the 200 ms timer. The pages and the document commands live in their
-// own classes; this window assembles them.
+// The main window: menus, toolbar, the configuration tree beside the page stack, the status bar and
+// the 200 ms timer while the link needs it. Title, toolbar and menus follow what the document
+// session and the link announce. The pages and the document commands live in their own classes;
+// this window assembles them.
 
 #include "core/variant/Variant.h"
 #include "ui/app/ConfigTree.h"
@@ -50,8 +51,6 @@ public:
     QStackedWidget& notebook() { return *notebook_; }
     QString panelText(int panel) const;
 
-    // The title and the toolbar follow the document and the menus.
-    void periodicRefresh();
     bool linkConnected() const override;
 
 protected:
@@ -62,6 +61,7 @@ private:
     void TreeView1Change(TreePlace place);
     void NotebookConfiguracionPageChanged(int page);
     void Timer1Timer();
+    void showTitle();
     void MenuItemDefinirClick();
     void Contents1Click();
     void About1Click();
@@ -103,7 +103,6 @@ private:
     QProgressBar* progress_;
     int readSteps_ = 0; // lines read so far; the bar shows them in steps of at most 1/200 of its range
     QTimer* timer1_;
-    QTimer* refresh_;
 };
 
 } // namespace dorva::ui

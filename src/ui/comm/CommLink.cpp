@@ -3,6 +3,8 @@
 #include "ui/platform/MessageService.h"
 #include "ui/platform/QtText.h"
 
+#include <algorithm>
+
 Q_LOGGING_CATEGORY(dorvaComm, "dorva.comm", QtInfoMsg)
 
 namespace dorva::ui {
@@ -19,11 +21,12 @@ TransferSettings transferSettings(char decimalSeparator) {
 CommLink::CommLink(const Variant& variant, MessageService& messages, char decimalSeparator, QObject* parent)
     : QObject(parent), variant_(variant), messages_(messages), ui_(*this),
       link_(ui_, *this, [](const std::string& line) { qCDebug(dorvaComm).noquote() << toQ(line); }),
-      supervisor_(link_, variant, transferSettings(decimalSeparator)) {
+      supervisor_(link_, variant, transferSettings(decimalSeparator)), ticker_(this) {
     ticker_.setObjectName("WorkThread");
     ticker_.setTimerType(Qt::PreciseTimer);
     ticker_.setInterval(1);
     connect(&ticker_, &QTimer::timeout, this, &CommLink::tick);
+    link_.onConnectionChanged([this](bool connected) { emit connectionChanged(connected); });
 }
 
 CommLink::~CommLink() = default;
@@ -74,9 +77,9 @@ void CommLink::abandonVerification() {
 void CommLink::timerTick() {
     supervisor_.timerTick();
     if (closed()) return;
-    const bool sending = link_.outgoingAlive.load() && !link_.incomingAlive.load();
-    const auto sent = static_cast<int>(link_.sentCount.load());
-    const auto total = sent + static_cast<int>(link_.sendTotal.load());
+    const bool sending = link_.outgoingAlive() && !link_.incomingAlive();
+    const auto sent = static_cast<int>(link_.sentCount());
+    const auto total = sent + static_cast<int>(link_.sendTotal());
     emit progressChanged(true, sending ? sent : 0, sending ? total : 0);
 }
 
@@ -87,7 +90,7 @@ void CommLink::startTicking(bool started) {
 void CommLink::tick() {
     supervisor_.tick();
     // One more tick after the port closed clears the closing request, so the next open starts clean.
-    if (!closed() || link_.disconnectRequested.load()) return;
+    if (!closed() || link_.disconnectRequested()) return;
     // A completed transmission under verification opens the link again for the read-back.
     if (verification_ && verification_->linkClosed(supervisor_)) return;
     ticker_.stop();
@@ -108,6 +111,8 @@ void CommLink::setStatus(const std::string& text) { emit statusChanged(toQ(text)
 
 void CommLink::setPanel(CommPanel panel, const std::string& text) { emit panelChanged(panel, toQ(text)); }
 
-bool CommLink::panelsVisible() const { return panelsShown && panelsShown(); }
+bool CommLink::panelsVisible() const {
+    return std::any_of(panelsViews_.begin(), panelsViews_.end(), [](const auto& shown) { return shown(); });
+}
 
 } // namespace dorva::ui

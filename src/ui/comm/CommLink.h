@@ -1,8 +1,9 @@
 #pragma once
 // The one serial link of the program and its transfers: the link's state shared with its threads,
-// the supervisor, and the periodic events that drive them on the user-interface thread (the tick
-// about every millisecond while the port is open, the 200 ms timer). What the link shows goes to
-// the message service, the main window's status panel and the communication dialog's panels.
+// the supervisor, and the tick that drives them on the user-interface thread about every
+// millisecond while the port is open or closing. The main window's 200 ms timer runs while
+// counting() holds. What the link shows goes to the message service, the main window's status
+// panel and the communication dialog's panels; its opening and closing, to connectionChanged.
 
 #include "core/comm/ReadBackVerification.h"
 #include "core/comm/SerialLink.h"
@@ -15,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 Q_DECLARE_LOGGING_CATEGORY(dorvaComm)
 
@@ -30,7 +32,7 @@ public:
 
     SerialLink& link() { return link_; }
     TransferSupervisor& supervisor() { return supervisor_; }
-    bool connected() const { return link_.connected.load(); }
+    bool connected() const { return link_.connected(); }
     bool closed() const { return link_.state() == LinkState::Closed; }
 
     // The port settings the next open applies (the serial settings dialog's confirmed choice).
@@ -49,10 +51,15 @@ public:
 
     // The main window's 200 ms timer.
     void timerTick();
-    // Whether the dialog's panels are on screen; they are refreshed only then.
-    std::function<bool()> panelsShown;
+    // Whether the 200 ms timer is needed: the link ticks (its port open or closing) or one of the
+    // transfer's counters is still above 0.
+    bool counting() const { return ticker_.isActive() || supervisor_.counting(); }
+    // A view of the progress panels; they are refreshed only while one of the views is shown.
+    void addPanelsView(std::function<bool()> shown) { panelsViews_.push_back(std::move(shown)); }
 
 signals:
+    // The port opened (true) or closed (false), delivered on the user-interface thread.
+    void connectionChanged(bool connected);
     void statusChanged(const QString& text);
     void panelChanged(dorva::CommPanel panel, const QString& text);
     // The main window's progress bar: shown while the port is open; a maximum of 0 means busy.
@@ -81,6 +88,7 @@ private:
     TransferSupervisor supervisor_;
     QTimer ticker_;
     std::unique_ptr<ReadBackVerification> verification_; // while a verified transmission runs
+    std::vector<std::function<bool()>> panelsViews_;
 };
 
 } // namespace dorva::ui

@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace dorva::ui {
@@ -45,8 +44,7 @@ QLabel* makePanel(const char* name) {
 
 TFormDialogoComunicacion::TFormDialogoComunicacion(CommLink& link, DocumentSession& session,
                                                    DocumentCommands& commands, Services& services, QWidget* parent)
-    : QDialog(parent), link_(link), session_(session), commands_(commands), services_(services),
-      idle_(new QTimer(this)) {
+    : QDialog(parent), link_(link), session_(session), commands_(commands), services_(services) {
     setObjectName("TFormDialogoComunicacion");
     setWindowTitle(QStringLiteral("Opciones de comunicación"));
     GroupBoxComunicacion = new QGroupBox(QStringLiteral("Tipo de comunicación"));
@@ -108,9 +106,13 @@ TFormDialogoComunicacion::TFormDialogoComunicacion(CommLink& link, DocumentSessi
     connect(&link_, &CommLink::panelChanged, this, &TFormDialogoComunicacion::setPanel);
     connect(&link_, &CommLink::verificationEnded, this, &TFormDialogoComunicacion::showVerification);
     connect(&link_, &CommLink::transferEnded, this, &TFormDialogoComunicacion::offerReceptionAgain);
-    link_.panelsShown = [this] { return isVisible(); };
-    idle_->setInterval(50);
-    connect(idle_, &QTimer::timeout, this, &TFormDialogoComunicacion::refreshEnabling);
+    link_.addPanelsView([this] { return isVisible(); });
+    auto refreshShown = [this] {
+        if (isVisible()) refreshEnabling();
+    };
+    connect(&link_, &CommLink::connectionChanged, this, refreshShown);
+    connect(&session_, &DocumentSession::changed, this, refreshShown);
+    connect(&session_, &DocumentSession::reset, this, refreshShown);
     connect(this, &QDialog::rejected, this, &TFormDialogoComunicacion::ButtonPararClick);
 }
 
@@ -123,14 +125,8 @@ void TFormDialogoComunicacion::showEvent(QShowEvent* event) {
     PanelRestan->setText("");
     PanelEstado->setText("Estado : ");
     refreshEnabling();
-    idle_->start();
     ButtonConectar->setFocus();
     QDialog::showEvent(event);
-}
-
-void TFormDialogoComunicacion::hideEvent(QHideEvent* event) {
-    idle_->stop();
-    QDialog::hideEvent(event);
 }
 
 void TFormDialogoComunicacion::refreshEnabling() {
@@ -189,7 +185,7 @@ std::optional<std::string> TFormDialogoComunicacion::prepareReception(ReceptionK
                               .confirmOverwrite = true,
                               .confirmCreate = true};
     for (;;) {
-        if (link_.link().incomingAlive.load()) {
+        if (link_.link().incomingAlive()) {
             services_.messages.show(receptionBusyMessage());
             return std::nullopt;
         }

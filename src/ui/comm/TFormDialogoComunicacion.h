@@ -18,7 +18,6 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QTimer;
 
 namespace dorva::ui {
 
@@ -38,7 +37,8 @@ public:
 
     void ButtonConectarClick();
     void ButtonPararClick();
-    // What the idle handler keeps current while the dialog is shown.
+    // Conectar, Parar and the choices follow the link's opening and closing and the document's
+    // checks while the dialog is shown.
     void refreshEnabling();
 
     QGroupBox* GroupBoxComunicacion;
@@ -51,7 +51,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     // Asks for the file the reply is stored in, ready and empty; nothing when the user gives none.
@@ -68,7 +67,6 @@ private:
     DocumentSession& session_;
     DocumentCommands& commands_;
     Services& services_;
-    QTimer* idle_;
     // The reception Conectar started last, for receiving it again.
     ReceptionKind lastReception_ = ReceptionKind::Configuration;
     std::string lastReceptionFile_;

@@ -130,7 +130,7 @@ void TFormParametrosSerie::ButtonAceptarClick() {
         return;
     }
     if (confirmation.settings) link_.setPortSettings(*confirmation.settings);
-    if (onCommunicationEnabled) onCommunicationEnabled(confirmation.communicationEnabled);
+    emit communicationEnabled(confirmation.communicationEnabled);
     QDialog::done(QDialog::Accepted);
 }
 

@@ -7,7 +7,6 @@
 #include <QDialog>
 
 #include <array>
-#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -25,8 +24,6 @@ public:
 
     // "&Conexión" -> "&Configurar...": lists the ports and shows the dialog, unless none opens.
     void showSettings();
-    // Whether "Comunicación" may be used: set by each confirmation.
-    std::function<void(bool)> onCommunicationEnabled;
 
     QComboBox* ComboBoxPuerto;
     QComboBox* ComboBoxBaud;
@@ -36,6 +33,10 @@ public:
     QPushButton* ButtonCanelar;
 
     void done(int result) override;
+
+signals:
+    // Whether "Comunicación" may be used: told by each confirmation.
+    void communicationEnabled(bool enabled);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

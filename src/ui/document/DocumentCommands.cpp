@@ -36,7 +36,7 @@ void DocumentCommands::show(const Message& message) { services_.messages.show(me
 
 void DocumentCommands::newDocument() {
     if (session_.isOpen() && !close()) return;
-    session_.name = kNewDocumentName;
+    session_.setName(kNewDocumentName);
     session_.kind = DocumentKind::Configuration;
     session_.resetToDefaults();
     const auto location = dialogs_.location->ask();
@@ -68,7 +68,7 @@ void DocumentCommands::openPath(const std::string& path, DocumentKind kind) {
     if (session_.isOpen() && !close()) return;
     const OpenedFile file = loadConfigurationFile(session_.document().variant(), path);
     if (file.result != OpenResult::Opened) {
-        session_.name.clear();
+        session_.setName({});
         show(notOpenedMessage(file, path));
         return;
     }
@@ -81,7 +81,7 @@ void DocumentCommands::openPath(const std::string& path, DocumentKind kind) {
         hasInformation =
             session_.read(file, path, ReadFeedback{services_.messages.sink(), [this] { view_.readingStep(); }, {}});
     });
-    session_.name = path;
+    session_.setName(path);
     session_.kind = kind;
     view_.showDocumentLook(true);
     view_.setPropertiesEnabled(hasInformation);
@@ -124,10 +124,12 @@ void DocumentCommands::save() {
         saveAsProcedure(*access);
         return;
     }
-    if (const auto failure = write(session_.name, *access, MessageIcon::Error)) {
+    if (const auto failure = write(session_.name(), *access, MessageIcon::Error)) {
         show(*failure);
         saveDone_ = false;
+        return;
     }
+    session_.fileWritten();
 }
 
 bool DocumentCommands::saveFirst() {
@@ -163,8 +165,9 @@ void DocumentCommands::saveAsProcedure(const RemoteAccess& access) {
             show(*failure);
             continue;
         }
-        session_.name = toStd(choice->path);
+        session_.setName(toStd(choice->path));
         session_.kind = DocumentKind::Configuration;
+        session_.fileWritten();
         return;
     }
 }
@@ -177,7 +180,7 @@ bool DocumentCommands::close() {
         if (answer == MessageAnswer::Yes) save();
     }
     if (answer == MessageAnswer::Cancel || !saveDone_) return false;
-    session_.name.clear();
+    session_.setName({});
     view_.showDocumentLook(false);
     session_.startAfresh();
     return true;

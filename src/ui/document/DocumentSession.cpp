@@ -6,6 +6,9 @@
 #include "core/logic/EquationAcceptance.h"
 #include "core/reports/ErrorReportHook.h"
 #include "ui/document/EditStep.h"
+#include "ui/platform/QtText.h"
+
+#include <QMetaMethod>
 
 namespace dorva::ui {
 
@@ -16,12 +19,30 @@ DocumentSession::DocumentSession(const Variant& variant, char decimalSeparator, 
         errorReport_ = report;
         if (onErrorReport) onErrorReport(report);
     });
+    connect(&history_, &QUndoStack::canUndoChanged, this, &DocumentSession::undoStateChanged);
+    connect(&history_, &QUndoStack::canRedoChanged, this, &DocumentSession::undoStateChanged);
+}
+
+void DocumentSession::setName(std::string name) {
+    if (name == name_) return;
+    name_ = std::move(name);
+    emit nameChanged(toQ(name_));
 }
 
 bool DocumentSession::isModified() const {
+    if (!isOpen()) return false;
     if (isNew()) return true;
     // A file that cannot be read gives no lines, so the document counts as modified.
-    return loadText(name).value_or(TextLines{}) != writeConfiguration(document(), false);
+    return loadText(name_).value_or(TextLines{}) != writeConfiguration(document(), false);
+}
+
+void DocumentSession::announceModified() {
+    // The comparison writes the whole document and reads its file: only for someone listening.
+    if (!isSignalConnected(QMetaMethod::fromSignal(&DocumentSession::modifiedChanged))) return;
+    const bool modified = isModified();
+    if (modified == modified_) return;
+    modified_ = modified;
+    emit modifiedChanged(modified);
 }
 
 EquationCheck DocumentSession::bookEquation(int equation, std::string_view typed) {
@@ -42,6 +63,7 @@ bool DocumentSession::read(const OpenedFile& file, const std::string& path, cons
 void DocumentSession::startAfresh() {
     history_.clear();
     emit reset();
+    announceModified();
 }
 
 void DocumentSession::apply(const DocumentEdit& edit) {
@@ -57,6 +79,7 @@ void DocumentSession::apply(const DocumentEdit& edit) {
 AppliedEdit DocumentSession::applyNow(const DocumentEdit& edit) {
     AppliedEdit applied = applyEdit(workspace_, edit);
     emit changed(applied.changes);
+    if (!applied.changes.empty()) announceModified();
     return applied;
 }
 

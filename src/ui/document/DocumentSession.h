@@ -43,10 +43,16 @@ public:
     const ConfigDocument& document() const { return workspace_.document(); }
     const Variant& variant() const { return document().variant(); }
 
-    bool isOpen() const { return !name.empty(); }
-    bool isNew() const { return name == kNewDocumentName; }
-    // True when the document's text differs from its file's lines; a new document always differs.
+    const std::string& name() const { return name_; }
+    // New, Open, Save As and Close name the document; `nameChanged` tells.
+    void setName(std::string name);
+    bool isOpen() const { return !name_.empty(); }
+    bool isNew() const { return name_ == kNewDocumentName; }
+    // True when the document's text differs from its file's lines; a new document always differs,
+    // and no document open never does.
     bool isModified() const;
+    // The document's file was written (Save, Save As): `modifiedChanged` tells if it no longer differs.
+    void fileWritten() { announceModified(); }
 
     // Applies an accepted change as one undoable step; a change that left everything as it was
     // makes no step. `changed` tells what moved, on the step and on its undo and redo.
@@ -64,13 +70,19 @@ public:
     // Runs after every rebuilt error report (the report window shows it).
     std::function<void(const ErrorReport&)> onErrorReport;
 
-    std::string name;
     DocumentKind kind = DocumentKind::Configuration;
 
+    // What the windows hear; nothing of the session is polled.
 signals:
     void changed(const dorva::DocumentChanges& changes);
     // The document was replaced or closed as a whole (New, Open, Close).
     void reset();
+    void nameChanged(const QString& name);
+    // Whether the document differs from its file, each time that changes by an edit, its undo or
+    // redo, a reset or a write of the file.
+    void modifiedChanged(bool modified);
+    // Deshacer or Rehacer became possible or impossible.
+    void undoStateChanged();
 
 private:
     friend class EditStep;
@@ -87,10 +99,13 @@ private:
 
     // Applies without making a step; the steps call it on redo and undo.
     AppliedEdit applyNow(const DocumentEdit& edit);
+    void announceModified();
 
     Workspace workspace_;
     ErrorReport errorReport_;
     QUndoStack history_;
+    std::string name_;
+    bool modified_ = false; // as last announced
 };
 
 } // namespace dorva::ui

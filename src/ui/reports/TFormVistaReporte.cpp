@@ -126,7 +126,7 @@ void TFormVistaReporte::MenuItemReporteGeneralClick() {
                                           .folder = commands_.workingFolder(),
                                           .filters = {toQ(kReportFileFilter).section('|', 0, 0)},
                                           .suffixes = {"rtf"},
-                                          .proposedName = toQ(proposedReportName(session_.name)),
+                                          .proposedName = toQ(proposedReportName(session_.name())),
                                           .confirmOverwrite = true,
                                           .confirmCreate = true});
     if (!path) return;
@@ -135,7 +135,7 @@ void TFormVistaReporte::MenuItemReporteGeneralClick() {
     const QDateTime now = QDateTime::currentDateTime();
     const QLocale locale = dateLocale();
     general_ = buildGeneralReport(session_.document(),
-                                  ReportHeader{session_.name, toStd(locale.toString(now.date(), QLocale::ShortFormat)),
+                                  ReportHeader{session_.name(), toStd(locale.toString(now.date(), QLocale::ShortFormat)),
                                                toStd(locale.toString(now.time(), QLocale::ShortFormat))});
     pendingErrors_.reset();
     display(general_, toQ(kGeneralReportCaption) + toQ(*path), true);

@@ -10,16 +10,16 @@ class HebraBufferSalidaTest : public testing::LinkFixture {
 protected:
     std::string transmitted() {
         std::string bytes;
-        while (const auto b = link->transmitRing.pop()) bytes.push_back(static_cast<char>(*b));
+        while (const auto b = testing::LinkProbe::transmitRing(*link).pop()) bytes.push_back(static_cast<char>(*b));
         return bytes;
     }
     std::string received() {
         std::string bytes;
-        while (const auto b = link->receiveRing.pop()) bytes.push_back(static_cast<char>(*b));
+        while (const auto b = testing::LinkProbe::receiveRing(*link).pop()) bytes.push_back(static_cast<char>(*b));
         return bytes;
     }
     bool streamEnded() {
-        return waitFor([&] { return !link->outgoingAlive.load(); });
+        return waitFor([&] { return !link->outgoingAlive(); });
     }
 };
 
@@ -40,8 +40,8 @@ TEST_F(HebraBufferSalidaTest, TextRequestLeavesTheReplyToTheIncomingProcessor) {
         link->classifyReceived(c.fromUnit);
         ASSERT_TRUE(HebraBufferSalida::startTextRequest(*link, "Leer Estado\r\n"));
         ASSERT_TRUE(streamEnded());
-        EXPECT_EQ(link->outgoing->aborted(), c.aborted);
-        EXPECT_EQ(link->outgoing->completed(), !c.aborted);
+        EXPECT_EQ(link->outgoing()->aborted(), c.aborted);
+        EXPECT_EQ(link->outgoing()->completed(), !c.aborted);
         EXPECT_EQ(received(), c.left);
         EXPECT_EQ(transmitted(), c.aborted ? "" : "Leer Estado\r\n");
         const std::vector<std::string> expected =
@@ -59,9 +59,9 @@ TEST_F(HebraBufferSalidaTest, ConfigurationStreamQueuesOneBlockPerGroupAndCounts
     const std::string expected = "[Tamanio]\r\n0013\r\n[Opciones Bobina]\r\n Tiempo=10\r\n\r\n"
                                  "[Tamanio]\r\n0002\r\n[Claves]\r\n \r\n";
     EXPECT_EQ(transmitted(), expected);
-    EXPECT_EQ(link->sentCount.load(), expected.size());
-    EXPECT_EQ(link->sendTotal.load(), 0u);
-    EXPECT_TRUE(link->outgoing->completed());
+    EXPECT_EQ(link->sentCount(), expected.size());
+    EXPECT_EQ(link->sendTotal(), 0u);
+    EXPECT_TRUE(link->outgoing()->completed());
 }
 
 // Once the transfer is ending the stream queues nothing more and ends unfinished.
@@ -71,11 +71,11 @@ TEST_F(HebraBufferSalidaTest, StreamEndsUnfinishedOnceAnEtxIsRequested) {
         lines.insert(lines.end(), {"[Grupo" + std::to_string(g) + "]", "Clave=valor", ""});
     ASSERT_TRUE(HebraBufferSalida::startConfigurationStream(*link, lines));
     // Nothing leaves while the link's threads do not run: the ring fills and the stream waits.
-    ASSERT_TRUE(waitFor([&] { return link->transmitRing.full(); }));
+    ASSERT_TRUE(waitFor([&] { return testing::LinkProbe::transmitRing(*link).full(); }));
     link->requestEtx(" Flag ETX puesto desde botón parar");
     ASSERT_TRUE(streamEnded());
-    EXPECT_FALSE(link->outgoing->completed());
-    EXPECT_EQ(link->sentCount.load(), ByteRing::kSize - 1);
+    EXPECT_FALSE(link->outgoing()->completed());
+    EXPECT_EQ(link->sentCount(), ByteRing::kSize - 1);
 }
 
 TEST_F(HebraBufferSalidaTest, SecondStreamIsRefusedWhileOneRuns) {

@@ -14,23 +14,23 @@ namespace {
 class HebraProcesaBufferEntradaTest : public testing::LinkFixture {
 protected:
     void TearDown() override {
-        link->incoming.reset();
-        std::filesystem::remove(file);
+        // The link, and with it the processor, ends before its file goes.
         LinkFixture::TearDown();
+        std::filesystem::remove(file);
     }
     // Feeds `bytes` in ring-sized chunks until all went or the processor stopped taking them.
     void feed(const std::string& bytes) {
         std::size_t at = 0;
         while (at < bytes.size()) {
-            if (!waitFor([&] { return link->receiveRing.empty() || !link->incomingAlive.load(); })) return;
-            if (!link->incomingAlive.load() || link->ending()) return;
+            if (!waitFor([&] { return link->receiveRingEmpty() || !link->incomingAlive(); })) return;
+            if (!link->incomingAlive() || link->ending()) return;
             const std::size_t n = std::min<std::size_t>(90, bytes.size() - at);
             link->classifyReceived(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()) + at, n));
             at += n;
         }
     }
     bool processorEnded() {
-        return waitFor([&] { return !link->incomingAlive.load(); });
+        return waitFor([&] { return !link->incomingAlive(); });
     }
     std::vector<std::string> messageTexts() const {
         std::vector<std::string> texts;
@@ -54,9 +54,9 @@ TEST_F(HebraProcesaBufferEntradaTest, ConfigurationIsStoredOnlyWhenItReadsCleanl
         ASSERT_TRUE(HebraProcesaBufferEntrada::startIncoming(*link, ReplyKind::Configuration, file, variant));
         feed(utf8ToCp1252(joinLinesCrLf(lines)) + static_cast<char>(ctl::EOT));
         ASSERT_TRUE(processorEnded());
-        EXPECT_TRUE(link->incoming->finished());
-        EXPECT_EQ(link->incoming->stored(), !damaged);
-        EXPECT_EQ(link->incoming->damagedLines() > 0, damaged);
+        EXPECT_TRUE(link->incoming()->finished());
+        EXPECT_EQ(link->incoming()->stored(), !damaged);
+        EXPECT_EQ(link->incoming()->damagedLines() > 0, damaged);
         EXPECT_EQ(std::filesystem::exists(file), !damaged);
         // The reply has ended either way: the unit is told so.
         EXPECT_TRUE(link->ending());
@@ -64,7 +64,7 @@ TEST_F(HebraProcesaBufferEntradaTest, ConfigurationIsStoredOnlyWhenItReadsCleanl
         // The message is the caller's, who may offer to receive again.
         EXPECT_TRUE(messageTexts().empty());
         ASSERT_TRUE(link->open(settings));
-        link->disconnectRequested.store(true);
+        link->requestDisconnect();
         ASSERT_TRUE(waitFor([&] {
             link->disconnectStep();
             return link->state() == LinkState::Closed;
@@ -81,8 +81,8 @@ TEST_F(HebraProcesaBufferEntradaTest, ReplyPastItsLimitIsRefused) {
     full += std::string(kAccessReplyLimit - full.size(), 'x');
     feed(full + static_cast<char>(ctl::EOT));
     ASSERT_TRUE(processorEnded());
-    EXPECT_TRUE(link->incoming->finished());
-    EXPECT_EQ(link->incoming->access().serial, "7");
+    EXPECT_TRUE(link->incoming()->finished());
+    EXPECT_EQ(link->incoming()->access().serial, "7");
     EXPECT_TRUE(messageTexts().empty());
     EXPECT_FALSE(link->ending());
 
@@ -92,7 +92,7 @@ TEST_F(HebraProcesaBufferEntradaTest, ReplyPastItsLimitIsRefused) {
         endless += "Relleno=0123456789\r\n";
     feed(endless);
     ASSERT_TRUE(processorEnded());
-    EXPECT_FALSE(link->incoming->finished());
+    EXPECT_FALSE(link->incoming()->finished());
     EXPECT_EQ(messageTexts(),
               std::vector<std::string>{"Respuesta demasiado larga: pasa de 4 KiB\nNo se guardó ningún dato"});
     EXPECT_TRUE(link->ending());

@@ -32,6 +32,16 @@ public:
     std::string panels[5];
 };
 
+// What the tests look at beneath the link's operations: the writer's flags and the rings.
+struct LinkProbe {
+    static std::atomic<bool>& dataPermit(SerialLink& link) { return link.dataPermit_; }
+    static std::atomic<bool>& synRequest(SerialLink& link) { return link.synRequest_; }
+    static std::atomic<bool>& synWithheld(SerialLink& link) { return link.synWithheld_; }
+    static std::atomic<std::uint8_t>& lastControl(SerialLink& link) { return link.lastControl_; }
+    static ByteRing& transmitRing(SerialLink& link) { return link.transmitRing_; }
+    static ByteRing& receiveRing(SerialLink& link) { return link.receiveRing_; }
+};
+
 class LinkFixture : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -6,6 +6,7 @@ namespace dorva {
 namespace {
 
 using testing::LinkFixture;
+using testing::LinkProbe;
 using Bytes = std::vector<std::uint8_t>;
 
 class SerialLinkTest : public LinkFixture {
@@ -21,10 +22,10 @@ protected:
         ASSERT_EQ(unitReceives(), ctl::STX);
     }
     void closeLink() {
-        link->disconnectRequested.store(true);
+        link->requestDisconnect();
         ASSERT_TRUE(waitFor([&] {
             link->disconnectStep();
-            return link->state() == LinkState::Closed && !link->disconnectRequested.load();
+            return link->state() == LinkState::Closed && !link->disconnectRequested();
         }));
     }
 };
@@ -46,11 +47,11 @@ TEST_F(SerialLinkTest, ControlCharactersFromTheUnit) {
         {{'a', ctl::NUL, ctl::EOT, ctl::NAK}, last::None, false, {'a', ctl::EOT, ctl::NAK}, nullptr},
     };
     for (const auto& c : cases) {
-        link->lastControl.store(last::None);
-        link->dataPermit.store(false);
+        LinkProbe::lastControl(*link).store(last::None);
+        LinkProbe::dataPermit(*link).store(false);
         classify(c.chunk);
-        EXPECT_EQ(link->lastControl.load(), c.lastControl);
-        EXPECT_EQ(link->dataPermit.load(), c.permit);
+        EXPECT_EQ(link->lastControl(), c.lastControl);
+        EXPECT_EQ(LinkProbe::dataPermit(*link).load(), c.permit);
         EXPECT_EQ(takeAll(), c.data);
         if (c.trace) {
             EXPECT_TRUE(traced(c.trace)) << c.trace;
@@ -58,18 +59,41 @@ TEST_F(SerialLinkTest, ControlCharactersFromTheUnit) {
     }
 }
 
+// The supervisor changes the last control event only by compare-and-swap: an event the receive
+// thread stored and the supervisor has not seen yet survives both operations.
+TEST_F(SerialLinkTest, AnUnseenControlEventIsNeverOverwritten) {
+    struct Case {
+        std::uint8_t stored;
+        std::uint8_t afterAwait;
+        bool waitingTaken; // takeControl(Waiting, None)
+    };
+    const Case cases[] = {
+        {last::None, last::Waiting, true},    {last::Waiting, last::Waiting, true},
+        {last::Answered, last::Answered, false}, {last::Ended, last::Ended, false},
+        {last::Noise, last::Noise, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.stored));
+        LinkProbe::lastControl(*link).store(c.stored);
+        link->awaitAnswer();
+        EXPECT_EQ(link->lastControl(), c.afterAwait);
+        EXPECT_EQ(link->takeControl(last::Waiting, last::None), c.waitingTaken);
+        EXPECT_EQ(link->lastControl(), c.waitingTaken ? last::None : c.stored);
+    }
+}
+
 TEST_F(SerialLinkTest, EachDataByteIsOwedOneSynUntilTheRingIsNearlyFull) {
     classify(Bytes(97, 'x'));
-    EXPECT_TRUE(link->synRequest.exchange(false));
-    EXPECT_FALSE(link->synWithheld.load());
+    EXPECT_TRUE(LinkProbe::synRequest(*link).exchange(false));
+    EXPECT_FALSE(LinkProbe::synWithheld(*link).load());
     classify({'y'}); // the 98th byte
-    EXPECT_FALSE(link->synRequest.load());
-    EXPECT_TRUE(link->synWithheld.load());
+    EXPECT_FALSE(LinkProbe::synRequest(*link).load());
+    EXPECT_TRUE(LinkProbe::synWithheld(*link).load());
     // Released only once the consumer has found the ring empty, and only once.
     EXPECT_EQ(takeAll().size(), 98u);
-    EXPECT_TRUE(link->synRequest.exchange(false));
+    EXPECT_TRUE(LinkProbe::synRequest(*link).exchange(false));
     EXPECT_EQ(link->takeReceivedByte(), ctl::NoByte);
-    EXPECT_FALSE(link->synRequest.load());
+    EXPECT_FALSE(LinkProbe::synRequest(*link).load());
     EXPECT_TRUE(traced(" Habilito envío de SYN"));
 }
 
@@ -107,7 +131,7 @@ TEST_F(SerialLinkTest, TraceLinesCarryTheTimeOfDay) {
 TEST_F(SerialLinkTest, OpenSendsStxAndDataWaitsForSynAfterTheFirstByte) {
     openAndTakeStx();
     EXPECT_EQ(link->state(), LinkState::Open);
-    EXPECT_EQ(link->lastControl.load(), last::Waiting);
+    EXPECT_EQ(link->lastControl(), last::Waiting);
     EXPECT_EQ(view.status, "Conectado a " + settings.devicePath + " 57600 E 8");
     std::size_t queued = 0;
     ASSERT_TRUE(link->queueBytes(Bytes{'a', 'b'}, queued));
@@ -141,7 +165,7 @@ TEST_F(SerialLinkTest, NoDataByteFollowsTheEtx) {
     unitSends({ctl::SYN});
     EXPECT_FALSE(unitReceives(300)) << "a queued byte left after the ETX";
     EXPECT_FALSE(link->queueByte('d'));
-    EXPECT_TRUE(waitFor([&] { return link->transmitRing.empty(); }));
+    EXPECT_TRUE(waitFor([&] { return link->transmitRingEmpty(); }));
     // The unit's data is still acknowledged.
     unitSends({'k'});
     EXPECT_EQ(unitReceives(), ctl::SYN);
@@ -157,8 +181,7 @@ TEST_F(SerialLinkTest, NoDataByteFollowsTheEtx) {
 TEST_F(SerialLinkTest, ClosingStopsWriterThenReaderThenClosesThePort) {
     openAndTakeStx();
     closeLink();
-    EXPECT_FALSE(link->writerAlive.load());
-    EXPECT_FALSE(link->readerAlive.load());
+    EXPECT_FALSE(link->threadsAlive());
     EXPECT_FALSE(link->port().isOpen());
     EXPECT_EQ(view.status, "Desconectado ");
     EXPECT_TRUE(traced(" Puerto cerrado"));

@@ -74,14 +74,14 @@ TEST_F(TransferSupervisorTest, UnitEventsAreAnswered) {
         ASSERT_TRUE(supervisor->startTransmission({"[Opciones]", "A=1", ""}, RemoteAccess{}));
         ASSERT_EQ(unitReceives(), ctl::STX);
         unitSends({c.fromUnit});
-        ASSERT_TRUE(waitFor([&] { return link->lastControl.load() != last::Waiting; }));
+        ASSERT_TRUE(waitFor([&] { return link->lastControl() != last::Waiting; }));
         supervisor->tick();
         EXPECT_EQ(view.beeps, c.beeps);
         EXPECT_EQ(view.messages.size(), c.message ? 1u : 0u);
         if (c.message && !view.messages.empty()) {
             EXPECT_EQ(view.messages[0].text, c.message);
         }
-        EXPECT_EQ(link->disconnectRequested.load(), c.closes);
+        EXPECT_EQ(link->disconnectRequested(), c.closes);
         if (!c.closes) {
             supervisor->stop();
             EXPECT_EQ(supervisor->answerTimeout(), 20);
@@ -89,8 +89,7 @@ TEST_F(TransferSupervisorTest, UnitEventsAreAnswered) {
             unitSends({ctl::ETX});
         }
         ASSERT_TRUE(runUntilClosed());
-        EXPECT_FALSE(link->readerAlive.load() || link->writerAlive.load() || link->outgoingAlive.load() ||
-                     link->incomingAlive.load());
+        EXPECT_FALSE(link->threadsAlive());
         // The transmission never got under way, and its last word says so.
         ui.drain();
         ASSERT_FALSE(view.messages.empty());
@@ -103,13 +102,28 @@ TEST_F(TransferSupervisorTest, UnitEventsAreAnswered) {
     }
 }
 
+// The unit's ETX that arrives just before Parar is not lost to the wait Parar starts: the link
+// closes on the next tick, with no answer time-out.
+TEST_F(TransferSupervisorTest, UnitEndThatCrossesAStopClosesTheLink) {
+    ASSERT_TRUE(supervisor->startTransmission({"[Opciones]", "A=1", ""}, RemoteAccess{}));
+    ASSERT_EQ(unitReceives(), ctl::STX);
+    unitSends({ctl::ETX});
+    ASSERT_TRUE(waitFor([&] { return link->lastControl() == last::Ended; }));
+    supervisor->stop();
+    EXPECT_EQ(link->lastControl(), last::Ended);
+    supervisor->tick();
+    EXPECT_TRUE(link->disconnectRequested());
+    ASSERT_TRUE(runUntilClosed());
+    EXPECT_EQ(messagesWithText("QX4100 no responde"), 0);
+}
+
 TEST_F(TransferSupervisorTest, TransmissionAsksForAccessFirst) {
     ASSERT_TRUE(supervisor->startTransmission({"[Opciones]", ""}, RemoteAccess{}));
     EXPECT_EQ(supervisor->step(), TransferStep::RequestAccess);
     supervisor->tick();
     EXPECT_EQ(supervisor->step(), TransferStep::AwaitAccess);
     EXPECT_EQ(supervisor->answerTimeout(), 20);
-    EXPECT_EQ(link->lastControl.load(), last::Waiting);
+    EXPECT_EQ(link->lastControl(), last::Waiting);
     std::string request;
     while (request.size() < 13) {
         const auto b = unitReceives();
@@ -162,7 +176,7 @@ TEST_F(TransferSupervisorTest, NoiseIsReportedOncePerTransfer) {
     ASSERT_EQ(unitReceives(), ctl::STX);
     for (int esc = 0; esc < 2; ++esc) {
         unitSends({ctl::ESC});
-        ASSERT_TRUE(waitFor([&] { return link->lastControl.load() == last::Noise; }));
+        ASSERT_TRUE(waitFor([&] { return link->lastControl() == last::Noise; }));
         supervisor->tick();
     }
     ASSERT_TRUE(runUntilClosed());
@@ -173,12 +187,12 @@ TEST_F(TransferSupervisorTest, StxAfterAStopDoesNotHoldOffTheAnswerTimeout) {
     ASSERT_TRUE(supervisor->startTransmission({"[Opciones]", "A=1", ""}, RemoteAccess{}));
     ASSERT_EQ(unitReceives(), ctl::STX);
     unitSends({ctl::STX});
-    ASSERT_TRUE(waitFor([&] { return link->lastControl.load() == last::Answered; }));
+    ASSERT_TRUE(waitFor([&] { return link->lastControl() == last::Answered; }));
     supervisor->tick();
     supervisor->stop();
     for (int i = 0; i < 20; ++i) {
         unitSends({ctl::STX});
-        ASSERT_TRUE(waitFor([&] { return link->lastControl.load() == last::Answered; }));
+        ASSERT_TRUE(waitFor([&] { return link->lastControl() == last::Answered; }));
         timerPeriod();
     }
     supervisor->tick();

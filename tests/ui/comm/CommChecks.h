@@ -53,8 +53,7 @@ inline bool waitForTransferEnd(const int& ends, int before, TFormDialogoComunica
 inline void expectLinkClosed(ProgramFixture& program, CommLink& link) {
     SerialLink& serial = link.link();
     EXPECT_EQ(serial.state(), LinkState::Closed);
-    EXPECT_FALSE(serial.readerAlive.load() || serial.writerAlive.load() || serial.outgoingAlive.load() ||
-                 serial.incomingAlive.load());
+    EXPECT_FALSE(serial.threadsAlive());
     EXPECT_FALSE(serial.port().isOpen());
     EXPECT_EQ(program.main().panelText(1), "Desconectado ");
     EXPECT_FALSE(program.main().linkConnected());

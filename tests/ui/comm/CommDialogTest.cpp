@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -192,7 +193,7 @@ TEST_P(CommDialog, PararStopsATransferUnderWay) {
     // A slow line keeps the configuration stream going long enough to stop it.
     start({"--baud", "1200"});
     connectAndWait(Transmit, [&] {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return link().link().outgoingAlive.load() && link().link().sentCount.load() > 20; },
+        ASSERT_TRUE(QTest::qWaitFor([&] { return link().link().outgoingAlive() && link().link().sentCount() > 20; },
                                     20000));
         EXPECT_FALSE(dialog().ButtonConectar->isEnabled());
         EXPECT_TRUE(dialog().ButtonParar->isEnabled());
@@ -241,6 +242,29 @@ TEST_P(CommDialog, SilentUnitIsReportedOnce) {
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "QX4100 no responde"), 1);
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.front(), "QX4100 no responde");
+}
+
+// Nothing repeats in an idle program: the 1 ms tick and Timer1 run from the opening of the port
+// until the transfer's counters are done, and no window polls. The main window owns every dialog
+// and the link, so its QTimer children are all of the program's timers (none uses startTimer).
+TEST_P(CommDialog, NoRepeatingTimerRunsUnlessAPortIsOpen) {
+    auto running = [this] {
+        QStringList names;
+        for (const QTimer* timer : program->main().findChildren<QTimer*>())
+            if (timer->isActive() && !timer->isSingleShot()) names << timer->objectName();
+        names.sort();
+        return names;
+    };
+    start({});
+    EXPECT_EQ(running(), QStringList{}) << "a document open and the dialog shown, no port open";
+    program->files.answers = {FileChoice{program->path("estado.txt"), 1}};
+    QStringList whileOpen;
+    connectAndWait(ReceiveState, [&] {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return link().connected() && (whileOpen = running()).size() == 2; }, 10000));
+    });
+    EXPECT_EQ(whileOpen, (QStringList{"Timer1", "WorkThread"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return running().isEmpty(); }, 2000)) << running().join(' ').toStdString();
+    EXPECT_TRUE(messageTexts().empty());
 }
 
 TEST_P(CommDialog, RefusedPasswordSendsNothing) {

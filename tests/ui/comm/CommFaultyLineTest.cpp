@@ -110,7 +110,7 @@ TEST_F(CommFaultyLine, TransmissionCutMidStreamFailsThenTheNextOneSucceeds) {
     ASSERT_TRUE(transfer(Transmit));
     EXPECT_EQ(messageTexts(), (std::vector<std::string>{kMessageNoAnswer, kMessageNotConfigured}))
         << "the unit did not get the order, so it is said to be unconfigured";
-    EXPECT_GT(link().link().sentCount.load(), 1000u) << "cut in the stream, not before it";
+    EXPECT_GT(link().link().sentCount(), 1000u) << "cut in the stream, not before it";
     EXPECT_FALSE(std::filesystem::exists(taken)) << "the unit took a configuration it did not get whole";
     expectIdle();
 
