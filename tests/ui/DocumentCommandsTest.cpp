@@ -461,7 +461,7 @@ TEST(DocumentCommands, SaveOptionsReachTheDocumentOnlyWhenTheSaveGoesAhead) {
     typePassword();
     program.files.answers = {FileChoice{program.path("c.qx2"), 1}};
     program.main().actions().guardar->trigger();
-    ASSERT_EQ(program.main().session().name, program.path("c.qx2").toStdString());
+    ASSERT_EQ(program.main().session().name(), program.path("c.qx2").toStdString());
     EXPECT_EQ(program.doc().remoteAccess.password, scramble("ab  "));
     EXPECT_EQ(program.main().session().history().count(), 1);
     program.main().actions().deshacer->trigger();

@@ -197,6 +197,8 @@ void rebuildLabelsOf(ConfigDocument& doc, const ValueRef& value) {
     case ValueId::DisplayMenuTime:
     case ValueId::DisplayDefaultMenu:
     case ValueId::UserPermissions:
+    case ValueId::RemoteAccessSerialNumber:
+    case ValueId::RemoteAccessPassword:
     case ValueId::RemoteInputAlias:
     case ValueId::RemoteInputAliasState:
     case ValueId::RemoteOutputAssociation:
