@@ -53,6 +53,10 @@ MainActions::MainActions(QMainWindow& window) : QObject(&window) {
     rehacer = addItem(edicion, "MenuItemRehacer", "&Rehacer", 0);
     rehacer->setShortcuts({QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")});
 
+    herramientas = addMenu(window, "MenuItemHerramientas", "&Herramientas", 0, "Herramientas de la lógica");
+    referencias = addItem(herramientas, "MenuItemReferencias", "&Referencias cruzadas...", 0);
+    revision = addItem(herramientas, "MenuItemRevision", "Re&visión de ecuaciones...", 0);
+
     ver = addMenu(window, "MenuItemVer", "&Ver", 13600);
     registros = addItem(ver, "MenuItemRegistros", "&Registros", 13700, QKeySequence("F3"));
     reporte = addItem(ver, "MenuItemReporte", "&Reporte", 13800, QKeySequence("F4"));

@@ -4,6 +4,7 @@
 // own classes; this window assembles them.
 
 #include "core/variant/Variant.h"
+#include "core/workbench/InputFields.h"
 #include "ui/app/ConfigTree.h"
 #include "ui/app/ProgramDialogs.h"
 #include "ui/app/Services.h"
@@ -26,6 +27,8 @@ namespace dorva::ui {
 
 class AccessControlPage;
 class AnalogIoPage;
+class CrossReferenceWindow;
+class EquationReviewWindow;
 class ConfigPage;
 class FileMenuExtras;
 class MainActions;
@@ -48,6 +51,10 @@ public:
     ConfigTree& tree() { return *tree_; }
     QStackedWidget& notebook() { return *notebook_; }
     QString panelText(int panel) const;
+    CrossReferenceWindow& crossReference() { return *crossReference_; }
+    EquationReviewWindow& equationReview() { return *equationReview_; }
+    // Opens the page of a row the tool windows name and selects it.
+    void showRow(const RowPlace& place);
 
     // The title and the toolbar follow the document and the menus.
     void periodicRefresh();
@@ -101,6 +108,8 @@ private:
     int readSteps_ = 0; // lines read so far; the bar shows them in steps of at most 1/200 of its range
     QTimer* timer1_;
     QTimer* refresh_;
+    CrossReferenceWindow* crossReference_ = nullptr;
+    EquationReviewWindow* equationReview_ = nullptr;
 };
 
 } // namespace dorva::ui

@@ -21,7 +21,7 @@ struct Layer {
     int level;
 };
 
-constexpr std::array<Layer, 10> kLayers{{
+constexpr std::array<Layer, 11> kLayers{{
     {"common", 0},
     {"text", 0},
     {"variant", 0},
@@ -32,6 +32,7 @@ constexpr std::array<Layer, 10> kLayers{{
     {"reports", 4},
     {"comm", 4},
     {"editing", 4},
+    {"workbench", 5},
 }};
 
 std::optional<int> levelOf(std::string_view folder) {
@@ -76,6 +77,8 @@ TEST(LayerOrder, RuleReadsTheTable) {
         {"comm", "#include \"ui/app/TMainForm.h\"", false},
         {"comm", "#include \"core/unknown/Thing.h\"", false},
         {"comm", "#include <vector>", true},
+        {"workbench", "#include \"core/editing/TableId.h\"", true},
+        {"editing", "#include \"core/workbench/InputFields.h\"", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(allowed(c.folder, includedHeader(c.line)), c.allowed) << c.folder << ": " << c.line;
