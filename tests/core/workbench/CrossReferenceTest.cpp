@@ -76,15 +76,15 @@ const Expected kExpected[]{
       // The level association publishes an equation of its own.
       "IdA06 #227 OnE Salidas", "IdA07 - OnF Salidas",
       "IdA08 #135 ADV01 Advertencias", "IdA09 #120 MSJ01 Mensajes", "IdA10 #170 R01 Registros",
-      "IdA11 #210 Apertura.Hblt Maniobras", "IdA12 - Apertura.Contacto Maniobras", "IdB01 #151 L02 Leds",
-      "IfBO #152 L03 Leds", "InB01 #48 OdC01 Salidas", "IaI1 - IR Medicion", "IaI2 - OnG Salidas",
+      "IdA11 #210 Apertura.Hblt Maniobras", "IdA12 - Apertura.Contacto Maniobras", "IdSB01 #151 L02 Leds",
+      "IfBO #152 L03 Leds", "InB01 #72 OdC01 Salidas", "IaI1 - IR Medicion", "IaI2 - OnG Salidas",
       "InC01 - OdSB1A Ecuaciones y Mandos", "InC01 - R01 Registros", "IdE01 #153 L04 Leds"}},
     {&Variant::dorva1(),
      {"IdA01 #110 L01 Leds", "IdA02 #110 L01 Leds", "IdA02 #173 Cierre.Conf Maniobras", "IdA03 - RCN Anunciador",
       "IdA03 - Entrada1 Bobina", "IdA04 #174 Iad Mimico", "IdA05 #0 OdS1A Ecuaciones y Mandos", "IdA06 - OnE01 Salidas",
       "IdA07 - OnF01 Salidas", "IdA08 #95 ADV01 Advertencias", "IdA09 #80 MSJ01 Mensajes", "IdA10 #130 R01 Registros",
-      "IdA11 #170 Apertura.Hblt Maniobras", "IdA12 - Apertura.Contacto Maniobras", "Id101 #111 L02 Leds",
-      "IfBO #112 L03 Leds", "InB01 #8 OdC01 Salidas", "IaI1 - IR Medicion", "IaI2 - OnG01 Salidas",
+      "IdA11 #170 Apertura.Hblt Maniobras", "IdA12 - Apertura.Contacto Maniobras", "IdS01 #111 L02 Leds",
+      "IfBO #112 L03 Leds", "InB01 #32 OdC01 Salidas", "IaI1 - IR Medicion", "IaI2 - OnG01 Salidas",
       "InC01 - OdS1A Ecuaciones y Mandos", "InC01 - R01 Registros", "IdE01 #113 L04 Leds"}},
 };
 
