@@ -1,6 +1,7 @@
 #pragma once
-// The maximal configuration of the benchmarks: seven boards as the slot rules allow, every equation
-// row holding the longest valid equation, every level output associated, every user key distinct.
+// A maximal configuration of either program: seven boards as the slot rules allow, every equation
+// row holding the longest valid equation (59 tokens), every level remote output used, every user
+// key distinct. The benchmarks that time whole configurations share it.
 
 #include "core/document/KeyScrambling.h"
 #include "core/logic/EquationParser.h"
@@ -9,7 +10,7 @@
 #include <memory>
 #include <string>
 
-namespace dorva::bench {
+namespace dorva {
 
 // 59 tokens, the most an equation holds: every operator, parentheses, a delay, inputs of several
 // groups.
@@ -64,4 +65,4 @@ inline std::unique_ptr<Workspace> maximalWorkspace(const Variant& v) {
     return ws;
 }
 
-} // namespace dorva::bench
+} // namespace dorva

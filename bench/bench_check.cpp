@@ -5,9 +5,12 @@
 #include "MaximalConfiguration.h"
 
 #include "core/logic/EquationAcceptance.h"
+#include "core/logic/EquationParser.h"
+#include "core/logic/Workspace.h"
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,8 +18,6 @@
 namespace {
 
 using namespace dorva;
-using dorva::bench::longEquation;
-using dorva::bench::maximalWorkspace;
 
 // What is wrong with the maximal workspace as a benchmark input, or nothing: the equation must read
 // (result 0) with 59 tokens and compile (result 5), and a full check must mark the equation rows

@@ -39,7 +39,7 @@ std::optional<std::string> inputFault(const Workspace& ws) {
 }
 
 void BM_CrossReference(benchmark::State& state, const Variant* v) {
-    const auto ws = bench::maximalWorkspace(*v);
+    const auto ws = maximalWorkspace(*v);
     if (const auto fault = inputFault(*ws)) {
         state.SkipWithError(fault->c_str());
         return;
@@ -50,7 +50,7 @@ BENCHMARK_CAPTURE(BM_CrossReference, Dorva2, &Variant::dorva2())->Repetitions(9)
 BENCHMARK_CAPTURE(BM_CrossReference, Dorva1, &Variant::dorva1())->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 void BM_EquationReview(benchmark::State& state, const Variant* v) {
-    const auto ws = bench::maximalWorkspace(*v);
+    const auto ws = maximalWorkspace(*v);
     if (const auto fault = inputFault(*ws)) {
         state.SkipWithError(fault->c_str());
         return;
