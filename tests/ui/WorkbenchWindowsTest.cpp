@@ -2,6 +2,7 @@
 // and redo, and a double-click on a row opens its page with the row selected. Also the xref and
 // lint commands run as programs.
 
+#include "LedEdits.h"
 #include "ProgramFixture.h"
 
 #include "core/document/Identifiers.h"
@@ -27,16 +28,6 @@
 namespace dorva::ui::test {
 namespace {
 
-FittedBoards kntInA() {
-    FittedBoards boards;
-    boards.set(BoardKind::Knt21, 0, true);
-    return boards;
-}
-
-DocumentEdit ledEdit(const ConfigDocument& doc, const std::string& key, const std::string& text,
-                     const std::string& code) {
-    return rowEdit(doc.variant(), TableId::Leds, key, {{col::led::text, text}, {col::led::code, code}});
-}
 constexpr const char* kIdA01Code = "0,0,0;7,0,0;";
 
 QTreeWidgetItem* topItem(QTreeWidget* list, const QString& text) {

@@ -1,5 +1,6 @@
 #include "core/workbench/EquationReview.h"
 
+#include "core/logic/EquationParser.h"
 #include "core/workbench/EquationFindings.h"
 #include "core/workbench/RemoteLinkReview.h"
 

@@ -3,7 +3,7 @@
 #include "core/document/Identifiers.h"
 #include "core/editing/RemoteEdits.h"
 #include "core/logic/PickCodes.h"
-#include "core/logic/TokenTable.h"
+#include "core/logic/EquationParser.h"
 #include "core/text/Lines.h"
 
 namespace dorva {
@@ -87,20 +87,6 @@ std::vector<InputField> inputFields(const ConfigDocument& doc) {
     addTimingContact(list, doc.closing, TableId::ClosingManoeuvres, "Cierre");
     list.rows(TableId::CoilInputs, "Bobina", col::coil::text, FieldKind::Input);
     return std::move(list.fields);
-}
-
-std::vector<Token> readTokens(const Variant& variant, std::string_view text) {
-    const TokenTable& table = TokenTable::of(variant);
-    // Every token text but a digit ends in a blank, so the last one needs a blank after it.
-    const std::string padded = std::string(trimBlanks(text)) + ' ';
-    std::vector<Token> tokens;
-    for (std::size_t pos = 0; pos < padded.size();) {
-        const TokenTable::Entry* entry = table.matchAt(padded, pos);
-        if (entry == nullptr) break;
-        if (entry->token.kind != kTokenSeparator || entry->token.index != kSeparatorBlank) tokens.push_back(entry->token);
-        pos += entry->text.size();
-    }
-    return tokens;
 }
 
 std::string operandName(const Variant& variant, const Token& token) {

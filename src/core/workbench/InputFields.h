@@ -38,10 +38,6 @@ struct InputField {
 
 std::vector<InputField> inputFields(const ConfigDocument& doc);
 
-// The tokens of a text as far as they read, blanks left out, whether the boards have the points or
-// not: what the text names, even where the checker refuses it.
-std::vector<Token> readTokens(const Variant& variant, std::string_view text);
-
 // An operand's identifier as written, without its closing blank.
 std::string operandName(const Variant& variant, const Token& token);
 
