@@ -2,8 +2,9 @@
 
 #include "core/document/Identifiers.h"
 #include "core/editing/RemoteEdits.h"
-#include "core/logic/PickCodes.h"
 #include "core/logic/EquationParser.h"
+#include "core/logic/PickCodes.h"
+#include "core/logic/TokenTable.h"
 #include "core/text/Lines.h"
 
 namespace dorva {
