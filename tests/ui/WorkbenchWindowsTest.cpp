@@ -129,12 +129,12 @@ TEST(WorkbenchWindows, EquationReviewCountsItsFindingsAfterEveryCheckAndOpensThe
 
 // ---- The commands as programs ----
 
-struct Run {
+struct CliRun {
     int exit;
     QString out;
 };
 
-Run runCli(const QStringList& args) {
+CliRun runCli(const QStringList& args) {
     QProcess cli;
     cli.start(DORVA_CLI, args);
     EXPECT_TRUE(cli.waitForFinished(30000));
@@ -163,30 +163,30 @@ protected:
 TEST_P(WorkbenchCommands, XrefListsUsesAndUnusedAndExitsTwoOnAnUnreadableFile) {
     const Variant& v = *GetParam();
     const QString file = writeBay(v, dir.filePath("bahia.qx2"), false);
-    const Run uses = runCli({"xref", "--variant", generation(), file});
+    const CliRun uses = runCli({"xref", "--variant", generation(), file});
     EXPECT_EQ(uses.exit, 0);
     EXPECT_EQ(uses.out, QStringLiteral("IdA01\t#%1\tL01\tLeds\n").arg(v.ledEquation(0)));
-    const Run unused = runCli({"xref", "--variant", generation(), "--unused", file});
+    const CliRun unused = runCli({"xref", "--variant", generation(), "--unused", file});
     EXPECT_EQ(unused.exit, 0);
     EXPECT_TRUE(unused.out.startsWith("IdA02\nIdA03\n")) << unused.out.toStdString();
     EXPECT_FALSE(unused.out.contains("IdA01\n"));
     EXPECT_EQ(runCli({"xref", "--variant", generation(), dir.filePath("falta.qx2")}).exit, 2);
-    const Run help = runCli({"xref", "--help"});
+    const CliRun help = runCli({"xref", "--help"});
     EXPECT_EQ(help.exit, 0);
     EXPECT_TRUE(help.out.contains("--unused"));
 }
 
 TEST_P(WorkbenchCommands, LintExitsOneWithFindingsZeroWithoutAndTwoOnAnUnreadableFile) {
     const Variant& v = *GetParam();
-    const Run clean = runCli({"lint", "--variant", generation(), writeBay(v, dir.filePath("limpia.qx2"), false)});
+    const CliRun clean = runCli({"lint", "--variant", generation(), writeBay(v, dir.filePath("limpia.qx2"), false)});
     EXPECT_EQ(clean.exit, 0);
     EXPECT_EQ(clean.out, "");
-    const Run found = runCli({"lint", "--variant", generation(), writeBay(v, dir.filePath("doble.qx2"), true)});
+    const CliRun found = runCli({"lint", "--variant", generation(), writeBay(v, dir.filePath("doble.qx2"), true)});
     EXPECT_EQ(found.exit, 1);
     EXPECT_EQ(found.out, QStringLiteral("L02\t#%1\tecuacion-duplicada\tla misma ecuación que la fila L01\n")
                              .arg(v.ledEquation(1)));
     EXPECT_EQ(runCli({"lint", "--variant", generation(), dir.filePath("falta.qx2")}).exit, 2);
-    const Run help = runCli({"lint", "--help"});
+    const CliRun help = runCli({"lint", "--help"});
     EXPECT_EQ(help.exit, 0);
     EXPECT_TRUE(help.out.contains("con 1 si hay alguna"));
 }
