@@ -2,6 +2,7 @@
 // redone from the Edición menu, the toolbar and the keyboard, with pages and the error report
 // following; New, Open and Close start the history afresh.
 
+#include "LedEdits.h"
 #include "ProgramFixture.h"
 
 #include "core/editing/DocumentEdit.h"
@@ -23,17 +24,6 @@
 
 namespace dorva::ui::test {
 namespace {
-
-FittedBoards kntInA() {
-    FittedBoards boards;
-    boards.set(BoardKind::Knt21, 0, true);
-    return boards;
-}
-
-DocumentEdit ledEdit(const ConfigDocument& doc, const std::string& key, const std::string& text,
-                     const std::string& code) {
-    return rowEdit(doc.variant(), TableId::Leds, key, {{col::led::text, text}, {col::led::code, code}});
-}
 
 QString shownText(ProgramFixture& program, const char* view, int row, int column) {
     auto* list = program.main().findChild<PageTableListView*>(view);

@@ -42,4 +42,17 @@ ParsedEquation parseText(const ConfigDocument& doc, std::string_view text) {
     return parsed;
 }
 
+std::vector<Token> readTokens(const Variant& variant, std::string_view text) {
+    const TokenTable& table = TokenTable::of(variant);
+    const std::string padded = std::string(trimBlanks(text)) + ' ';
+    std::vector<Token> tokens;
+    for (std::size_t pos = 0; pos < padded.size();) {
+        const TokenTable::Entry* entry = table.matchAt(padded, pos);
+        if (entry == nullptr) break;
+        if (entry->token.kind != kTokenSeparator || entry->token.index != kSeparatorBlank) tokens.push_back(entry->token);
+        pos += entry->text.size();
+    }
+    return tokens;
+}
+
 } // namespace dorva

@@ -26,4 +26,8 @@ struct ParsedEquation {
 // Leading and trailing blanks and control characters are trimmed first; offsets count in what is left.
 ParsedEquation parseText(const ConfigDocument& doc, std::string_view text);
 
+// The tokens of a text as far as they read, blanks left out, whether the boards have the points or
+// not: what the text names, even where the checker refuses it.
+std::vector<Token> readTokens(const Variant& variant, std::string_view text);
+
 } // namespace dorva

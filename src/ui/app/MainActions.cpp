@@ -54,6 +54,8 @@ MainActions::MainActions(QMainWindow& window) : QObject(&window) {
     rehacer->setShortcuts({QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")});
 
     herramientas = addMenu(window, "MenuItemHerramientas", "&Herramientas", 0, QStringLiteral("Herramientas sobre la lógica"));
+    referencias = addItem(herramientas, "MenuItemReferencias", "&Referencias cruzadas...", 0);
+    revision = addItem(herramientas, "MenuItemRevision", "Re&visión de ecuaciones...", 0);
     simulacion = addItem(herramientas, "MenuItemSimulacion", QStringLiteral("&Simulación lógica"), 0);
 
     ver = addMenu(window, "MenuItemVer", "&Ver", 13600);

@@ -25,16 +25,15 @@ public:
     // shown, the focus back in the field), and then the command must not go ahead.
     static bool takeTypedValue();
 
-    QMenu *archivo, *edicion, *ver, *recursos, *conexion, *reportes, *ayuda;
+    QMenu *archivo, *edicion, *herramientas, *ver, *recursos, *conexion, *reportes, *ayuda;
     QAction *nuevo, *abrir, *guardar, *guardarComo, *cerrar, *propiedades, *salir;
     QAction *deshacer, *rehacer;
+    QAction *referencias, *revision, *simulacion;
     QAction *registros, *reporte, *opciones;
     QAction* definir;
     QAction *configurar, *comunicacion;
     QAction *general, *errores;
     QAction *contenido, *web, *acercaDe;
-    QMenu* herramientas;
-    QAction* simulacion;
 
     QToolBar* toolBar;
     QAction *toolNuevo, *toolAbrir, *toolGuardar, *toolCerrar, *toolDeshacer, *toolRehacer, *toolRecursos, *toolConfigurar, *toolComunicacion,

@@ -12,6 +12,7 @@
 #include "ui/app/PowerOutputsPage.h"
 #include "ui/app/RemoteIoEditing.h"
 #include "ui/app/RemoteIoPage.h"
+#include "ui/app/RowNavigation.h"
 #include "ui/app/SignallingPage.h"
 #include "ui/app/SupervisionPage.h"
 #include "ui/app/TDialogAcercaDe.h"
@@ -28,6 +29,8 @@
 #include "ui/platform/ScreenDecimal.h"
 #include "ui/records/TFormViewRegistros.h"
 #include "ui/reports/TFormVistaReporte.h"
+#include "ui/workbench/CrossReferenceWindow.h"
+#include "ui/workbench/EquationReviewWindow.h"
 #include "ui/workbench/SimulationWindow.h"
 
 #include <QAction>
@@ -220,6 +223,11 @@ void TMainForm::connectCommands() {
     a.onCommand(a.contenido, this, [this] { Contents1Click(); });
     a.onCommand(a.web, this, [] { openMakerAddress(); });
     a.onCommand(a.acercaDe, this, [this] { About1Click(); });
+    auto showRow = [this](const RowPlace& place) { this->showRow(place); };
+    crossReference_ = new CrossReferenceWindow(session_, showRow, this);
+    equationReview_ = new EquationReviewWindow(session_, showRow, [this] { return toStd(commands_.workingFolder()); }, this);
+    a.onCommand(a.referencias, crossReference_, [this] { crossReference_->showWindow(); });
+    a.onCommand(a.revision, equationReview_, [this] { equationReview_->showWindow(); });
     a.onCommand(a.simulacion, this, [this] { showSimulation(); });
 }
 
@@ -241,6 +249,9 @@ void TMainForm::showDocumentLook(bool open) {
         a.comunicacion->setEnabled(false);
         // Closing the file ends a transfer under way, as Parar does.
         if (dialogs_.link) dialogs_.link->fileClosed();
+        // The tools show an open document only.
+        for (QWidget* tool : {static_cast<QWidget*>(crossReference_), static_cast<QWidget*>(equationReview_)})
+            if (tool) tool->hide();
     }
     tree_->collapseAreas();
     static_cast<QStackedWidget*>(centralWidget())->setCurrentIndex(open ? 1 : 0);
@@ -317,6 +328,14 @@ void TMainForm::TreeView1Change(TreePlace place) {
         inner->hide();
     }
     notebook_->setCurrentIndex(place.area);
+}
+
+void TMainForm::showRow(const RowPlace& place) {
+    const TreePlace node = treePlaceOf(place);
+    if (node.area < 0) return;
+    tree_->setCurrentItem(tree_->sectionNode(node.area, node.section));
+    selectRow(pages_.at(static_cast<std::size_t>(node.area)), session_.document(), place);
+    activateWindow();
 }
 
 void TMainForm::NotebookConfiguracionPageChanged(int page) {

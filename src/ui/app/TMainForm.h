@@ -5,6 +5,7 @@
 // this window assembles them.
 
 #include "core/variant/Variant.h"
+#include "core/workbench/InputFields.h"
 #include "ui/app/ConfigTree.h"
 #include "ui/app/ProgramDialogs.h"
 #include "ui/document/DocumentCommands.h"
@@ -27,6 +28,8 @@ namespace dorva::ui {
 
 class AccessControlPage;
 class AnalogIoPage;
+class CrossReferenceWindow;
+class EquationReviewWindow;
 class ConfigPage;
 class FileMenuExtras;
 class MainActions;
@@ -50,6 +53,10 @@ public:
     ConfigTree& tree() { return *tree_; }
     QStackedWidget& notebook() { return *notebook_; }
     QString panelText(int panel) const;
+    CrossReferenceWindow& crossReference() { return *crossReference_; }
+    EquationReviewWindow& equationReview() { return *equationReview_; }
+    // Opens the page of a row the tool windows name and selects it.
+    void showRow(const RowPlace& place);
 
     bool linkConnected() const override;
 
@@ -103,6 +110,8 @@ private:
     QProgressBar* progress_;
     int readSteps_ = 0; // lines read so far; the bar shows them in steps of at most 1/200 of its range
     QTimer* timer1_;
+    CrossReferenceWindow* crossReference_ = nullptr;
+    EquationReviewWindow* equationReview_ = nullptr;
 };
 
 } // namespace dorva::ui

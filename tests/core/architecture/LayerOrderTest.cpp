@@ -57,6 +57,8 @@ TEST(LayerOrder, RuleReadsTheTable) {
         {"comm", "#include \"ui/app/TMainForm.h\"", false},
         {"comm", "#include \"core/unknown/Thing.h\"", false},
         {"comm", "#include <vector>", true},
+        {"workbench", "#include \"core/editing/TableId.h\"", true},
+        {"editing", "#include \"core/workbench/InputFields.h\"", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(allowed(c.folder, includedHeader(c.line)), c.allowed) << c.folder << ": " << c.line;

@@ -1,6 +1,7 @@
 #pragma once
 // A workspace of either program with boards and remote types set the way a test states them.
 
+#include "core/logic/EquationParser.h"
 #include "core/logic/PickCodes.h"
 #include "core/logic/TokenTable.h"
 #include "core/logic/Workspace.h"
@@ -35,18 +36,7 @@ inline void setRemoteInputType(ConfigDocument& doc, char letter, const std::stri
 }
 
 // The tokens of a text as far as they read, usable or not as the boards stand.
-inline std::vector<Token> tokensOf(const Variant& v, std::string_view text) {
-    const TokenTable& table = TokenTable::of(v);
-    const std::string padded = std::string(trimBlanks(text)) + ' ';
-    std::vector<Token> tokens;
-    for (std::size_t pos = 0; pos < padded.size();) {
-        const TokenTable::Entry* entry = table.matchAt(padded, pos);
-        if (entry == nullptr) break;
-        tokens.push_back(entry->token);
-        pos += entry->text.size();
-    }
-    return tokens;
-}
+inline std::vector<Token> tokensOf(const Variant& v, std::string_view text) { return readTokens(v, text); }
 
 // A text and the code the program stores beside it, written together as every edit writes them.
 inline void setEquation(const ConfigDocument& doc, Row& row, std::size_t textCol, std::size_t codeCol,
