@@ -10,7 +10,7 @@
 #include "core/fileformat/ConfigFile.h"
 #include "core/fileformat/ConfigWriter.h"
 #include "core/logic/Workspace.h"
-#include "ui/app/ReportListView.h"
+#include "ui/app/PageTableListView.h"
 #include "ui/platform/QtText.h"
 #include "ui/workbench/CrossReferenceWindow.h"
 #include "ui/workbench/EquationReviewWindow.h"
@@ -45,7 +45,7 @@ void doubleClick(QTreeWidget* list, QTreeWidgetItem* item) {
 // The LED list of the signalling page is in front, its current row the one given.
 void expectLedRowShown(ProgramFixture& program, int row) {
     EXPECT_EQ(program.main().notebook().currentIndex(), kAreaSignalling);
-    auto* leds = program.main().findChild<ReportListView*>("ListViewEcuLeds");
+    auto* leds = program.main().findChild<PageTableListView*>("ListViewEcuLeds");
     ASSERT_NE(leds, nullptr);
     EXPECT_TRUE(leds->isVisibleTo(&program.main()));
     EXPECT_EQ(leds->currentIndex().row(), row);

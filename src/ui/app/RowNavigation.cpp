@@ -1,7 +1,7 @@
 #include "ui/app/RowNavigation.h"
 
 #include "ui/app/DocumentTableModel.h"
-#include "ui/app/ReportListView.h"
+#include "ui/app/PageTableListView.h"
 
 #include <QStackedWidget>
 
@@ -16,13 +16,13 @@ void bringForward(QWidget* widget, QWidget* page) {
         if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget())) stack->setCurrentWidget(w);
 }
 
-ReportListView* viewOf(QWidget* page, const Table* table) {
-    for (auto* view : page->findChildren<ReportListView*>())
+PageTableListView* viewOf(QWidget* page, const Table* table) {
+    for (auto* view : page->findChildren<PageTableListView*>())
         if (view->tableModel()->table() == table) return view;
     return nullptr;
 }
 
-void select(QWidget* page, ReportListView* view, int row) {
+void select(QWidget* page, PageTableListView* view, int row) {
     if (!view) return;
     bringForward(view, page);
     const QModelIndex index = view->model()->index(row, 0);
@@ -61,7 +61,7 @@ void selectRow(QWidget* page, const ConfigDocument& doc, const RowPlace& place) 
     case PlaceKind::RemoteAssociation:
         // Selecting the output fills its association view.
         select(page, viewOf(page, &doc.remoteOutputTypes), place.position);
-        select(page, page->findChild<ReportListView*>("ListViewEntAsocRed"), place.variable);
+        select(page, page->findChild<PageTableListView*>("ListViewEntAsocRed"), place.variable);
         return;
     case PlaceKind::TimingContact: {
         const QString side = place.table == TableId::OpeningManoeuvres ? "Apertura" : "Cierre";

@@ -19,13 +19,14 @@ namespace {
 using dorva::test::includedHeader;
 using dorva::test::Layer;
 
-constexpr std::array<Layer, 7> kLayers{{
+constexpr std::array<Layer, 8> kLayers{{
     {"platform", 0},
     {"document", 1},
     {"editing", 2},
     {"comm", 2},
     {"records", 2},
     {"reports", 2},
+    {"workbench", 2},
     {"app", 3},
 }};
 
