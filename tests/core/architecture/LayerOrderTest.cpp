@@ -21,7 +21,7 @@ struct Layer {
     int level;
 };
 
-constexpr std::array<Layer, 10> kLayers{{
+constexpr std::array<Layer, 11> kLayers{{
     {"common", 0},
     {"text", 0},
     {"variant", 0},
@@ -32,6 +32,7 @@ constexpr std::array<Layer, 10> kLayers{{
     {"reports", 4},
     {"comm", 4},
     {"editing", 4},
+    {"substation", 5},
 }};
 
 std::optional<int> levelOf(std::string_view folder) {
