@@ -156,15 +156,18 @@ TEST_F(FolderCommand, JsonReadsBackWithEveryLinkAndNamesThatBreakNoString) {
 
 TEST_F(FolderCommand, DotDrawsTheNetworkThatGraphvizAccepts) {
     makeEveryStatusFolder(units);
+    // A name that would end the label and start a statement of its own, were it written as it is.
+    std::ofstream(units / "x\\\"];\nz->u0 [\\.qx2") << "x";
     const Outcome graph = cli({"folder", units.string(), "--dot"});
     EXPECT_EQ(graph.exit, 1);
-    // Eight units, the missing file as a box of its own; an arrow from its origin per link.
+    // A box per file, the missing one as a box of its own; an arrow from its origin per link.
     EXPECT_NE(graph.out.find("u1 [label=\"NODO-B\\nb.qx2\"]"), std::string::npos) << graph.out;
     EXPECT_NE(graph.out.find("u0 -> u1 [label=\"OnB → InA\"]"), std::string::npos) << graph.out;
     EXPECT_NE(graph.out.find("[label=\"ausente.qx2\", style=dashed, color=red]"), std::string::npos);
     std::size_t arrows = 0;
     for (std::size_t at = graph.out.find(" -> "); at != std::string::npos; at = graph.out.find(" -> ", at + 1)) ++arrows;
     EXPECT_EQ(arrows, 7u);
+    EXPECT_NE(graph.out.find("[label=\"x\\\\\\\"];?z->u0 [\\\\.qx2\", color=red]"), std::string::npos);
 
     if (!fs::exists("/usr/bin/dot")) GTEST_SKIP() << "Graphviz is not installed";
     std::ofstream(scratch / "red.dot") << graph.out;
