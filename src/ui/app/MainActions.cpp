@@ -53,6 +53,9 @@ MainActions::MainActions(QMainWindow& window) : QObject(&window) {
     rehacer = addItem(edicion, "MenuItemRehacer", "&Rehacer", 0);
     rehacer->setShortcuts({QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")});
 
+    herramientas = addMenu(window, "MenuItemHerramientas", "&Herramientas", 0);
+    subestacion = addItem(herramientas, "MenuItemSubestacion", QStringLiteral("&Subestación..."), 0);
+
     ver = addMenu(window, "MenuItemVer", "&Ver", 13600);
     registros = addItem(ver, "MenuItemRegistros", "&Registros", 13700, QKeySequence("F3"));
     reporte = addItem(ver, "MenuItemReporte", "&Reporte", 13800, QKeySequence("F4"));

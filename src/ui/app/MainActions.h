@@ -29,9 +29,10 @@ public:
     // shown, the focus back in the field), and then the command must not go ahead.
     static bool takeTypedValue();
 
-    QMenu *archivo, *edicion, *ver, *recursos, *conexion, *reportes, *ayuda;
+    QMenu *archivo, *edicion, *herramientas, *ver, *recursos, *conexion, *reportes, *ayuda;
     QAction *nuevo, *abrir, *guardar, *guardarComo, *cerrar, *propiedades, *salir;
     QAction *deshacer, *rehacer;
+    QAction* subestacion;
     QAction *registros, *reporte, *opciones;
     QAction* definir;
     QAction *configurar, *comunicacion;

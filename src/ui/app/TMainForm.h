@@ -64,6 +64,8 @@ private:
     void MenuItemDefinirClick();
     void Contents1Click();
     void About1Click();
+    // The remote inputs' section with the row of `input` ("InB") selected.
+    void showRemoteInput(const std::string& input);
 
     void showDocumentLook(bool open) override;
     void setPropertiesEnabled(bool enabled) override;
