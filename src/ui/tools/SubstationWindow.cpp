@@ -217,6 +217,8 @@ void SubstationWindow::finished(const std::shared_ptr<Result>& result) {
     network_->load(result->svg);
     network_->resize(network_->sizeHint());
     showReport();
+    if (report_.problem.empty() && !networkDrawn())
+        summary_->setText(summary_->text() + QStringLiteral("; la red no se pudo dibujar (Graphviz)"));
 }
 
 void SubstationWindow::chooseFolder() {
