@@ -55,12 +55,14 @@ TEST(WorkbenchWindows, TheToolsMenuFollowsEditionAndWorksOnlyWithADocument) {
     ProgramFixture program;
     MainActions& a = program.main().actions();
     EXPECT_EQ(program.main().menuBar()->actions().at(2), a.herramientas->menuAction());
-    EXPECT_FALSE(a.herramientas->menuAction()->isEnabled());
+    EXPECT_TRUE(a.subestacion->isEnabled()) << "a folder is read with or without a document";
     EXPECT_FALSE(a.referencias->isEnabled());
     EXPECT_FALSE(a.revision->isEnabled());
+    EXPECT_FALSE(a.simulacion->isEnabled());
     program.newDocument(kntInA());
     EXPECT_TRUE(a.referencias->isEnabled());
     EXPECT_TRUE(a.revision->isEnabled());
+    EXPECT_TRUE(a.simulacion->isEnabled());
 }
 
 TEST(WorkbenchWindows, CrossReferenceFollowsAnEditAndItsUndoAndOpensTheRow) {

@@ -24,6 +24,7 @@ DocumentEdit remoteOutputTypeEdit(const ConfigDocument& doc, int group, const st
 
 struct RemoteLink {
     std::string type, origin, location, file;
+    bool operator==(const RemoteLink&) const = default;
 };
 
 // The old type's descriptions of the input reset, columns 0 .. 3 := the link, then the new type's

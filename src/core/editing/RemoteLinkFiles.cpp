@@ -46,12 +46,19 @@ bool isPlainFileName(std::string_view name) {
            name.find('\0') == std::string_view::npos;
 }
 
-std::optional<TextLines> readLinkedFile(const std::string& folder, const std::string& name) {
-    if (!isPlainFileName(name)) return std::nullopt;
+std::optional<TextLines> readLinkedFile(const std::string& folder, const std::string& name, std::string* problem) {
+    const auto refuse = [problem](const char* why) -> std::optional<TextLines> {
+        if (problem) *problem = why;
+        return std::nullopt;
+    };
+    if (!isPlainFileName(name)) return refuse(kProblemNotPlainName);
     const fs::path path = fs::path(folder) / name;
     std::error_code error;
-    if (!fs::is_regular_file(fs::symlink_status(path, error))) return std::nullopt;
-    return loadText(path.string());
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (fs::is_symlink(status)) return refuse(kProblemLink);
+    if (fs::is_directory(status)) return refuse(kProblemFolder);
+    // Anything else that is no regular file (a device, a pipe) is refused by the loader itself.
+    return loadText(path.string(), kMaxConfigurationBytes, problem);
 }
 
 std::vector<RemoteOutputOffer> scanRemoteOutputs(const std::string& folder, int remoteGroups) {

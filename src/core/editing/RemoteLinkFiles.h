@@ -20,8 +20,12 @@ namespace dorva {
 bool isPlainFileName(std::string_view name);
 
 // The lines of `name` in `folder` when it is a plain name of a regular file there (a link is not
-// followed) and the loader can read it; nothing otherwise.
-std::optional<TextLines> readLinkedFile(const std::string& folder, const std::string& name);
+// followed) and the loader can read it; nothing otherwise, `problem` (when given) saying why.
+std::optional<TextLines> readLinkedFile(const std::string& folder, const std::string& name,
+                                        std::string* problem = nullptr);
+
+inline constexpr const char* kProblemNotPlainName = "El nombre no es el de un archivo de la carpeta";
+inline constexpr const char* kProblemLink = "Es un enlace; no se sigue";
 
 struct RemoteOutputOffer {
     RemoteKind kind;

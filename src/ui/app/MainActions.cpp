@@ -57,6 +57,7 @@ MainActions::MainActions(QMainWindow& window) : QObject(&window) {
     referencias = addItem(herramientas, "MenuItemReferencias", "&Referencias cruzadas...", 0);
     revision = addItem(herramientas, "MenuItemRevision", "Re&visión de ecuaciones...", 0);
     simulacion = addItem(herramientas, "MenuItemSimulacion", QStringLiteral("&Simulación lógica"), 0);
+    subestacion = addItem(herramientas, "MenuItemSubestacion", QStringLiteral("&Subestación..."), 0);
 
     ver = addMenu(window, "MenuItemVer", "&Ver", 13600);
     registros = addItem(ver, "MenuItemRegistros", "&Registros", 13700, QKeySequence("F3"));

@@ -29,6 +29,7 @@ public:
     QAction *nuevo, *abrir, *guardar, *guardarComo, *cerrar, *propiedades, *salir;
     QAction *deshacer, *rehacer;
     QAction *referencias, *revision, *simulacion;
+    QAction* subestacion;
     QAction *registros, *reporte, *opciones;
     QAction* definir;
     QAction *configurar, *comunicacion;

@@ -32,7 +32,9 @@
 #include "ui/workbench/CrossReferenceWindow.h"
 #include "ui/workbench/EquationReviewWindow.h"
 #include "ui/workbench/SimulationWindow.h"
+#include "ui/tools/SubstationWindow.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
@@ -99,6 +101,30 @@ void TMainForm::attachDialogs(const ProgramDialogs& dialogs) {
     new BoardTablesEditing(this, session_, dialogs_, services_.messages, *alias);
     new RemoteIoEditing(this, session_, dialogs_, services_.messages, *alias,
                         [this] { return toStd(commands_.workingFolder()); });
+    auto* substation = new SubstationWindow(
+        session_,
+        {[this] { return commands_.workingFolder(); },
+         [this](const std::string& path) {
+             const bool readBack = QString::fromStdString(path).endsWith(".qxc", Qt::CaseInsensitive);
+             commands_.openPath(path, readBack ? DocumentKind::ReadBack : DocumentKind::Configuration);
+             return session_.name == path;
+         },
+         [this](const std::string& input) { showRemoteInput(input); }},
+        this);
+    actions_->onCommand(actions_->subestacion, substation, [substation] { substation->showWindow(); });
+}
+
+void TMainForm::showRemoteInput(const std::string& input) {
+    tree_->areaNode(kAreaRemoteIo)->setExpanded(true);
+    tree_->setCurrentItem(tree_->sectionNode(kAreaRemoteIo, 0));
+    const auto& rows = session_.document().remoteInputTypes.rows;
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.key == input; });
+    auto* list = pages_.at(kAreaRemoteIo)->findChild<QAbstractItemView*>("ListViewEntRemTipo");
+    if (row == rows.end() || !list) return;
+    list->setCurrentIndex(list->model()->index(static_cast<int>(row - rows.begin()), 0));
+    list->setFocus();
+    raise();
+    activateWindow();
 }
 
 void TMainForm::connectWindows() {
@@ -242,8 +268,11 @@ void TMainForm::showDocumentLook(bool open) {
     MainActions& a = *actions_;
     for (QAction* item : {a.guardar, a.guardarComo, a.cerrar})
         item->setEnabled(open);
-    for (QMenu* menu : {a.recursos, a.reportes, a.conexion, a.herramientas})
+    for (QMenu* menu : {a.recursos, a.reportes, a.conexion})
         setMenuEnabled(menu, open);
+    // The logic tools work on the open document; the substation reads a folder, with or without one.
+    for (QAction* item : {a.referencias, a.revision, a.simulacion})
+        item->setEnabled(open);
     if (!open) {
         a.propiedades->setEnabled(false);
         a.comunicacion->setEnabled(false);

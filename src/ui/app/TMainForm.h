@@ -73,6 +73,8 @@ private:
     void Contents1Click();
     void About1Click();
     void showSimulation();
+    // The remote inputs' section with the row of `input` ("InB") selected.
+    void showRemoteInput(const std::string& input);
 
     void showDocumentLook(bool open) override;
     void setPropertiesEnabled(bool enabled) override;

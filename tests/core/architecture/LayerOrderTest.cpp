@@ -16,7 +16,7 @@ namespace {
 using dorva::test::includedHeader;
 using dorva::test::Layer;
 
-constexpr std::array<Layer, 11> kLayers{{
+constexpr std::array<Layer, 12> kLayers{{
     {"common", 0},
     {"text", 0},
     {"variant", 0},
@@ -28,6 +28,7 @@ constexpr std::array<Layer, 11> kLayers{{
     {"comm", 4},
     {"editing", 4},
     {"workbench", 5},
+    {"substation", 5},
 }};
 
 const dorva::test::LayerRule kCore{"core/", kLayers};
