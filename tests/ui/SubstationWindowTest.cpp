@@ -8,7 +8,7 @@
 
 #include "ui/app/ConfigTree.h"
 #include "ui/app/ReportListView.h"
-#include "ui/tools/SubstationWindow.h"
+#include "ui/substation/SubstationWindow.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

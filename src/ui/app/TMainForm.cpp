@@ -32,7 +32,7 @@
 #include "ui/workbench/CrossReferenceWindow.h"
 #include "ui/workbench/EquationReviewWindow.h"
 #include "ui/workbench/SimulationWindow.h"
-#include "ui/tools/SubstationWindow.h"
+#include "ui/substation/SubstationWindow.h"
 
 #include <QAbstractItemView>
 #include <QAction>

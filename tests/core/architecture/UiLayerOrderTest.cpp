@@ -19,7 +19,7 @@ namespace {
 using dorva::test::includedHeader;
 using dorva::test::Layer;
 
-constexpr std::array<Layer, 8> kLayers{{
+constexpr std::array<Layer, 9> kLayers{{
     {"platform", 0},
     {"document", 1},
     {"editing", 2},
@@ -27,6 +27,7 @@ constexpr std::array<Layer, 8> kLayers{{
     {"records", 2},
     {"reports", 2},
     {"workbench", 2},
+    {"substation", 2},
     {"app", 3},
 }};
 

@@ -1,4 +1,4 @@
-#include "ui/tools/NetworkDrawing.h"
+#include "ui/substation/NetworkDrawing.h"
 
 #include <graphviz/gvc.h>
 

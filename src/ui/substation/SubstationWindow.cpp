@@ -1,11 +1,11 @@
-#include "ui/tools/SubstationWindow.h"
+#include "ui/substation/SubstationWindow.h"
 
 #include "core/substation/DescriptionRefresh.h"
 #include "core/substation/FolderText.h"
 #include "ui/document/DocumentSession.h"
 #include "ui/document/TDialogoSeleccionDirectorio.h"
 #include "ui/platform/QtText.h"
-#include "ui/tools/NetworkDrawing.h"
+#include "ui/substation/NetworkDrawing.h"
 
 #include <QApplication>
 #include <QComboBox>
