@@ -7,7 +7,7 @@
 #include "../core/substation/SubstationFolder.h"
 
 #include "ui/app/ConfigTree.h"
-#include "ui/app/ReportListView.h"
+#include "ui/app/PageTableListView.h"
 #include "ui/substation/SubstationWindow.h"
 
 #include <QComboBox>
@@ -99,9 +99,9 @@ TEST_P(SubstationWindowTest, ShowsTheStatusesOpensALinkAtItsRowAndRefreshesItsSt
     ASSERT_GE(row, 0);
     doubleClick(links, row);
     EXPECT_EQ(program.messages.shown.size(), 1u);
-    EXPECT_EQ(program.main().session().name, (folder / file.toStdString()).string());
+    EXPECT_EQ(program.main().session().name(), (folder / file.toStdString()).string());
     EXPECT_EQ(program.main().notebook().currentIndex(), kAreaRemoteIo);
-    auto* inputs = program.main().findChild<ReportListView*>("ListViewEntRemTipo");
+    auto* inputs = program.main().findChild<PageTableListView*>("ListViewEntRemTipo");
     EXPECT_EQ(inputs->currentIndex().row(), 1);
 
     ConfigDocument& doc = program.doc();

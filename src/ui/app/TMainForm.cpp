@@ -107,7 +107,7 @@ void TMainForm::attachDialogs(const ProgramDialogs& dialogs) {
          [this](const std::string& path) {
              const bool readBack = QString::fromStdString(path).endsWith(".qxc", Qt::CaseInsensitive);
              commands_.openPath(path, readBack ? DocumentKind::ReadBack : DocumentKind::Configuration);
-             return session_.name == path;
+             return session_.name() == path;
          },
          [this](const std::string& input) { showRemoteInput(input); }},
         this);

@@ -319,7 +319,7 @@ void SubstationWindow::openLink(int row) {
 
 std::optional<std::size_t> SubstationWindow::openUnitIndex() const {
     if (!session_.isOpen() || session_.isNew() || readFolder_.isEmpty()) return std::nullopt;
-    const QFileInfo open(toQ(session_.name));
+    const QFileInfo open(toQ(session_.name()));
     if (QFileInfo(open.absolutePath()) != QFileInfo(readFolder_)) return std::nullopt;
     for (std::size_t u = 0; u < report_.units.size(); ++u)
         if (toQ(report_.units[u].file) == open.fileName()) return u;
