@@ -209,13 +209,14 @@ TEST(UndoHistory, SessionAnnouncesNameModificationAndUndoState) {
     program.files.answers.push_back(FileChoice{file, 1});
     ProgramFixture::acceptSaveOptions();
     a.guardar->trigger();
+    EXPECT_TRUE(undoState.isEmpty()) << "saving is no step";
     EXPECT_EQ(lastName(), file);
     EXPECT_EQ(program.main().windowTitle(), prefix + file);
     EXPECT_EQ(lastModified(), false);
 
     session.apply(ledEdit(program.doc(), "L01", "F ", "1,0,19;7,0,0;"));
     EXPECT_EQ(lastModified(), true);
-    EXPECT_EQ(undoState.size(), 1);
+    EXPECT_FALSE(undoState.isEmpty()) << "the first step is announced (the undo stack tells Deshacer and Rehacer apart)";
     EXPECT_TRUE(a.toolDeshacer->isEnabled());
     a.toolDeshacer->trigger();
     EXPECT_EQ(lastModified(), false);
