@@ -9,6 +9,7 @@
 //   bench_records --benchmark_filter=Open/Short
 // The files are looked for in DORVA_RECORDS_FILES, else in the build folder's bench-records.
 
+#include "RecordsFiles.h"
 #include "core/fileformat/FileAccess.h"
 #include "core/records/RecordOrdering.h"
 #include "core/records/RecordsFile.h"
@@ -24,19 +25,7 @@
 namespace {
 
 using namespace dorva;
-
-enum class Shape { Short, Ordinary };
-
-std::string pathOf(Shape shape) {
-    const char* given = std::getenv("DORVA_RECORDS_FILES");
-    const std::string folder = given ? given : DORVA_BINARY_DIR "/bench-records";
-    const std::string path = folder + (shape == Shape::Short ? "/short-records.csv" : "/ordinary-records.csv");
-    if (!std::filesystem::exists(path)) {
-        const std::string make = "python3 '" DORVA_SOURCE_DIR "/bench/make_records_files.py' '" + folder + "'";
-        if (std::system(make.c_str()) != 0) throw std::runtime_error("could not write the records files");
-    }
-    return path;
-}
+using namespace dorva::bench;
 
 bool everyRecordIs(const RecordTable& records, std::string_view line) {
     for (std::size_t place = 0; place < records.size(); ++place)

@@ -8,6 +8,7 @@
 // "peakMB" is the process's peak resident size, "limitMB" four times the file's size plus 100 MB.
 // Each benchmark first checks that its file is what it claims.
 
+#include "RecordsFiles.h"
 #include "core/fileformat/FileAccess.h"
 #include "core/variant/Variant.h"
 #include "ui/app/ProgramDialogs.h"
@@ -35,20 +36,8 @@
 namespace {
 
 using namespace dorva;
+using namespace dorva::bench;
 using namespace dorva::ui;
-
-enum class Shape { Short, Ordinary };
-
-std::string pathOf(Shape shape) {
-    const char* given = std::getenv("DORVA_RECORDS_FILES");
-    const std::string folder = given ? given : DORVA_BINARY_DIR "/bench-records";
-    const std::string path = folder + (shape == Shape::Short ? "/short-records.csv" : "/ordinary-records.csv");
-    if (!std::filesystem::exists(path)) {
-        const std::string make = "python3 '" DORVA_SOURCE_DIR "/bench/make_records_files.py' '" + folder + "'";
-        if (std::system(make.c_str()) != 0) throw std::runtime_error("could not write the records files");
-    }
-    return path;
-}
 
 // The program's windows over a settings folder of their own, as the program starts them.
 struct Program {

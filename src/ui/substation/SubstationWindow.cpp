@@ -5,6 +5,7 @@
 #include "ui/document/DocumentSession.h"
 #include "ui/document/TDialogoSeleccionDirectorio.h"
 #include "ui/platform/QtText.h"
+#include "ui/platform/ResultTable.h"
 #include "ui/substation/NetworkDrawing.h"
 
 #include <QApplication>
@@ -47,18 +48,6 @@ QIcon statusIcon(LinkStatus status) {
     }
 }
 
-QTableWidget* makeTable(const char* name, const QStringList& headers) {
-    auto* table = new QTableWidget(0, static_cast<int>(headers.size()));
-    table->setObjectName(name);
-    table->setHorizontalHeaderLabels(headers);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->verticalHeader()->hide();
-    table->horizontalHeader()->setStretchLastSection(true);
-    return table;
-}
-
 QTableWidgetItem* cell(const std::string& text) { return new QTableWidgetItem(toQ(shownText(text))); }
 
 } // namespace
@@ -73,9 +62,9 @@ SubstationWindow::SubstationWindow(DocumentSession& session, SubstationHooks hoo
       choose_(new QPushButton(QStringLiteral("Elegir..."))), read_(new QPushButton("Leer")),
       cancel_(new QPushButton("Cancelar")), refresh_(new QPushButton("Actualizar descripciones")),
       progress_(new QProgressBar), summary_(new QLabel),
-      units_(makeTable("TableUnidades", {"Archivo", "Location", QStringLiteral("Generación"), "Estado",
+      units_(makeResultTable("TableUnidades", {"Archivo", "Location", QStringLiteral("Generación"), "Estado",
                                          "Salidas publicadas", "Entradas vinculadas"})),
-      links_(makeTable("TableVinculos", {"Estado", "Archivo", "Entrada", "Origen", "Location", "Archivo vinculado"})),
+      links_(makeResultTable("TableVinculos", {"Estado", "Archivo", "Entrada", "Origen", "Location", "Archivo vinculado"})),
       filter_(new QComboBox), network_(new QSvgWidget) {
     setObjectName("FormSubestacion");
     setWindowTitle(QStringLiteral("Subestación"));
