@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -43,6 +44,14 @@ void doubleClick(QTableWidget* table, int row) {
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, rect.center());
 }
 
+// Lets the window's folder read run to its end, or to two minutes.
+bool readingEnds(const SubstationWindow* window) {
+    QElapsedTimer waited;
+    waited.start();
+    while (window->reading() && waited.elapsed() < 120000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return !window->reading();
+}
+
 class SubstationWindowTest : public ::testing::TestWithParam<const Variant*> {};
 
 TEST_P(SubstationWindowTest, ShowsTheStatusesOpensALinkAtItsRowAndRefreshesItsStaleDescriptionsInOneStep) {
@@ -57,10 +66,7 @@ TEST_P(SubstationWindowTest, ShowsTheStatusesOpensALinkAtItsRowAndRefreshesItsSt
     auto* window = program.main().findChild<SubstationWindow*>("FormSubestacion");
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
-    QElapsedTimer waited;
-    waited.start();
-    while (window->reading() && waited.elapsed() < 120000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_FALSE(window->reading());
+    ASSERT_TRUE(readingEnds(window));
 
     auto* units = window->findChild<QTableWidget*>("TableUnidades");
     EXPECT_EQ(column(units, 0), QStringList({"a.qx2", "b.qx2", "c.qx2", "d.qx2", "e.qxc", "f.qx2", "g.qx2", "h.qx2"}));
@@ -122,6 +128,43 @@ TEST_P(SubstationWindowTest, ShowsTheStatusesOpensALinkAtItsRowAndRefreshesItsSt
 
     program.main().session().history().undo();
     EXPECT_EQ(doc.remoteInputAliases(RemoteKind::Command, 1), before);
+}
+
+// Cancelar during a read of a large folder keeps the earlier reading on show, and Leer reads again.
+TEST_P(SubstationWindowTest, ACancelledReadKeepsTheEarlierReading) {
+    ProgramFixture program(*GetParam());
+    const std::filesystem::path folder = program.path("subestacion").toStdString();
+    std::filesystem::create_directories(folder);
+    dorva::test::makeEveryStatusFolder(folder);
+    program.main().commands().setWorkingFolder(QString::fromStdString(folder.string()));
+    program.main().actions().subestacion->trigger();
+    auto* window = program.main().findChild<SubstationWindow*>("FormSubestacion");
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(readingEnds(window));
+    auto* units = window->findChild<QTableWidget*>("TableUnidades");
+    const QStringList earlier = column(units, 0);
+    ASSERT_EQ(earlier.size(), 8);
+
+    // Far more files than a read gets through before the click that follows at once.
+    for (int copy = 0; copy < 500; ++copy)
+        std::filesystem::copy_file(folder / "a.qx2", folder / ("copia" + std::to_string(copy) + ".qx2"));
+    auto* read = window->findChild<QPushButton*>("ButtonLeer");
+    auto* cancel = window->findChild<QPushButton*>("ButtonCancelar");
+    read->click();
+    EXPECT_TRUE(window->reading());
+    EXPECT_FALSE(read->isEnabled());
+    ASSERT_TRUE(cancel->isVisible());
+    cancel->click();
+    ASSERT_TRUE(readingEnds(window));
+    EXPECT_EQ(window->findChild<QLabel*>("LabelResumen")->text(),
+              QStringLiteral("Lectura cancelada; se muestra la lectura anterior."));
+    EXPECT_EQ(column(units, 0), earlier);
+    EXPECT_FALSE(cancel->isVisible());
+
+    ASSERT_TRUE(read->isEnabled());
+    read->click();
+    ASSERT_TRUE(readingEnds(window));
+    EXPECT_EQ(units->rowCount(), 508);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, SubstationWindowTest, ::testing::Values(&Variant::dorva2(), &Variant::dorva1()),
