@@ -5,6 +5,7 @@
 #include "ui/document/DocumentSession.h"
 #include "ui/platform/FileDialogService.h"
 #include "ui/platform/QtText.h"
+#include "ui/platform/ResultTable.h"
 
 #include <QColor>
 #include <QGridLayout>
@@ -28,21 +29,10 @@ namespace {
 
 enum EquationColumn { kPage, kRow, kText, kValue, kRemaining, kUnitDelay, kColumns };
 constexpr int kClockMs = 100;
-constexpr int kButtonsPerLine = 6;
+constexpr int kButtonsPerLine = 4;
 
 QString timeText(std::int64_t ms) {
     return QStringLiteral("%1,%2 s").arg(ms / 1000).arg(ms % 1000, 3, 10, QLatin1Char('0'));
-}
-
-QTableWidget* makeTable(const char* name, const QStringList& headers) {
-    auto* table = new QTableWidget(0, static_cast<int>(headers.size()));
-    table->setObjectName(name);
-    table->setHorizontalHeaderLabels(headers);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->verticalHeader()->hide();
-    table->horizontalHeader()->setStretchLastSection(true);
-    return table;
 }
 
 QTableWidgetItem* cell(const QString& text) { return new QTableWidgetItem(text); }
@@ -51,15 +41,15 @@ QTableWidgetItem* cell(const QString& text) { return new QTableWidgetItem(text);
 
 SimulationWindow::SimulationWindow(DocumentSession& session, FileDialogService& files, QWidget* parent)
     : QDialog(parent), session_(session), files_(files), inputsPanel_(new QWidget), inputsLayout_(new QVBoxLayout(inputsPanel_)),
-      equations_(makeTable("SimulationEquations", {QStringLiteral("Página"), QStringLiteral("Fila"), QStringLiteral("Ecuación"),
+      equations_(makeResultTable("SimulationEquations", {QStringLiteral("Página"), QStringLiteral("Fila"), QStringLiteral("Ecuación"),
                                                    QStringLiteral("Valor"), QStringLiteral("Resta"),
                                                    QStringLiteral("Retardo en la unidad")})),
-      log_(makeTable("SimulationLog", {QStringLiteral("Tiempo"), QStringLiteral("Registro"), QStringLiteral("Texto")})),
+      log_(makeResultTable("SimulationLog", {QStringLiteral("Tiempo"), QStringLiteral("Registro"), QStringLiteral("Texto")})),
       scenarioResult_(new QPlainTextEdit), time_(new QLabel), pause_(new QPushButton(QStringLiteral("Pausa"))),
       stepLength_(new QSpinBox), clock_(new QTimer(this)) {
     setObjectName("SimulationWindow");
     setWindowTitle(QStringLiteral("Simulación lógica"));
-    resize(1100, 700);
+    resize(1280, 720);
 
     time_->setObjectName("SimulationTime");
     pause_->setObjectName("SimulationPause");
@@ -93,7 +83,7 @@ SimulationWindow::SimulationWindow(DocumentSession& session, FileDialogService& 
     auto* split = new QSplitter(Qt::Horizontal);
     split->addWidget(inputsScroll);
     split->addWidget(right);
-    split->setSizes({330, 770});
+    split->setSizes({430, 850});
 
     auto* rules = new QLabel(toQ(simulationRules()));
     rules->setObjectName("SimulationRules");
