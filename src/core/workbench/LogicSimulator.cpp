@@ -50,7 +50,8 @@ LogicSimulator::LogicSimulator(const ConfigDocument& doc) : rows_(equationRows(d
         for (const TokenTable::Entry& e : entries)
             if (e.token.kind == kind && !isConstant(v, e.token) && settable(doc, e.token))
                 inputs_.push_back(SimulatedInput{e.token, std::string(trimBlanks(e.text)), groupOf(e.token)});
-    inputValues_.assign(inputs_.size(), 0);
+    inputValues_.assign(inputs_.size() + 2, 0);
+    inputValues_.back() = 1;
     readers_.resize(inputs_.size());
     commandRecords_.resize(inputs_.size());
     programs_.resize(rows_.size());
@@ -68,31 +69,37 @@ LogicSimulator::LogicSimulator(const ConfigDocument& doc) : rows_(equationRows(d
 
 void LogicSimulator::compile(int row, const EquationTree& tree) {
     Program& p = programs_[static_cast<std::size_t>(row)];
-    for (const EquationNode& n : tree.nodes) {
-        Node node{Op::Constant};
+    const int constantZero = static_cast<int>(inputs_.size());
+    for (std::size_t slot = 0; slot < tree.nodes.size(); ++slot) {
+        const EquationNode& n = tree.nodes[slot];
+        Node node{Op::Not, static_cast<int>(slot)};
         switch (n.kind) {
         case NodeKind::Operand: {
             const auto it = std::find_if(inputs_.begin(), inputs_.end(), [&](const SimulatedInput& in) { return in.token == n.token; });
             // A tree reads only available operands, and every available operand is an input; should
             // one not be, it reads as 0 rather than as some other input.
-            if (it == inputs_.end()) break;
+            if (it == inputs_.end()) {
+                p.leaves.push_back({node.slot, constantZero});
+                continue;
+            }
             const int input = static_cast<int>(it - inputs_.begin());
-            node = Node{Op::Input, input};
+            p.leaves.push_back({node.slot, input});
             auto& readers = readers_[static_cast<std::size_t>(input)];
             if (readers.empty() || readers.back() != row) readers.push_back(row);
-            break;
+            continue;
         }
-        case NodeKind::Constant: node = Node{Op::Constant, n.value ? 1 : 0}; break;
-        case NodeKind::Not: node = Node{Op::Not, n.children[0]}; break;
+        case NodeKind::Constant: p.leaves.push_back({node.slot, constantZero + (n.value ? 1 : 0)}); continue;
+        case NodeKind::Not: node.arg = n.children[0]; break;
         case NodeKind::Timer:
-            node = Node{Op::Timer, n.children[0]};
+            node.op = Op::Timer;
+            node.arg = n.children[0];
             node.delay = std::min<std::int64_t>(n.delayMs, kMaxSimulatedMs + 1);
             node.timer = static_cast<int>(p.timerSince.size());
             p.timerSince.push_back(-1);
             break;
         case NodeKind::And:
         case NodeKind::Or:
-            node = Node{n.kind == NodeKind::And ? Op::And : Op::Or};
+            node.op = n.kind == NodeKind::And ? Op::And : Op::Or;
             node.first = static_cast<int>(p.childList.size());
             node.count = static_cast<int>(n.children.size());
             p.childList.insert(p.childList.end(), n.children.begin(), n.children.end());
@@ -100,19 +107,18 @@ void LogicSimulator::compile(int row, const EquationTree& tree) {
         }
         p.ops.push_back(node);
     }
-    p.scratch.assign(p.ops.size(), 0);
+    p.values.assign(tree.nodes.size(), 0);
 }
 
 bool LogicSimulator::evaluate(int row) {
     Program& p = programs_[static_cast<std::size_t>(row)];
-    char* values = p.scratch.data();
+    char* values = p.values.data();
     const int* children = p.childList.data();
-    for (std::size_t i = 0; i < p.ops.size(); ++i) {
-        const Node& n = p.ops[i];
+    // The leaves first, in one plain pass: most of a long equation is its operands.
+    for (const Leaf& leaf : p.leaves) values[leaf.slot] = inputValues_[static_cast<std::size_t>(leaf.source)];
+    for (const Node& n : p.ops) {
         char v = 0;
         switch (n.op) {
-        case Op::Input: v = inputValues_[static_cast<std::size_t>(n.arg)]; break;
-        case Op::Constant: v = static_cast<char>(n.arg); break;
         case Op::Not: v = !values[n.arg]; break;
         case Op::And:
             v = 1;
@@ -136,9 +142,9 @@ bool LogicSimulator::evaluate(int row) {
             break;
         }
         }
-        values[i] = v;
+        values[n.slot] = v;
     }
-    return values[p.ops.size() - 1] != 0;
+    return values[p.values.size() - 1] != 0;
 }
 
 void LogicSimulator::mark(int row) {
@@ -209,7 +215,7 @@ void LogicSimulator::advanceTo(std::int64_t timeMs) {
 
 void LogicSimulator::reset() {
     now_ = 0;
-    std::fill(inputValues_.begin(), inputValues_.end(), 0);
+    std::fill(inputValues_.begin(), inputValues_.end() - 1, 0); // the constant 1 stays
     due_ = decltype(due_)();
     changes_.clear();
     events_.clear();

@@ -60,7 +60,7 @@ public:
     std::int64_t now() const { return now_; }
     bool input(int index) const { return inputValues_[static_cast<std::size_t>(index)] != 0; }
     // Whether the row holds an equation that reads and is not empty.
-    bool evaluated(int row) const { return !programs_[static_cast<std::size_t>(row)].ops.empty(); }
+    bool evaluated(int row) const { return !programs_[static_cast<std::size_t>(row)].values.empty(); }
     bool value(int row) const { return programs_[static_cast<std::size_t>(row)].value; }
     // The time left to the next timer of the row that is running, if one is.
     std::optional<std::int64_t> timerRemaining(int row) const;
@@ -85,19 +85,26 @@ public:
     std::vector<RecordEvent> eventsSince(std::size_t& seen) const;
 
 private:
-    enum class Op : std::uint8_t { Input, Constant, Not, Timer, And, Or };
+    enum class Op : std::uint8_t { Not, Timer, And, Or };
+    // The tree's operators; its operands and constants are leaves, copied in before the operators run.
     struct Node {
         Op op;
-        int arg = 0;          // Input: input index; Constant: the value; Not, Timer: the child
-        int first = 0, count = 0; // And, Or: children in childList
+        int slot = 0;         // where its value goes in values: its place in the tree
+        int arg = 0;          // Not, Timer: the child's slot
+        int first = 0, count = 0; // And, Or: the children's slots in childList
         std::int64_t delay = 0;   // Timer
-        int timer = -1;           // Timer: its slot in timerSince
+        int timer = -1;           // Timer: its place in timerSince
+    };
+    struct Leaf {
+        int slot;
+        int source; // index into inputValues_, whose last two entries are the constants 0 and 1
     };
     struct Program {
-        std::vector<Node> ops;     // children first; empty when not evaluated
+        std::vector<Leaf> leaves;
+        std::vector<Node> ops; // children first
         std::vector<int> childList;
         std::vector<std::int64_t> timerSince; // -1: the timer's input is 0
-        std::vector<char> scratch;
+        std::vector<char> values;             // one per tree node, the root last; empty when not evaluated
         bool value = false;
     };
     using Due = std::pair<std::int64_t, int>; // time, row
@@ -112,7 +119,7 @@ private:
     const Variant* variant_;
     std::vector<Program> programs_;
     std::vector<SimulatedInput> inputs_;
-    std::vector<char> inputValues_;
+    std::vector<char> inputValues_; // one per input, then the constants 0 and 1
     std::vector<std::vector<int>> readers_;        // input -> rows that read it
     std::vector<std::vector<int>> commandRecords_; // input -> records it commands
     std::vector<int> marked_;
