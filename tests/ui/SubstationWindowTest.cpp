@@ -52,18 +52,27 @@ bool readingEnds(const SubstationWindow* window) {
     return !window->reading();
 }
 
-class SubstationWindowTest : public ::testing::TestWithParam<const Variant*> {};
+// The program with a working folder that shows every status.
+class SubstationWindowTest : public ::testing::TestWithParam<const Variant*> {
+protected:
+    SubstationWindowTest() {
+        std::filesystem::create_directories(folder);
+        dorva::test::makeEveryStatusFolder(folder);
+        program.main().commands().setWorkingFolder(QString::fromStdString(folder.string()));
+    }
+    // "Herramientas" -> "Subestación...": the window, reading the working folder.
+    SubstationWindow* openWindow() {
+        program.main().actions().subestacion->trigger();
+        return program.main().findChild<SubstationWindow*>("FormSubestacion");
+    }
+
+    ProgramFixture program{*GetParam()};
+    const std::filesystem::path folder{program.path("subestacion").toStdString()};
+};
 
 TEST_P(SubstationWindowTest, ShowsTheStatusesOpensALinkAtItsRowAndRefreshesItsStaleDescriptionsInOneStep) {
-    ProgramFixture program(*GetParam());
-    const std::filesystem::path folder = program.path("subestacion").toStdString();
-    std::filesystem::create_directories(folder);
-    dorva::test::makeEveryStatusFolder(folder);
-    program.main().commands().setWorkingFolder(QString::fromStdString(folder.string()));
     program.newDocument();
-
-    program.main().actions().subestacion->trigger();
-    auto* window = program.main().findChild<SubstationWindow*>("FormSubestacion");
+    auto* window = openWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     ASSERT_TRUE(readingEnds(window));
@@ -132,13 +141,7 @@ TEST_P(SubstationWindowTest, ShowsTheStatusesOpensALinkAtItsRowAndRefreshesItsSt
 
 // Cancelar during a read of a large folder keeps the earlier reading on show, and Leer reads again.
 TEST_P(SubstationWindowTest, ACancelledReadKeepsTheEarlierReading) {
-    ProgramFixture program(*GetParam());
-    const std::filesystem::path folder = program.path("subestacion").toStdString();
-    std::filesystem::create_directories(folder);
-    dorva::test::makeEveryStatusFolder(folder);
-    program.main().commands().setWorkingFolder(QString::fromStdString(folder.string()));
-    program.main().actions().subestacion->trigger();
-    auto* window = program.main().findChild<SubstationWindow*>("FormSubestacion");
+    auto* window = openWindow();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(readingEnds(window));
     auto* units = window->findChild<QTableWidget*>("TableUnidades");
