@@ -153,7 +153,7 @@ TEST(AccessControl, ClickAndAnyCharacterFlipThePermissionAndRebuildTheMask) {
     EXPECT_EQ(list->item(11)->text(), "Guardar ");
     EXPECT_EQ(program.doc().userPermissions[3], 1 << 11);
 
-    list->setFocus();
+    EXPECT_TRUE(focusIn(list));
     QTest::keyClick(list, Qt::Key_X);
     EXPECT_EQ(program.doc().userPermissions[3], 0);
     EXPECT_EQ(list->item(11)->checkState(), Qt::Unchecked);

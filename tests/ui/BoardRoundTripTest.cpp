@@ -55,7 +55,7 @@ void removeKntOfSlotA(ProgramFixture& program) {
         auto* resources = qobject_cast<TFormRecursos*>(dialog);
         resources->findChild<QTabWidget*>("PageControlRecursos")->setCurrentIndex(0);
         QListWidget* list = resources->list(BoardKind::Knt21);
-        list->setFocus();
+        EXPECT_TRUE(focusIn(list));
         list->setCurrentRow(0);
         QTest::keyClick(list, Qt::Key_Space);
         press(dialog, "ButtonAceptar");
@@ -117,7 +117,7 @@ TEST_P(BoardRoundTrip, SavedFileHoldsTheEditsAndItsCheckAgreesWithTheStateImages
     if (variant.hasWearBoard) {
         program.editRow("ListViewMemoriayCaptura", doc.wearBoard, "KNP-23", [](QDialog* d) {
             auto* list = d->findChild<QComboBox*>("ComboBoxIdentKNP");
-            list->setFocus();
+            EXPECT_TRUE(focusIn(list));
             // From no entry past the empty one to slot C.
             QTest::keyClick(list, Qt::Key_Down);
             QTest::keyClick(list, Qt::Key_Down);

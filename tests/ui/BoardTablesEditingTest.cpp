@@ -132,7 +132,7 @@ TEST(DigitalOutputDefault, LeavingTheListWithATextNotInItIsRefused) {
     program.editRow("ListViewSalDigEcuValDef", program.doc().digitalOutputs, key, [&](QDialog* dialog) {
         auto* list = dialog->findChild<QComboBox*>("ComboBoxValDef");
         // Typed as a user does: the keys go to the list, which has the focus.
-        list->setFocus();
+        ASSERT_TRUE(focusIn(list));
         list->lineEdit()->selectAll();
         QTest::keyClicks(list, "Quiz");
         QTest::keyClick(list, Qt::Key_Tab);

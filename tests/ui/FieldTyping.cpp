@@ -22,6 +22,15 @@ void typeText(QWidget* widget, const QString& text) {
     }
 }
 
+bool focusIn(QWidget* widget, Qt::FocusReason reason) {
+    return QTest::qWaitFor([widget, reason] {
+        QWidget* window = widget->window();
+        if (QApplication::activeWindow() != window) window->activateWindow();
+        widget->setFocus(reason);
+        return widget->hasFocus();
+    });
+}
+
 void reveal(QWidget* widget) {
     for (QWidget* w = widget; w->parentWidget(); w = w->parentWidget()) {
         if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget())) stack->setCurrentWidget(w);
@@ -38,7 +47,7 @@ void reveal(QWidget* widget) {
 
 void typeInto(QLineEdit* field, const QString& text) {
     reveal(field);
-    field->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(focusIn(field, Qt::TabFocusReason));
     QApplication::processEvents();
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);

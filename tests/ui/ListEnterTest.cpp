@@ -3,6 +3,7 @@
 // with the list's text.
 
 #include "BoardProgram.h"
+#include "FieldTyping.h"
 #include "ModalWatch.h"
 
 #include "core/document/Identifiers.h"
@@ -45,8 +46,7 @@ TEST_P(EnterInList, MovesOnToAceptarWhereEnterAcceptsTheTypedText) {
                          dialog->activateWindow();
                          EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
                          auto* list = dialog->findChild<QComboBox*>(c.list);
-                         list->setFocus(Qt::TabFocusReason);
-                         EXPECT_TRUE(QTest::qWaitFor([list] { return QApplication::focusWidget() == list; }));
+                         EXPECT_TRUE(focusIn(list, Qt::TabFocusReason));
                          list->lineEdit()->selectAll();
                          QTest::keyClicks(QApplication::focusWidget(), c.chosen);
                          for (int press = 0; press < 3 && dialog->isVisible(); ++press) {

@@ -24,7 +24,7 @@ namespace {
 // Tabs into the field as a user would, without typing.
 void enter(QLineEdit* field) {
     reveal(field);
-    field->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(focusIn(field, Qt::TabFocusReason));
     QApplication::processEvents();
     EXPECT_TRUE(field->hasFocus());
 }
@@ -163,7 +163,7 @@ TEST_P(LocationGiven, CommandLineTakesWhatTheDialogTakesAndRefusesTheRest) {
     ProgramFixture::whenModal([&given](QDialog* location) {
         auto* field = location->findChild<QLineEdit*>("EditLocationString");
         field->clear();
-        field->setFocus();
+        EXPECT_TRUE(focusIn(field));
         typeText(field, given);
         ProgramFixture::whenModal(
             [](QDialog* resources) { resources->findChild<QPushButton*>("ButtonAceptar")->click(); });

@@ -239,7 +239,7 @@ TEST(FieldRules, DefaultMenuStoresTheChosenOrNoIndex) {
     menu->setCurrentIndex(2);
     emit menu->activated(2);
     EXPECT_EQ(program.doc().display.defaultMenu, 2);
-    menu->lineEdit()->setFocus();
+    EXPECT_TRUE(focusIn(menu->lineEdit()));
     menu->lineEdit()->selectAll();
     QTest::keyClicks(menu->lineEdit(), "Otro");
     QTest::keyClick(menu->lineEdit(), Qt::Key_Return);

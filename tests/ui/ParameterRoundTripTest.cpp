@@ -51,7 +51,7 @@ TEST_P(ParameterRoundTrip, EditedValuesReachTheSavedFile) {
     reveal(startEdge);
     // Chosen from the keyboard, as a user tabbing through the page does.
     QRadioButton* descending = startEdge->findChildren<QRadioButton*>()[0];
-    descending->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(focusIn(descending, Qt::TabFocusReason));
     QTest::keyClick(descending, Qt::Key_Space);
     main.findChild<QSpinBox*>("UpDownContraste")->setValue(70);
 
@@ -67,7 +67,7 @@ TEST_P(ParameterRoundTrip, EditedValuesReachTheSavedFile) {
     access->userList()->setCurrentIndex(access->userList()->model()->index(3, 0));
     auto* permissions = access->findChild<QListWidget*>("ListViewOpcionesUsuarios");
     permissions->setCurrentRow(11);
-    permissions->setFocus();
+    EXPECT_TRUE(focusIn(permissions));
     QTest::keyClick(permissions, Qt::Key_A);
     EXPECT_TRUE(program.messages.shown.empty());
 

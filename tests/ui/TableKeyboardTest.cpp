@@ -41,7 +41,7 @@ void tabInto(QWidget* target) {
     while (before != target &&
            !(before->isVisibleTo(target->window()) && before->isEnabled() && (before->focusPolicy() & Qt::TabFocus)))
         before = before->previousInFocusChain();
-    before->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(focusIn(before, Qt::MouseFocusReason));
     QTest::keyClick(before, Qt::Key_Tab);
     QApplication::processEvents();
 }
