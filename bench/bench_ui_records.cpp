@@ -8,6 +8,7 @@
 // "peakMB" is the process's peak resident size, "limitMB" four times the file's size plus 100 MB.
 // Each benchmark first checks that its file is what it claims.
 
+#include "WindowBenchmarkMain.h"
 #include "RecordsFiles.h"
 #include "core/fileformat/FileAccess.h"
 #include "core/variant/Variant.h"
@@ -125,12 +126,4 @@ BENCHMARK(BM_ShowCharts)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return dorva::bench::runWindowBenchmarks(argc, argv); }

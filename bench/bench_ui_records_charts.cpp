@@ -4,6 +4,7 @@
 //   build-release/bench/bench_ui_records_charts
 // Each benchmark first checks that its input is what it claims.
 
+#include "WindowBenchmarkMain.h"
 #include "core/records/RecordSeries.h"
 #include "ui/platform/RecordingMessageService.h"
 #include "ui/platform/ScriptedFileDialogService.h"
@@ -93,12 +94,4 @@ BENCHMARK(BM_RedrawAfterZoom)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return dorva::bench::runWindowBenchmarks(argc, argv); }
