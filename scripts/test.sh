@@ -13,17 +13,23 @@ configure() { # dir, extra cmake arguments...
   local dir=$1
   shift
   cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVA_WERROR=ON "$@" >/dev/null
-  ninja -C "$dir" -j"$jobs"
+}
+
+build() { # dir, the targets to build (all when none)
+  ninja -C "$1" -j"$jobs" "${@:2}"
 }
 
 echo "== core and serial tests with address and undefined-behaviour sanitizers"
 configure "$root/build-asan" -DDORVA_BUILD_UI=OFF -DDORVA_BUILD_BENCH=OFF -DDORVA_SANITIZE=address,undefined
+build "$root/build-asan"
 # The soak runs once, in the full build: its transfers take minutes whatever the build.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build-asan" -j"$jobs" --output-on-failure --timeout 300 -LE "^soak$"
 
 echo "== serial tests with the thread sanitizer"
 configure "$root/build-tsan" -DDORVA_BUILD_UI=OFF -DDORVA_BUILD_BENCH=OFF -DDORVA_SANITIZE=thread
+# Only the programs of the labels it runs: the end-to-end tests bring the simulator and the command.
+build "$root/build-tsan" core_comm core_settings e2e_comm
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
   ctest --test-dir "$root/build-tsan" -j"$jobs" --output-on-failure --timeout 300 -L "comm|e2e|settings"
 
@@ -32,7 +38,7 @@ if command -v clang++-16 >/dev/null; then
   CC=clang-16 CXX=clang++-16 cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DDORVA_BUILD_FUZZ=ON \
     -DDORVA_BUILD_TESTS=OFF -DDORVA_BUILD_UI=OFF -DDORVA_BUILD_BENCH=OFF \
     -DDORVA_SANITIZE=fuzzer-no-link,address,undefined >/dev/null
-  ninja -C "$root/build-fuzz" -j"$jobs"
+  build "$root/build-fuzz"
   # Every checked-in seed still runs clean.
   for corpus in "$root"/fuzz/corpus/*/; do
     "$root/build-fuzz/fuzz/$(basename "$corpus")" "$corpus"* >/dev/null 2>&1 ||
@@ -44,6 +50,9 @@ fi
 
 # Last, so that its summary closes the run.
 echo "== full build and every test"
-configure "$root/build-test" -DDORVA_BUILD_BENCH=ON
+# Line tables only: a failing test's trace still names file and line, and the tree builds in a
+# third less time than with full debugging information.
+configure "$root/build-test" -DDORVA_BUILD_BENCH=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
+build "$root/build-test"
 ctest --test-dir "$root/build-test" -j"$jobs" --output-on-failure --timeout 300
 
