@@ -64,7 +64,16 @@ TEST(SerialSettings, ConfirmingAListedPortEnablesCommunicationAndIsRemembered) {
         EXPECT_EQ(dialog->findChild<QComboBox*>("ComboBoxParidad")->currentText(), "E");
         EXPECT_EQ(dialog->findChild<QComboBox*>("ComboBoxBitsDatos")->currentText(), "8");
         ports->setCurrentIndex(ports->findText(offered));
-        dialog->findChild<QComboBox*>("ComboBoxParidad")->setCurrentIndex(2);
+        // Without parity the line carries no check, and the dialog says so under the lists.
+        auto* noCheck = dialog->findChild<QLabel*>("LabelSinComprobacion");
+        auto* parity = dialog->findChild<QComboBox*>("ComboBoxParidad");
+        ASSERT_NE(noCheck, nullptr);
+        EXPECT_FALSE(noCheck->isVisible());
+        parity->setCurrentIndex(0);
+        EXPECT_TRUE(noCheck->isVisible());
+        EXPECT_EQ(noCheck->text(), QStringLiteral("Sin paridad la línea no lleva ninguna comprobación"));
+        parity->setCurrentIndex(2);
+        EXPECT_FALSE(noCheck->isVisible());
         dialog->findChild<QPushButton*>("ButtonAceptar")->click();
     });
     program.main().actions().configurar->trigger();

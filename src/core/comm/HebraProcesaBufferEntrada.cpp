@@ -38,7 +38,8 @@ bool HebraProcesaBufferEntrada::startIncoming(SerialLink& link, ReplyKind kind, 
 
 HebraProcesaBufferEntrada::HebraProcesaBufferEntrada(SerialLink& link, ReplyKind kind, std::string fileName,
                                                      const Variant& variant)
-    : link_(link), kind_(kind), fileName_(std::move(fileName)), variant_(variant) {
+    : link_(link), kind_(kind), fileName_(std::move(fileName)), variant_(variant),
+      damageBefore_(link.lineDamageCount()) {
     thread_ = std::thread([this] { run(); });
 }
 
@@ -90,13 +91,18 @@ void HebraProcesaBufferEntrada::endOfReply() {
         access_ = readAccessReply(received_);
         return;
     }
-    // A configuration the line has damaged is not stored; whoever started the reception says so
-    // and may ask for it again.
-    const std::size_t damaged = kind_ == ReplyKind::Configuration ? damagedConfigurationLines(variant_, received_) : 0;
+    // A reply the line has damaged is not stored; whoever started the reception says so and may ask
+    // for it again. Damage the port flagged needs no reading of the reply.
+    if (link_.lineDamageCount() != damageBefore_) lineDamage_.store(link_.lastLineDamage());
+    const bool flagged = lineDamage_.load() != LineDamage::None;
+    const std::size_t damaged =
+        kind_ == ReplyKind::Configuration && !flagged ? damagedConfigurationLines(variant_, received_) : 0;
     damagedLines_.store(damaged);
     // Only now is the chosen file replaced, whole: any failure before leaves it as it was.
     std::string problem;
-    if (damaged > 0) {
+    if (flagged) {
+        link_.trace(" Respuesta recibida con bytes dañados en la línea: no se guarda");
+    } else if (damaged > 0) {
         link_.trace(" Configuración recibida con líneas dañadas: no se guarda");
     } else if (saveBytesAtomically(fileName_, replyFileBytes(kind_, received_, variant_.versionText), &problem)) {
         stored_.store(true);

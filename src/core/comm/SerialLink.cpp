@@ -43,6 +43,9 @@ bool SerialLink::open(const PortSettings& settings) {
     incomingStopRequested_.store(false);
     receiveRing_.reset();
     transmitRing_.reset();
+    lineMarks_.reset(parityChecked(settings.parity));
+    lineDamageCount_.store(0);
+    lastLineDamage_.store(LineDamage::None);
     // Stored before the receive thread starts, so no event of the unit can come in between.
     lastControl_.store(last::Waiting);
     reader_ = std::make_unique<ReadThread>(*this);
@@ -214,42 +217,68 @@ void SerialLink::send(std::uint8_t byte) {
 }
 
 void SerialLink::classifyReceived(std::span<const std::uint8_t> chunk) {
-    for (const std::uint8_t byte : chunk) {
-        switch (byte) {
-        case ctl::NUL:
-            break;
-        case ctl::STX:
-            lastControl_.store(last::Answered);
-            break;
-        case ctl::ETX:
-            lastControl_.store(last::Ended);
-            trace(" Flag ETX recibido desde QX4100");
-            break;
-        case ctl::DLE:
-            lastControl_.store(last::Ended);
-            trace(" Flag DLE recibido desde QX4100");
-            break;
-        case ctl::SYN:
-            dataPermit_.store(true);
+    bool full = false;
+    for (const std::uint8_t raw : chunk) {
+        // Once the ring is full the rest of the chunk is lost, but a mark it splits must still be
+        // followed, or the next chunk would be read out of step.
+        const ParityMarks::Decoded decoded = lineMarks_.take(raw);
+        for (std::size_t i = 0; i < decoded.count && !full; ++i)
+            full = !classify(decoded.events[i]);
+    }
+}
+
+bool SerialLink::classify(LineEvent event) {
+    if (event.damage != LineDamage::None) {
+        lastLineDamage_.store(event.damage);
+        lineDamageCount_.fetch_add(1);
+        trace(std::string(" Byte dañado en la línea: ") + lineDamageCause(event.damage));
+        // A damaged byte is still one the unit sent and waits to see acknowledged, so a reply goes
+        // on to its end; a break is no byte.
+        if (event.damage != LineDamage::Break) {
             lineProgress_.fetch_add(1);
-            break;
-        case ctl::ESC:
-            lastControl_.store(last::Noise);
-            break;
-        default:
-            lineProgress_.fetch_add(1);
-            if (!receiveRing_.push(byte)) {
-                trace(" Buffer de lectura lleno");
-                return;
-            }
-            // No SYN while the ring is about to run out of room: the unit waits until the
-            // consumer has emptied it.
-            if (receiveRing_.count() >= ByteRing::kSize - 2) {
-                synWithheld_.store(true);
-            } else {
-                synRequest_.store(true);
-            }
+            oweSyn();
         }
+        return true;
+    }
+    switch (event.byte) {
+    case ctl::NUL:
+        break;
+    case ctl::STX:
+        lastControl_.store(last::Answered);
+        break;
+    case ctl::ETX:
+        lastControl_.store(last::Ended);
+        trace(" Flag ETX recibido desde QX4100");
+        break;
+    case ctl::DLE:
+        lastControl_.store(last::Ended);
+        trace(" Flag DLE recibido desde QX4100");
+        break;
+    case ctl::SYN:
+        dataPermit_.store(true);
+        lineProgress_.fetch_add(1);
+        break;
+    case ctl::ESC:
+        lastControl_.store(last::Noise);
+        break;
+    default:
+        lineProgress_.fetch_add(1);
+        if (!receiveRing_.push(event.byte)) {
+            trace(" Buffer de lectura lleno");
+            return false;
+        }
+        oweSyn();
+    }
+    return true;
+}
+
+void SerialLink::oweSyn() {
+    // No SYN while the ring is about to run out of room: the unit waits until the consumer has
+    // emptied it.
+    if (receiveRing_.count() >= ByteRing::kSize - 2) {
+        synWithheld_.store(true);
+    } else {
+        synRequest_.store(true);
     }
 }
 

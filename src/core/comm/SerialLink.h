@@ -9,6 +9,7 @@
 #include "core/comm/ByteRing.h"
 #include "core/comm/CommView.h"
 #include "core/comm/ControlChars.h"
+#include "core/comm/ParityMarks.h"
 #include "core/comm/SerialPort.h"
 #include "core/comm/Trace.h"
 #include "core/comm/UiDispatcher.h"
@@ -112,8 +113,13 @@ public:
     // polling; wakeWriter(), called after a request is set or a byte queued, ends the wait early.
     void waitForWriterWork(int timeoutMs);
     void wakeWriter();
-    // Receive side: what one chunk read from the port does.
+    // Receive side: what one chunk read from the port does. The chunk is as the port delivers it:
+    // with parity checked, damage marked and 0xFF doubled (ParityMarks).
     void classifyReceived(std::span<const std::uint8_t> chunk);
+    // Bytes the line damaged since the port opened (a parity or framing error, a break, a 0xFF),
+    // and the kind of the latest: a reception discards its reply, a transmission ends as on noise.
+    std::uint32_t lineDamageCount() const { return lineDamageCount_.load(); }
+    LineDamage lastLineDamage() const { return lastLineDamage_.load(); }
 
     void trace(std::string_view text) const;
     // From any thread: runs on the user-interface thread later.
@@ -142,6 +148,10 @@ private:
     friend struct testing::LinkProbe;
 
     void send(std::uint8_t byte);
+    // One decoded event of the receive side; false when the receive ring was full.
+    bool classify(LineEvent event);
+    // The unit is owed a SYN for a byte received, unless the ring is about to run out of room.
+    void oweSyn();
     void announceConnection(bool connected);
     void closePort();
     void stopEverything();
@@ -177,6 +187,9 @@ private:
     std::atomic<std::uint32_t> sendTotal_{0};
     std::atomic<std::uint32_t> sentCount_{0};
     std::atomic<std::uint32_t> lineProgress_{0};
+    std::atomic<std::uint32_t> lineDamageCount_{0};
+    std::atomic<LineDamage> lastLineDamage_{LineDamage::None};
+    ParityMarks lineMarks_; // the receive thread's alone, reset by open before it starts
 
     ByteRing receiveRing_;
     ByteRing transmitRing_;

@@ -80,7 +80,10 @@ bool SerialPort::open(const PortSettings& settings, std::string* error) {
     case 'M': raw.c_cflag |= PARENB | PARODD | CMSPAR; break;
     default: break;
     }
-    raw.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY | INPCK);
+    raw.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY | INPCK | PARMRK | IGNPAR | ISTRIP);
+    // With parity on, a byte received with a parity or framing error, and a break, reach the link
+    // marked (and a data 0xFF doubled) instead of passing as good: ParityMarks undoes this.
+    if (parityChecked(settings.parity)) raw.c_iflag |= INPCK | PARMRK;
     raw.c_cc[VMIN] = 0;
     raw.c_cc[VTIME] = 0;
     cfsetispeed(&raw, speed);

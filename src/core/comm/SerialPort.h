@@ -19,8 +19,9 @@ public:
     ~SerialPort();
 
     // Opens the settings' device non-blocking, takes it exclusively (TIOCEXCL), saves its settings and applies
-    // `settings`, then clears DTR and RTS (the link uses neither). On failure the port stays closed and
-    // `error` names the cause in the user's words (no such device, no permission, in use, ...).
+    // `settings` (with parity on, checked and damage marked), then clears DTR and RTS (the link uses neither).
+    // On failure the port stays closed and `error` names the cause in the user's words (no such device, no
+    // permission, in use, ...).
     bool open(const PortSettings& settings, std::string* error = nullptr);
     // Drops unread input, restores the saved settings and closes. Nothing when closed.
     void close();

@@ -30,6 +30,8 @@ bool TransferSupervisor::openLink(TransferStep first) {
     transmission_ = first == TransferStep::RequestAccess;
     orderIssued_ = completed_ = endedByUnit_ = replyStored_ = false;
     damagedLines_ = 0;
+    lineDamage_ = LineDamage::None;
+    lineDamageSeen_ = 0; // the opening starts the link's count afresh
     watching_ = etxAwaited_ = noiseReported_ = false;
     messagesAtStart_ = link_.messagesReported();
     if (!link_.open(settings_.port)) {
@@ -109,6 +111,7 @@ void TransferSupervisor::tick() {
     if (active_ && link_.state() == LinkState::Closed) endTransfer();
     awaitEtxAskedByTheLink();
     reactToControl();
+    watchLineDamage();
     if (progressTicks_ == 0) {
         progressTicks_ = kProgressTicks;
         if (link_.view().panelsVisible()) refreshProgress();
@@ -126,6 +129,7 @@ void TransferSupervisor::noteReply() {
     if (!incoming || !incoming->finished()) return;
     replyStored_ = incoming->stored();
     damagedLines_ = incoming->damagedLines();
+    lineDamage_ = incoming->lineDamage();
 }
 
 void TransferSupervisor::endTransfer() {
@@ -142,6 +146,8 @@ void TransferSupervisor::endTransfer() {
             status = orderIssued_ ? kMessageMaybeConfigured : kMessageNotConfigured;
             link_.report(Message{status, kTitleWarning, MessageIcon::Warning});
         }
+    } else if (lineDamage_ != LineDamage::None) {
+        status = std::string("Recepción descartada: ") + lineDamageCause(lineDamage_);
     } else if (damagedLines_ > 0) {
         status = "Recepción descartada: " + damagedLinesText(damagedLines_);
     } else {
@@ -210,16 +216,26 @@ void TransferSupervisor::reactToControl() {
         giveUp(" Flag ETX puesto cuando vence timeout de conexión o desconexión", kMessageNoAnswer);
         break;
     case last::Noise:
-        if (!consume(control)) break;
-        link_.view().beep();
-        link_.requestDisconnect();
-        // One message per transfer, however many ESC the line brings.
-        if (!noiseReported_) link_.show(errorMessage("Comunicación interrumpida\nRuido en la línea"));
-        noiseReported_ = true;
+        if (consume(control)) reactToNoise();
         break;
     default:
         break;
     }
+}
+
+void TransferSupervisor::reactToNoise() {
+    link_.view().beep();
+    link_.requestDisconnect();
+    // One message per transfer, however much noise the line brings.
+    if (!noiseReported_) link_.show(errorMessage("Comunicación interrumpida\nRuido en la línea"));
+    noiseReported_ = true;
+}
+
+void TransferSupervisor::watchLineDamage() {
+    const std::uint32_t count = link_.lineDamageCount();
+    if (count == lineDamageSeen_) return;
+    lineDamageSeen_ = count;
+    if (transmission_ && link_.state() == LinkState::Open) reactToNoise();
 }
 
 void TransferSupervisor::refreshProgress() {
@@ -318,7 +334,17 @@ void TransferSupervisor::checkAccess() {
 }
 
 TransferOutcome TransferSupervisor::outcome() const {
-    return TransferOutcome{completed_, endedByUnit_, link_.messagesReported() == messagesAtStart_, damagedLines_};
+    return TransferOutcome{completed_, endedByUnit_, link_.messagesReported() == messagesAtStart_, damagedLines_,
+                           lineDamage_};
+}
+
+std::optional<Message> discardedReceptionMessage(const TransferOutcome& outcome) {
+    if (outcome.lineDamage != LineDamage::None)
+        return Message{std::string("La respuesta llegó dañada: ") + lineDamageCause(outcome.lineDamage) +
+                           "\nNo se guardó ningún dato",
+                       kTitleError, MessageIcon::Error};
+    if (outcome.damagedLines > 0) return damagedConfigurationMessage(outcome.damagedLines);
+    return std::nullopt;
 }
 
 } // namespace dorva

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace dorva {
@@ -56,8 +57,13 @@ struct TransferOutcome {
     bool endedByUnit = false; // the unit ended the transfer with ETX or DLE
     bool quiet = true;        // no message was reported on the way
     std::size_t damagedLines = 0; // a configuration received but not stored for its damaged lines
+    LineDamage lineDamage = LineDamage::None; // a reply received but not stored: the line damaged bytes of it
     bool succeeded() const { return completed && endedByUnit && quiet; }
 };
+
+// Why a reception stored nothing although the whole reply came, for a front end that may offer to
+// receive again; nothing when it was not for damage.
+std::optional<Message> discardedReceptionMessage(const TransferOutcome& outcome);
 
 class TransferSupervisor {
 public:
@@ -91,6 +97,10 @@ public:
 private:
     bool openLink(TransferStep first);
     void reactToControl();
+    // A transmission ends on damage the port flagged as on the unit's ESC; a reception goes on to
+    // its reply's end and discards it there.
+    void watchLineDamage();
+    void reactToNoise();
     void refreshProgress();
     void stepTransfer();
     void checkAccess();
@@ -133,6 +143,8 @@ private:
     bool active_ = false; // from the opening to the closing of the link for this transfer
     bool replyStored_ = false;
     std::size_t damagedLines_ = 0;
+    LineDamage lineDamage_ = LineDamage::None;
+    std::uint32_t lineDamageSeen_ = 0;
     std::uint32_t messagesAtStart_ = 0;
 };
 

@@ -161,8 +161,9 @@ void TFormDialogoComunicacion::startReception(ReceptionKind kind, const std::str
 }
 
 void TFormDialogoComunicacion::offerReceptionAgain(const TransferOutcome& outcome) {
-    if (outcome.damagedLines == 0 || lastReceptionFile_.empty()) return;
-    Message offer = damagedConfigurationMessage(outcome.damagedLines);
+    std::optional<Message> discarded = discardedReceptionMessage(outcome);
+    if (!discarded || lastReceptionFile_.empty()) return;
+    Message offer = *discarded;
     offer.text += "\n¿Desea recibirla de nuevo?";
     offer.buttons = MessageButtons::YesNo;
     if (services_.messages.show(offer) != MessageAnswer::Yes) return;

@@ -16,6 +16,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -62,6 +63,11 @@ TFormParametrosSerie::TFormParametrosSerie(CommLink& link, MessageService& messa
         list->installEventFilter(this);
         list->lineEdit()->installEventFilter(this);
     }
+    LabelSinComprobacion = new QLabel(QStringLiteral("Sin paridad la línea no lleva ninguna comprobación"));
+    LabelSinComprobacion->setObjectName("LabelSinComprobacion");
+    LabelSinComprobacion->setWordWrap(true);
+    connect(ComboBoxParidad, &QComboBox::editTextChanged, this, &TFormParametrosSerie::showLineCheck);
+    showLineCheck(ComboBoxParidad->currentText());
     ButtonAceptar = new QPushButton("&Aceptar");
     ButtonAceptar->setObjectName("ButtonAceptar");
     ButtonAceptar->setDefault(true);
@@ -75,6 +81,7 @@ TFormParametrosSerie::TFormParametrosSerie(CommLink& link, MessageService& messa
     buttons->addWidget(ButtonCanelar);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addWidget(LabelSinComprobacion);
     layout->addLayout(buttons);
     fitWidthToTitle(this);
     openCentredOnScreen(this);
@@ -140,6 +147,10 @@ void TFormParametrosSerie::done(int result) {
         return;
     }
     QDialog::done(result);
+}
+
+void TFormParametrosSerie::showLineCheck(const QString& parity) {
+    LabelSinComprobacion->setVisible(!parityChecked(parityOf(toStd(parity))));
 }
 
 bool TFormParametrosSerie::refuseLeaving(QComboBox* list) {

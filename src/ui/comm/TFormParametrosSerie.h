@@ -10,6 +10,7 @@
 #include <vector>
 
 class QComboBox;
+class QLabel;
 class QPushButton;
 
 namespace dorva::ui {
@@ -29,6 +30,8 @@ public:
     QComboBox* ComboBoxBaud;
     QComboBox* ComboBoxParidad;
     QComboBox* ComboBoxBitsDatos;
+    // Under the lists, shown while the chosen parity is none: the line then carries no check.
+    QLabel* LabelSinComprobacion;
     QPushButton* ButtonAceptar;
     QPushButton* ButtonCanelar;
 
@@ -48,6 +51,7 @@ private:
     void select(QComboBox* list, const std::string& text);
     // Leaving a list with a text that is not one of its entries.
     bool refuseLeaving(QComboBox* list);
+    void showLineCheck(const QString& parity);
 
     CommLink& link_;
     MessageService& messages_;

@@ -72,6 +72,52 @@ TEST_F(HebraProcesaBufferEntradaTest, ConfigurationIsStoredOnlyWhenItReadsCleanl
     }
 }
 
+// Damage the port flagged (a mark split across two reads, a break, a 0xFF) does not cut the reply
+// short: it is collected to its EOT, the unit gets its ETX, and nothing is stored.
+TEST_F(HebraProcesaBufferEntradaTest, ReplyTheLineDamagedGoesToItsEndAndIsNotStored) {
+    const Variant& variant = Variant::dorva2();
+    const std::string configuration =
+        utf8ToCp1252(joinLinesCrLf(writeConfiguration(ConfigDocument(variant, '.'), true)));
+    const std::string head = configuration.substr(0, 500), tail = configuration.substr(500);
+    const std::string mark{'\xFF', '\0'};
+    struct Case {
+        ReplyKind kind;
+        std::string first, second; // two reads
+        LineDamage damage;
+    };
+    const Case cases[] = {
+        {ReplyKind::Configuration, head, tail, LineDamage::None},
+        {ReplyKind::Configuration, head + '\xFF', '\0' + ('x' + tail), LineDamage::Marked},
+        {ReplyKind::State, "Estado=1\r\n" + mark, std::string(1, '\0') + "Alarma=0\r\n", LineDamage::Break},
+        {ReplyKind::Records, "1,2,3\r\n\xFF", '\xFF' + std::string("4,5,6\r\n"), LineDamage::Invalid},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.damage));
+        std::filesystem::remove(file);
+        testing::LinkProbe::markedLine(*link, true);
+        ASSERT_TRUE(HebraProcesaBufferEntrada::startIncoming(*link, c.kind, file, variant));
+        feed(c.first);
+        feed(c.second + static_cast<char>(ctl::EOT));
+        ASSERT_TRUE(processorEnded());
+        const bool clean = c.damage == LineDamage::None;
+        EXPECT_TRUE(link->incoming()->finished());
+        EXPECT_EQ(link->incoming()->lineDamage(), c.damage);
+        EXPECT_EQ(link->incoming()->stored(), clean);
+        EXPECT_EQ(std::filesystem::exists(file), clean);
+        EXPECT_EQ(link->incoming()->damagedLines(), 0u);
+        EXPECT_EQ(traced(" Respuesta recibida con bytes dañados en la línea: no se guarda"), !clean);
+        EXPECT_TRUE(link->ending());
+        EXPECT_TRUE(messageTexts().empty());
+        // A new session clears the ending.
+        ASSERT_TRUE(link->open(settings));
+        link->requestDisconnect();
+        ASSERT_TRUE(waitFor([&] {
+            link->disconnectStep();
+            return link->state() == LinkState::Closed;
+        }));
+    }
+}
+
 // A reply past its kind's limit ends the transfer with nothing stored; the access reply has the
 // smallest limit, so the test stays short.
 TEST_F(HebraProcesaBufferEntradaTest, ReplyPastItsLimitIsRefused) {

@@ -40,6 +40,8 @@ struct LinkProbe {
     static std::atomic<std::uint8_t>& lastControl(SerialLink& link) { return link.lastControl_; }
     static ByteRing& transmitRing(SerialLink& link) { return link.transmitRing_; }
     static ByteRing& receiveRing(SerialLink& link) { return link.receiveRing_; }
+    // As open() sets it for a port with parity checked (true) or none (false).
+    static void markedLine(SerialLink& link, bool marked) { link.lineMarks_.reset(marked); }
 };
 
 class LinkFixture : public ::testing::Test {

@@ -106,11 +106,22 @@ TEST_F(SerialLinkTest, FullRingDropsTheRestOfTheChunk) {
     EXPECT_EQ(got, Bytes(99, 'z'));
 }
 
-TEST_F(SerialLinkTest, ByteFFLooksLikeAnEmptyRing) {
-    classify({'a', 0xFF, 'b'});
-    EXPECT_EQ(link->takeReceivedByte(), 'a');
-    EXPECT_EQ(link->takeReceivedByte(), ctl::NoByte);
-    EXPECT_EQ(link->takeReceivedByte(), 'b');
+// The unit never sends 0xFF: one that comes is damage, with parity checked (the port doubles it) or
+// not. It is counted and acknowledged like the byte the unit sent, never taken for an empty ring.
+TEST_F(SerialLinkTest, A0xFFFromTheUnitIsDamageWithOrWithoutParity) {
+    for (const char parity : {'E', 'N'}) {
+        SCOPED_TRACE(parity);
+        settings.parity = parity;
+        openAndTakeStx();
+        unitSends({'a', 0xFF, 'b'});
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(unitReceives(), ctl::SYN);
+        EXPECT_TRUE(waitFor([&] { return !link->receiveRingEmpty() && link->lineDamageCount() == 1; }));
+        EXPECT_EQ(takeAll(), (Bytes{'a', 'b'}));
+        EXPECT_EQ(link->lastLineDamage(), LineDamage::Invalid);
+        EXPECT_TRUE(traced(" Byte dañado en la línea: carácter 0xFF en la línea, que el equipo no envía"));
+        closeLink();
+    }
 }
 
 TEST_F(SerialLinkTest, QueueBytesStopsAtTheFirstThatDoesNotFit) {

@@ -40,14 +40,15 @@ protected:
 
 TEST_F(SerialPortTest, AppliesTheLinkSettingsAndRestoresThePortsOwnOnClose) {
     // A pseudo-terminal keeps no parity and always eight data bits, so only the speed, the stop
-    // bits and the raw mode can be seen here.
+    // bits, the raw mode and the input checks can be seen here.
     struct Case {
         int baud;
         char parity;
         int bits;
         speed_t speed;
+        bool checked; // parity checked and damage marked
     };
-    const Case cases[] = {{57600, 'E', 8, B57600}, {9600, 'O', 7, B9600}, {1200, 'N', 8, B1200}};
+    const Case cases[] = {{57600, 'E', 8, B57600, true}, {9600, 'O', 7, B9600, true}, {1200, 'N', 8, B1200, false}};
     for (const auto& c : cases) {
         settings.baud = c.baud;
         settings.parity = c.parity;
@@ -58,11 +59,16 @@ TEST_F(SerialPortTest, AppliesTheLinkSettingsAndRestoresThePortsOwnOnClose) {
         EXPECT_EQ(cfgetospeed(&applied), c.speed);
         EXPECT_EQ(applied.c_cflag & CSTOPB, 0u);
         EXPECT_EQ(applied.c_lflag & (ECHO | ICANON), 0u) << "raw";
+        const tcflag_t marking = INPCK | PARMRK;
+        EXPECT_EQ(applied.c_iflag & marking, c.checked ? marking : 0u) << c.parity;
+        // A flagged byte is neither dropped nor passed as good, and a break is no interrupt.
+        EXPECT_EQ(applied.c_iflag & (IGNPAR | ISTRIP | IGNBRK | BRKINT), 0u) << c.parity;
         port.close();
         const termios restored = current();
         EXPECT_EQ(cfgetospeed(&restored), cfgetospeed(&before_));
         EXPECT_EQ(restored.c_lflag, before_.c_lflag);
         EXPECT_EQ(restored.c_cflag, before_.c_cflag);
+        EXPECT_EQ(restored.c_iflag, before_.c_iflag);
     }
 }
 

@@ -183,6 +183,72 @@ TEST_F(TransferSupervisorTest, NoiseIsReportedOncePerTransfer) {
     EXPECT_EQ(messagesWithText("Comunicación interrumpida\nRuido en la línea"), 1);
 }
 
+// Damage the port flagged in what the unit sends ends a transmission as the unit's ESC does. The
+// unit writes nothing on the line: the test plays the receive thread, with a byte received with a
+// parity error split across two reads.
+TEST_F(TransferSupervisorTest, DamageInATransmissionIsHandledAsNoise) {
+    using Bytes = std::vector<std::uint8_t>;
+    ASSERT_TRUE(supervisor->startTransmission({"[Opciones]", "A=1", ""}, RemoteAccess{}));
+    ASSERT_EQ(unitReceives(), ctl::STX);
+    link->classifyReceived(Bytes{0xFF});
+    supervisor->tick();
+    EXPECT_FALSE(link->disconnectRequested()) << "half a mark is nothing yet";
+    link->classifyReceived(Bytes{0x00, ctl::STX});
+    supervisor->tick();
+    EXPECT_EQ(view.beeps, 1) << "the damaged STX is no answer";
+    EXPECT_TRUE(link->disconnectRequested());
+    EXPECT_EQ(messagesWithText("Comunicación interrumpida\nRuido en la línea"), 1);
+    link->classifyReceived(Bytes{0xFF, 0xFF});
+    ASSERT_TRUE(runUntilClosed());
+    EXPECT_EQ(messagesWithText("Comunicación interrumpida\nRuido en la línea"), 1);
+    EXPECT_FALSE(supervisor->outcome().succeeded());
+    EXPECT_FALSE(discardedReceptionMessage(supervisor->outcome())) << "nothing to receive again";
+}
+
+// A reception the line damaged goes on to the reply's end, sends ETX and stores nothing; how it
+// ended names the cause. The test plays the unit's side of the receive thread, as above.
+TEST_F(TransferSupervisorTest, ReceptionTheLineDamagedIsDiscardedWithItsCause) {
+    using Bytes = std::vector<std::uint8_t>;
+    { std::ofstream(file) << "KEEP"; }
+    ASSERT_TRUE(supervisor->startReception(ReceptionKind::State, file));
+    ASSERT_EQ(unitReceives(), ctl::STX);
+    link->classifyReceived(Bytes{ctl::STX});
+    std::string request;
+    ASSERT_TRUE(waitFor([&] {
+        supervisor->tick();
+        if (const auto b = unitReceives(1)) {
+            request.push_back(static_cast<char>(*b));
+            link->classifyReceived(Bytes{ctl::SYN});
+        }
+        return request.size() == 13;
+    }));
+    EXPECT_EQ(request, "Leer Estado\r\n");
+    link->classifyReceived(Bytes{'E', 's', 't', 0xFF, 0x00});
+    link->classifyReceived(Bytes{'a', 'd', 'o', '\r', '\n', ctl::EOT});
+    ASSERT_TRUE(waitFor([&] {
+        supervisor->tick();
+        return link->ending();
+    }));
+    link->classifyReceived(Bytes{ctl::ETX});
+    ASSERT_TRUE(runUntilClosed());
+    ui.drain();
+    const TransferOutcome outcome = supervisor->outcome();
+    EXPECT_TRUE(outcome.endedByUnit);
+    EXPECT_FALSE(outcome.succeeded());
+    EXPECT_EQ(outcome.lineDamage, LineDamage::Marked);
+    EXPECT_EQ(view.panels[static_cast<int>(CommPanel::Estado)],
+              "Estado : Recepción descartada: error de paridad o de trama en la línea");
+    // The front end shows it, offering to receive again.
+    EXPECT_TRUE(view.messages.empty());
+    const auto message = discardedReceptionMessage(outcome);
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->text,
+              "La respuesta llegó dañada: error de paridad o de trama en la línea\nNo se guardó ningún dato");
+    std::ifstream in(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "KEEP");
+    std::filesystem::remove(file);
+}
+
 TEST_F(TransferSupervisorTest, StxAfterAStopDoesNotHoldOffTheAnswerTimeout) {
     ASSERT_TRUE(supervisor->startTransmission({"[Opciones]", "A=1", ""}, RemoteAccess{}));
     ASSERT_EQ(unitReceives(), ctl::STX);

@@ -1,6 +1,6 @@
 #pragma once
-// What the link applies to the port when it opens it: everything else (flow control, parity
-// checking, modem lines) stays off.
+// What the link applies to the port when it opens it: flow control and modem lines stay off;
+// parity, when on, is checked.
 
 #include <string>
 
@@ -15,5 +15,8 @@ struct PortSettings {
 
     bool operator==(const PortSettings&) const = default;
 };
+
+// Whether the line carries a check: with parity on, the port checks it on every byte received.
+constexpr bool parityChecked(char parity) { return parity == 'E' || parity == 'O' || parity == 'M'; }
 
 } // namespace dorva

@@ -82,6 +82,11 @@ std::optional<Message> closeRefusal(const std::vector<std::string>& ports, const
     return Message{kChooseFromLists, kTitleWarning, MessageIcon::Warning};
 }
 
+char parityOf(const std::string& text) {
+    const char letter = text.empty() ? ' ' : text.front();
+    return parityChecked(letter) ? letter : 'N';
+}
+
 std::optional<PortSettings> portSettingsOf(const SerialChoice& choice) {
     const auto baud = numberOf(choice.baud);
     const auto dataBits = numberOf(choice.dataBits);
@@ -89,8 +94,7 @@ std::optional<PortSettings> portSettingsOf(const SerialChoice& choice) {
     PortSettings settings;
     settings.devicePath = choice.port;
     settings.baud = *baud;
-    const char letter = choice.parity.empty() ? ' ' : choice.parity.front();
-    settings.parity = letter == 'E' || letter == 'O' || letter == 'M' ? letter : 'N';
+    settings.parity = parityOf(choice.parity);
     settings.dataBits = *dataBits;
     settings.stopBits = 1;
     return settings;

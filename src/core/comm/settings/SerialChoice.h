@@ -38,6 +38,9 @@ std::optional<Message> leaveListRefusal(SerialList list, const std::vector<std::
 // all when there is no port).
 std::optional<Message> closeRefusal(const std::vector<std::string>& ports, const SerialChoice& choice);
 
+// The parity letter of the parity list's text: E even, O odd, M mark, anything else N (none).
+char parityOf(const std::string& text);
+
 // The settings the link applies. The blank speed and data-bits entries are not numbers, so they
 // give nothing. Parity follows the first letter: E even, O odd, M mark, anything else none.
 std::optional<PortSettings> portSettingsOf(const SerialChoice& choice);
