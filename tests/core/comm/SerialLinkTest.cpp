@@ -113,9 +113,11 @@ TEST_F(SerialLinkTest, A0xFFFromTheUnitIsDamageWithOrWithoutParity) {
         SCOPED_TRACE(parity);
         settings.parity = parity;
         openAndTakeStx();
-        unitSends({'a', 0xFF, 'b'});
-        for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(unitReceives(), ctl::SYN);
+        // The unit sends each byte once the last one is acknowledged.
+        for (const std::uint8_t byte : Bytes{'a', 0xFF, 'b'}) {
+            unitSends({byte});
+            EXPECT_EQ(unitReceives(), ctl::SYN) << int(byte);
+        }
         EXPECT_TRUE(waitFor([&] { return !link->receiveRingEmpty() && link->lineDamageCount() == 1; }));
         EXPECT_EQ(takeAll(), (Bytes{'a', 'b'}));
         EXPECT_EQ(link->lastLineDamage(), LineDamage::Invalid);
