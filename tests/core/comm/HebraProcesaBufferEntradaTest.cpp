@@ -29,6 +29,15 @@ protected:
             at += n;
         }
     }
+    // Opens and closes the link, which clears the ending the last reply asked for.
+    bool newSession() {
+        if (!link->open(settings)) return false;
+        link->requestDisconnect();
+        return waitFor([&] {
+            link->disconnectStep();
+            return link->state() == LinkState::Closed;
+        });
+    }
     bool processorEnded() {
         return waitFor([&] { return !link->incomingAlive(); });
     }
@@ -63,12 +72,7 @@ TEST_F(HebraProcesaBufferEntradaTest, ConfigurationIsStoredOnlyWhenItReadsCleanl
         EXPECT_TRUE(traced(" Flag ETX puesto desde fin de hebra de procesamiento de buffer de entrada"));
         // The message is the caller's, who may offer to receive again.
         EXPECT_TRUE(messageTexts().empty());
-        ASSERT_TRUE(link->open(settings));
-        link->requestDisconnect();
-        ASSERT_TRUE(waitFor([&] {
-            link->disconnectStep();
-            return link->state() == LinkState::Closed;
-        }));
+        ASSERT_TRUE(newSession());
     }
 }
 
@@ -108,13 +112,7 @@ TEST_F(HebraProcesaBufferEntradaTest, ReplyTheLineDamagedGoesToItsEndAndIsNotSto
         EXPECT_EQ(traced(" Respuesta recibida con bytes dañados en la línea: no se guarda"), !clean);
         EXPECT_TRUE(link->ending());
         EXPECT_TRUE(messageTexts().empty());
-        // A new session clears the ending.
-        ASSERT_TRUE(link->open(settings));
-        link->requestDisconnect();
-        ASSERT_TRUE(waitFor([&] {
-            link->disconnectStep();
-            return link->state() == LinkState::Closed;
-        }));
+        ASSERT_TRUE(newSession());
     }
 }
 
