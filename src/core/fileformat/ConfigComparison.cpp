@@ -274,6 +274,27 @@ std::string shownValue(const ValueDifference& d, ComparedSide side) {
     return text.empty() ? shown : shown + " (" + text + ")";
 }
 
+void forEachValueLine(const Variant& variant, const TextLines& text, const std::function<void(const std::string&)>& line) {
+    const Lines headers = comparedHeaders(variant, text, text, CompareOptions{.allGroups = true});
+    std::vector<const char*> names;
+    names.reserve(headers.size());
+    for (const std::string& h : headers) names.push_back(h.c_str());
+    const GroupIndex groups(text, names);
+    for (const std::string& header : headers) {
+        const GroupSpan span = groups.find(header);
+        if (!span.found) continue;
+        const GroupValues values(text, span);
+        if (values.size() == 0) line(header);
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            const KeyValue kv = values.at(k);
+            ValueDifference d{.group = header, .key = std::string(kv.key), .first = std::string(kv.value),
+                              .secret = isSecret(header, kv.key)};
+            if (!d.secret) d.firstDecoded = decoded(variant, kv.value);
+            line(header + " " + d.key + ": " + (d.secret ? kHiddenKey : shownValue(d, ComparedSide::First)));
+        }
+    }
+}
+
 std::string differenceLine(const ValueDifference& d) {
     std::string line = d.group;
     if (!d.wholeGroup()) line += " " + d.key;

@@ -8,6 +8,7 @@
 #include "core/text/TextLines.h"
 #include "core/variant/Variant.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,5 +70,13 @@ std::string shownValue(const ValueDifference& difference, ComparedSide side);
 
 // "[Group] Key: first -> second"; "[Group] Key: clave distinta" for a key.
 std::string differenceLine(const ValueDifference& difference);
+
+inline constexpr const char* kHiddenKey = "(clave oculta)";
+
+// Every value of a text, one line each, as the comparison reads and shows them: "[Group] Key:
+// value (decoded code)", a key or password as "(clave oculta)", a group without keys as its header
+// alone. Groups in the format's order (others after, as the text holds them), keys in line order,
+// so two versions of a file list alike wherever they hold the same values.
+void forEachValueLine(const Variant& variant, const TextLines& text, const std::function<void(const std::string&)>& line);
 
 } // namespace dorva
