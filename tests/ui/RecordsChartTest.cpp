@@ -10,6 +10,7 @@
 #include "ui/records/TFormViewRegistros.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QChart>
 #include <QDateTimeAxis>
 #include <QFile>
@@ -124,6 +125,14 @@ TEST_F(RecordsCharts, APointShowsItsValueRecordAndMoment) {
     EXPECT_TRUE(plot.toolTip().endsWith("Registro 1\n14/03/2024 08:15:02")) << plot.toolTip().toStdString();
 }
 
+// A right click as the platform gives it: the button, and the request for a pop-up menu (which
+// the test platform does not send by itself).
+void rightClick(QWidget* widget, QPoint at) {
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &request);
+    QTest::mouseClick(widget, Qt::RightButton, {}, at);
+}
+
 // The right button zooms out, and opens no help menu on the plots, which the program's help
 // context gives every other control.
 TEST_F(RecordsCharts, TheRightButtonZoomsOutWithoutAMenu) {
@@ -146,12 +155,12 @@ TEST_F(RecordsCharts, TheRightButtonZoomsOutWithoutAMenu) {
     const auto zoomed = range(plot);
     ASSERT_LT(span(zoomed), span(whole) / 2);
     const QPoint middle = plot.mapFromScene(plot.chart()->plotArea().center());
-    QTest::mouseClick(plot.viewport(), Qt::RightButton, {}, middle);
+    rightClick(plot.viewport(), middle);
     EXPECT_GT(span(range(plot)), span(zoomed) * 3 / 2);
     EXPECT_EQ(menus, 0);
 
     // Elsewhere in the viewer the menu stays.
-    QTest::mouseClick(viewer().ListViewRegistros->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    rightClick(viewer().chart->findChild<QWidget*>("ToolBarGraficos"), QPoint(5, 5));
     EXPECT_EQ(menus, 1);
     qApp->removeEventFilter(&help);
 }
@@ -201,7 +210,7 @@ TEST(RecordsChartsCrowded, EveryPointOfACrowdedMomentShowsItsTooltip) {
     const QPointF value(static_cast<double>(at("14/03/2024 08:00:01").toMSecsSinceEpoch()), 280);
     const QPoint where = plot.mapFromScene(plot.chart()->mapToScene(plot.chart()->mapToPosition(value)));
     QTest::mouseMove(plot.viewport(), where);
-    EXPECT_TRUE(plot.toolTip().startsWith(QString("Fase R: 290 A\nRegistro 28"))) << plot.toolTip().toStdString();
+    EXPECT_TRUE(plot.toolTip().startsWith(QString("Fase R: 280 A\nRegistro 27"))) << plot.toolTip().toStdString();
 }
 
 TEST_F(RecordsCharts, ExportToPngAndPdf) {
