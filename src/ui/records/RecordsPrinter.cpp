@@ -30,9 +30,10 @@ QFont titleFont(const QFont& font, int dpi) {
     return title;
 }
 
+// The title's font is higher than its band: its descenders are drawn below it, not cut.
 void drawBand(QPainter& painter, const PrintBand& band) {
-    painter.drawText(QRect(band.left, band.top, band.right - band.left, band.height), Qt::AlignHCenter | Qt::AlignTop,
-                     toQ(band.text));
+    painter.drawText(QRect(band.left, band.top, band.right - band.left, band.height),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, toQ(band.text));
 }
 
 // What drawing a page of the list needs, shared by the document's copies.
