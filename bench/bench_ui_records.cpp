@@ -2,8 +2,10 @@
 // 64 MiB a records file may have (bench/make_records_files.py writes them; bench_records finds or
 // writes them the same way): opening one as "Abrir" does (the list, its columns fitted; the charts
 // wait for their tab), sorting it by Nro and by Fecha as a click on the caption does, and showing
-// the charts' tab of the file whose records all carry measurements. Run each alone on a
-// release build for its memory, e.g.
+// the charts' tab of the file whose records all carry measurements, and printing the list: its
+// preview opened and its first pages drawn, every page printed on a printer that writes a PDF file
+// (from the preview's "Imprimir"), and every page saved by the preview's "Guardar PDF...". Run
+// each alone on a release build for its memory, e.g.
 //   bench_ui_records --benchmark_filter=Open/Short
 // "peakMB" is the process's peak resident size, "limitMB" four times the file's size plus 100 MB.
 // Each benchmark first checks that its file is what it claims.
@@ -15,18 +17,23 @@
 #include "ui/app/ProgramDialogs.h"
 #include "ui/app/ProgramWindows.h"
 #include "ui/platform/HelpWindow.h"
+#include "ui/platform/PagePreview.h"
 #include "ui/platform/ProgramSettings.h"
 #include "ui/platform/RecordingMessageService.h"
 #include "ui/platform/ScriptedFileDialogService.h"
 #include "ui/records/RecordsChart.h"
 #include "ui/records/TFormViewRegistros.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QPrinter>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -123,6 +130,60 @@ void BM_ShowCharts(benchmark::State& state) {
     report(state, program, path);
 }
 BENCHMARK(BM_ShowCharts)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+enum class PrintStep { Preview, Print, Pdf };
+
+// "Imprimir" opens the preview, whose first pages are drawn; then, for Print and Pdf, every page
+// is written to a PDF file and the preview closes. Each run checks the pages the job has.
+void BM_PrintList(benchmark::State& state, Shape shape, PrintStep step) {
+    const std::string path = pathOf(shape);
+    Program program;
+    openAsClaimed(program, shape, path);
+    const QString pdf = program.dir.filePath("lista.pdf");
+    int pages = 0;
+    for (auto _ : state) {
+        QTimer::singleShot(0, [&] {
+            auto* preview = qobject_cast<PagePreview*>(QApplication::activeModalWidget());
+            if (!preview) return;
+            preview->resize(800, 1000);
+            benchmark::DoNotOptimize(preview->grab());
+            pages = preview->pageCount();
+            if (step == PrintStep::Print) {
+                preview->printer().setOutputFormat(QPrinter::PdfFormat);
+                preview->printer().setOutputFileName(pdf);
+                preview->printOnPrinter();
+            } else if (step == PrintStep::Pdf) {
+                program.files.answers.push_back(FileChoice{pdf, 1});
+                preview->ButtonGuardarPdf->trigger();
+            }
+            preview->reject();
+        });
+        program.viewer().Imprimir1Click();
+    }
+    const auto rowsPerPage = static_cast<double>(program.viewer().records().size()) / std::max(pages - 1, 1);
+    if (pages < 2 || rowsPerPage < 20 || rowsPerPage > 200) state.SkipWithError("not the pages of the list");
+    if (step != PrintStep::Preview &&
+        (!program.messages.shown.empty() || std::filesystem::file_size(pdf.toStdString()) == 0))
+        state.SkipWithError("the PDF was not written");
+    state.counters["pages"] = pages;
+    report(state, program, path);
+}
+BENCHMARK_CAPTURE(BM_PrintList, PreviewShort, Shape::Short, PrintStep::Preview)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_PrintList, PreviewOrdinary, Shape::Ordinary, PrintStep::Preview)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_PrintList, PrintOrdinary, Shape::Ordinary, PrintStep::Print)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_PrintList, PdfOrdinary, Shape::Ordinary, PrintStep::Pdf)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_PrintList, PrintShort, Shape::Short, PrintStep::Print)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_PrintList, PdfShort, Shape::Short, PrintStep::Pdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // The records charts with 100,000 records (half openings, half closings, one a minute): opening
-// them (the series built and the four plots drawn) and drawing them again after a zoom. Run
+// them (the series built, the points a screen can show chosen and the four plots drawn) and
+// drawing them again after a zoom. Run
 // offscreen on a release build:
 //   build-release/bench/bench_ui_records_charts
 // Each benchmark first checks that its input is what it claims.
@@ -67,7 +68,11 @@ void BM_OpenCharts(benchmark::State& state) {
         charts.chart.showRecords(rows);
         benchmark::DoNotOptimize(charts.chart.grab());
     }
-    if (charts.chart.plot(0)->phaseSeries(0)->count() != kRecords / 2) state.SkipWithError("series not shown");
+    // Every opening in the series, at most two points a pixel column of it plotted.
+    const auto plotted = charts.chart.plot(0)->phaseSeries(0)->count();
+    if (charts.chart.charts().opening.currents[0].size() != kRecords / 2 || plotted < 100 ||
+        plotted > 2 * charts.chart.plot(0)->chart()->plotArea().width() + 4)
+        state.SkipWithError("series not shown");
 }
 BENCHMARK(BM_OpenCharts)->Unit(benchmark::kMillisecond)->Iterations(3);
 

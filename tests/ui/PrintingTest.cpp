@@ -1,19 +1,23 @@
-// Every print goes through the preview: the records list, a record's detail and the reports are
-// saved as PDF from it or printed from it, and a print that cannot be written says so.
+// Every print goes through a preview: the records list, a record's detail and the reports are
+// saved as PDF from it or printed from it, and a print that cannot be written says so. The records
+// list's preview draws its pages as they come into view and prints the pages chosen.
 
 #include "ProgramFixture.h"
 
+#include "ui/platform/PagePreview.h"
 #include "ui/records/TFormViewRegistros.h"
 #include "ui/reports/TFormVistaReporte.h"
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -29,33 +33,43 @@ QString pdfText(const QString& path) {
     return QString::fromUtf8(text.readAllStandardOutput()).simplified();
 }
 
-// What the test does in the preview once it is shown; the pages it previewed are kept.
-struct InPreview {
-    std::function<void(QPrintPreviewDialog&)> act;
+// What the test does in a preview (Dialog: the records list's page view, or the platform's preview
+// of the other prints) once it is shown; the pages it previewed are kept.
+template <typename Dialog> struct InPreview {
+    std::function<void(Dialog&)> act;
     int pagesShown = -1;
     bool seen = false;
 };
 
-void whenPreviewed(InPreview& step) {
+int pagesOf(PagePreview& preview) { return preview.pageCount(); }
+int pagesOf(QPrintPreviewDialog& preview) { return preview.findChild<QPrintPreviewWidget*>()->pageCount(); }
+
+template <typename Dialog> void whenPreviewed(InPreview<Dialog>& step) {
     ProgramFixture::whenModal([&step](QDialog* dialog) {
-        auto* preview = qobject_cast<QPrintPreviewDialog*>(dialog);
+        auto* preview = qobject_cast<Dialog*>(dialog);
         step.seen = preview != nullptr;
         if (!preview) return dialog->reject();
-        step.pagesShown = preview->findChild<QPrintPreviewWidget*>()->pageCount();
+        step.pagesShown = pagesOf(*preview);
         step.act(*preview);
         if (preview->isVisible()) preview->reject();
     });
 }
 
-void savePdf(QPrintPreviewDialog& preview) { preview.findChild<QAction*>("AccionGuardarPdf")->trigger(); }
+template <typename Dialog> void savePdf(Dialog& preview) {
+    preview.template findChild<QAction*>("AccionGuardarPdf")->trigger();
+}
 
-// As the preview's "Imprimir" does once its print dialog is accepted: the preview prints on its
-// printer, here set to print to a file.
-void printToFile(QPrintPreviewDialog& preview, const QString& path) {
-    preview.printer()->setOutputFormat(QPrinter::PdfFormat);
-    preview.printer()->setOutputFileName(path);
-    preview.findChild<QPrintPreviewWidget*>()->print();
-    preview.accept();
+// As the list preview's "Imprimir..." does once its print dialog is accepted: it prints on its
+// printer, here set to print to a file, the pages the print range chose.
+void printToFile(PagePreview& preview, const QString& path, std::optional<std::pair<int, int>> range = {}) {
+    preview.printer().setOutputFormat(QPrinter::PdfFormat);
+    preview.printer().setOutputFileName(path);
+    if (range) {
+        preview.printer().setPrintRange(QPrinter::PageRange);
+        preview.printer().setFromTo(range->first, range->second);
+    }
+    if (preview.printOnPrinter()) preview.accept();
+    preview.printer().setPrintRange(QPrinter::AllPages);
 }
 
 class Printing : public ::testing::Test {
@@ -68,10 +82,11 @@ protected:
     }
     // Starts a print, saves it from the preview as the PDF `name` and gives the PDF's text; empty
     // when no preview came.
+    template <typename Dialog = QPrintPreviewDialog>
     QString printedText(const std::function<void()>& start, const QString& name) {
         const QString pdf = program.path(name);
         program.files.answers.push_back(FileChoice{pdf, 1});
-        InPreview step{savePdf};
+        InPreview<Dialog> step{savePdf<Dialog>};
         whenPreviewed(step);
         start();
         return step.seen ? pdfText(pdf) : QString();
@@ -90,7 +105,7 @@ TEST_F(Printing, RecordsListGoesThroughThePreviewToAPdfFile) {
     openRecords();
     const QString pdf = program.path("lista.pdf");
     program.files.answers.push_back(FileChoice{pdf, 1});
-    InPreview step{savePdf};
+    InPreview<PagePreview> step{savePdf<PagePreview>};
     whenPreviewed(step);
     viewer().ToolButtonImprimir->trigger();
     ASSERT_TRUE(step.seen);
@@ -101,6 +116,43 @@ TEST_F(Printing, RecordsListGoesThroughThePreviewToAPdfFile) {
     const QString text = pdfText(pdf);
     EXPECT_TRUE(text.contains("Registros QX4100 Nro de Serie : 004711")) << text.toStdString();
     EXPECT_TRUE(text.contains("Apertura interruptor"));
+    // Record 1's It (12) and Tr (35) are printed apart, not as one number.
+    EXPECT_TRUE(text.contains(QRegularExpression("(^| )12 35 36 ")) && !text.contains("1235")) << text.toStdString();
+}
+
+// A list of several pages: the preview counts them and shows where the view is; a print of pages
+// 2 to 3 prints those two, numbered within the job.
+TEST_F(Printing, TheListPreviewShowsEveryPageAndPrintsTheChosenOnes) {
+    QFile file(program.path("muchos.csv"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Informacion Sistema]\r\nFecha=14/03/2024\r\nHora=09:30:00\r\nNro Serie=004711\r\n\r\n"
+               "Nro,Fecha,Hora,Descripcion,Tipo,Ir,Is,It,Tr,Ts,Tt,Tc,CR,\r\n");
+    for (int n = 1; n <= 200; ++n)
+        file.write(QByteArray::number(n) + ",01/01/2024,10:00:00,Evento,0,1.5,2.5,3.5,30,31,32,40,0,\r\n");
+    file.write("\r\n");
+    file.close();
+    program.files.answers.push_back(FileChoice{file.fileName(), 1});
+    viewer().Abrir1->trigger();
+
+    QString label;
+    const QString pdf = program.path("paginas.pdf");
+    InPreview<PagePreview> step{[&](PagePreview& preview) {
+        preview.resize(600, 800);
+        preview.show();
+        preview.showPage(preview.pageCount() - 1);
+        label = preview.findChild<QLabel*>("EtiquetaPagina")->text();
+        printToFile(preview, pdf, std::pair{2, 3});
+    }};
+    whenPreviewed(step);
+    viewer().Imprimir1->trigger();
+    ASSERT_TRUE(step.seen);
+    ASSERT_GE(step.pagesShown, 4) << "the test needs more than three pages";
+    EXPECT_EQ(label, QString("Página %1 de %1").arg(step.pagesShown));
+    EXPECT_EQ(pdfPageCount(pdf), 2);
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains("Página 1 de 2") && text.contains("Página 2 de 2")) << text.toStdString();
+    EXPECT_FALSE(text.contains(" 1 01/01/2024 ")) << "page 1 is not printed";
+    EXPECT_TRUE(program.messages.shown.empty());
 }
 
 // A print that cannot be written is said, whether it went to the printer's file or to "Guardar
@@ -108,7 +160,7 @@ TEST_F(Printing, RecordsListGoesThroughThePreviewToAPdfFile) {
 TEST_F(Printing, AFailedPrintIsSaid) {
     openRecords();
     const QString bad = unwritable("lista.pdf");
-    InPreview toFile{[&](QPrintPreviewDialog& preview) { printToFile(preview, bad); }};
+    InPreview<PagePreview> toFile{[&](PagePreview& preview) { printToFile(preview, bad); }};
     whenPreviewed(toFile);
     viewer().Imprimir1->trigger();
     ASSERT_TRUE(toFile.seen);
@@ -118,7 +170,7 @@ TEST_F(Printing, AFailedPrintIsSaid) {
     EXPECT_NE(program.messages.shown[0].text.find("bloqueo/lista.pdf"), std::string::npos);
 
     const QString good = program.path("impresora.pdf");
-    InPreview printed{[&](QPrintPreviewDialog& preview) { printToFile(preview, good); }};
+    InPreview<PagePreview> printed{[&](PagePreview& preview) { printToFile(preview, good); }};
     whenPreviewed(printed);
     viewer().Imprimir1->trigger();
     EXPECT_EQ(program.messages.shown.size(), 1u);
@@ -126,7 +178,7 @@ TEST_F(Printing, AFailedPrintIsSaid) {
 
     bool stayedOpen = false;
     program.files.answers.push_back(FileChoice{unwritable("otra.pdf"), 1});
-    InPreview saved{[&](QPrintPreviewDialog& preview) {
+    InPreview<PagePreview> saved{[&](PagePreview& preview) {
         savePdf(preview);
         stayedOpen = preview.isVisible();
     }};

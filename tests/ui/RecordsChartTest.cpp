@@ -4,11 +4,13 @@
 
 #include "ProgramFixture.h"
 
+#include "ui/platform/HelpContext.h"
 #include "ui/records/RecordsChart.h"
 #include "ui/records/RecordsPlot.h"
 #include "ui/records/TFormViewRegistros.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QChart>
 #include <QDateTimeAxis>
 #include <QFile>
@@ -16,6 +18,10 @@
 #include <QLineSeries>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <QValueAxis>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +123,94 @@ TEST_F(RecordsCharts, APointShowsItsValueRecordAndMoment) {
     EXPECT_EQ(plot.toolTip(), QString());
     QTest::mouseMove(plot.viewport(), last + QPoint(-1, 0));
     EXPECT_TRUE(plot.toolTip().endsWith("Registro 1\n14/03/2024 08:15:02")) << plot.toolTip().toStdString();
+}
+
+// A right click as the platform gives it: the button, and the request for a pop-up menu (which
+// the test platform does not send by itself).
+void rightClick(QWidget* widget, QPoint at) {
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &request);
+    QTest::mouseClick(widget, Qt::RightButton, {}, at);
+}
+
+// The right button zooms out, and opens no help menu on the plots, which the program's help
+// context gives every other control.
+TEST_F(RecordsCharts, TheRightButtonZoomsOutWithoutAMenu) {
+    HelpContext help(program.help);
+    qApp->installEventFilter(&help);
+    int menus = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&menus] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            ++menus;
+            popup->close();
+        }
+    });
+    closer.start(20);
+
+    RecordsPlot& plot = openingCurrents();
+    const auto whole = range(plot);
+    const auto span = [](const std::pair<QDateTime, QDateTime>& r) { return r.first.msecsTo(r.second); };
+    plot.chart()->zoom(4);
+    const auto zoomed = range(plot);
+    ASSERT_LT(span(zoomed), span(whole) / 2);
+    const QPoint middle = plot.mapFromScene(plot.chart()->plotArea().center());
+    rightClick(plot.viewport(), middle);
+    EXPECT_GT(span(range(plot)), span(zoomed) * 3 / 2);
+    EXPECT_EQ(menus, 0);
+
+    // Elsewhere in the viewer the menu stays.
+    rightClick(viewer().chart->findChild<QWidget*>("ToolBarGraficos"), QPoint(5, 5));
+    EXPECT_EQ(menus, 1);
+    qApp->removeEventFilter(&help);
+}
+
+// After a rectangle zoom the value axis counts in round steps (1, 2 or 5 times a power of ten)
+// from zero, not from wherever the rectangle began.
+TEST_F(RecordsCharts, ValueTicksAreRoundAfterAZoom) {
+    RecordsPlot& plot = openingCurrents();
+    const QRectF area = plot.chart()->plotArea();
+    plot.chart()->zoomIn(QRectF(area.left() + area.width() * 0.1, area.top() + area.height() * 0.137,
+                                area.width() * 0.6, area.height() * 0.411));
+    const QValueAxis& axis = *plot.valueAxis();
+    ASSERT_NE(std::fmod(axis.min(), 1.0), 0.0) << "the zoom leaves an uneven range";
+    EXPECT_EQ(axis.tickType(), QValueAxis::TicksDynamic);
+    EXPECT_EQ(axis.tickAnchor(), 0.0);
+    const double power = std::pow(10.0, std::floor(std::log10(axis.tickInterval())));
+    const double leading = std::round(axis.tickInterval() / power);
+    EXPECT_TRUE(leading == 1 || leading == 2 || leading == 5) << axis.tickInterval();
+    EXPECT_NEAR(axis.tickInterval() / power, leading, 1e-9);
+    const double ticks = (axis.max() - axis.min()) / axis.tickInterval();
+    EXPECT_GE(ticks, 2);
+    EXPECT_LE(ticks, 10);
+}
+
+// Many records at one moment: the pointer on any of them shows that one, not only the first
+// of its moment.
+TEST(RecordsChartsCrowded, EveryPointOfACrowdedMomentShowsItsTooltip) {
+    ProgramFixture program;
+    QFile file(program.path("juntos.csv"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Informacion Sistema]\r\nFecha=14/03/2024\r\nHora=09:30:00\r\nNro Serie=004711\r\n\r\n"
+               "Nro,Fecha,Hora,Descripcion,Tipo,Ir,Is,It,Tr,Ts,Tt,Tc,CR,\r\n"
+               "1,14/03/2024,08:00:00,A,0,10,10,10,30,30,30,40,0,\r\n");
+    for (int n = 2; n <= 40; ++n)
+        file.write(QByteArray::number(n) + ",14/03/2024,08:00:0" + QByteArray::number(n % 2) + ",A,0," +
+                   QByteArray::number(10 + n * 10) + ",10,10,30,30,30,40,0,\r\n");
+    file.write("1,15/03/2024,08:00:00,A,0,10,10,10,30,30,30,40,0,\r\n\r\n");
+    file.close();
+    program.files.answers.push_back(FileChoice{file.fileName(), 1});
+    TFormViewRegistros& viewer = *program.windows->dialogs().viewRegistros;
+    viewer.Abrir1->trigger();
+    viewer.resize(1200, 800);
+    viewer.show();
+    viewer.tabs->setCurrentWidget(viewer.chart);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    RecordsPlot& plot = *viewer.chart->plot(0);
+    const QPointF value(static_cast<double>(at("14/03/2024 08:00:01").toMSecsSinceEpoch()), 280);
+    const QPoint where = plot.mapFromScene(plot.chart()->mapToScene(plot.chart()->mapToPosition(value)));
+    QTest::mouseMove(plot.viewport(), where);
+    EXPECT_TRUE(plot.toolTip().startsWith(QString("Fase R: 280 A\nRegistro 27"))) << plot.toolTip().toStdString();
 }
 
 TEST_F(RecordsCharts, ExportToPngAndPdf) {

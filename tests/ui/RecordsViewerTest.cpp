@@ -218,6 +218,44 @@ TEST_F(RecordsViewer, PrintsToPdfWithTheExpectedPageCount) {
     EXPECT_EQ(pdfPageCount(program.path("pagina2.pdf")), 1);
 }
 
+// Rows of the list, the detail and the printed page are as high as the font's ascent and descent,
+// so underlines and descenders are not cut, even in a large font.
+TEST_F(RecordsViewer, RowsAreAsHighAsTheirFont) {
+    QFont large = viewer().ListViewRegistros->font();
+    large.setPointSize(26);
+    viewer().ListViewRegistros->setFont(large);
+    viewer().ListViewDetalles->setFont(large);
+    open(QStringLiteral(DORVA_FIXTURES "/records/registros.csv"));
+    viewer().ListViewRegistros->selectRow(0);
+    const QFontMetrics metrics(large);
+    EXPECT_GE(viewer().ListViewRegistros->rowHeight(0), metrics.ascent() + metrics.descent());
+    const QListWidget& detail = *viewer().ListViewDetalles;
+    ASSERT_GT(detail.count(), 0);
+    EXPECT_GE(detail.visualItemRect(detail.item(0)).height(), metrics.ascent() + metrics.descent());
+
+    QPrinter printer(QPrinter::HighResolution);
+    const QFontMetricsF onPaper(large, &printer);
+    EXPECT_GE(printerMetrics(printer, large).lineHeight, onPaper.ascent() + onPaper.descent());
+}
+
+// Nro is as wide as its value of the most characters, even one far down a long list, and as its
+// caption with the sort mark.
+TEST_F(RecordsViewer, NroIsWideEnoughForEveryNumberAndTheSortMark) {
+    QByteArray file = kInformation;
+    file += kHeader;
+    for (int n = 1; n <= 3000; ++n)
+        file += (n == 2900 ? QByteArray("98765432109876") : QByteArray::number(n)) +
+                ",01/01/2024,10:00:00,Evento,7,0,0,0,0,0,0,0,0,\r\n";
+    file += "\r\n";
+    open(write("largo.csv", file));
+    ASSERT_EQ(viewer().records().size(), 3000u);
+    QTableView& view = *viewer().ListViewRegistros;
+    EXPECT_GE(view.columnWidth(0), view.fontMetrics().horizontalAdvance("98765432109876"));
+    viewer().ListViewRegistrosColumnClick(0);
+    ASSERT_EQ(caption(0), "Nro (+)");
+    EXPECT_GE(view.columnWidth(0), view.horizontalHeader()->fontMetrics().horizontalAdvance("Nro (+)") + 8);
+}
+
 TEST_F(RecordsViewer, IsShownFromTheViewMenuAndHiddenBySalir) {
     program.main().actions().registros->trigger();
     EXPECT_TRUE(viewer().isVisible());

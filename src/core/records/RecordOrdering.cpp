@@ -21,9 +21,10 @@ std::locale userLocale() {
 }
 
 // Sort keys: a value the column reads lies below kUnread; a text that reads as none lies at
-// kUnread plus its rank among such texts, so it follows every read value.
+// kUnread plus its rank among such texts, so it follows every read value. Keys are 32 bits wide
+// when every key fits, which halves what a sort of millions of records holds beside them.
 using SortKey = std::uint64_t;
-constexpr SortKey kUnread = SortKey{1} << 62;
+template <typename Key> constexpr Key kUnread = Key{1} << (8 * sizeof(Key) - 2);
 
 // Days from before year 0, so every readable date counts from zero; each day has room for its
 // milliseconds plus one, the first place kept for a time that does not read.
@@ -54,35 +55,54 @@ std::optional<SortKey> readKey(RecordColumn column, const RecordFields& fields) 
     return std::nullopt;
 }
 
-// The key of every place. Texts are ranked once each, so a log of a few distinct descriptions
-// costs few comparisons however many records repeat them; texts `compare` finds equal share a rank.
-std::vector<SortKey> sortKeys(RecordColumn column, const RecordTable& records, const TextComparison& compare) {
+// The key of every place, or false when one does not fit in Key. Texts are ranked once each, so a
+// log of a few distinct descriptions costs few comparisons however many records repeat them; texts
+// `compare` finds equal share a rank.
+template <typename Key>
+bool fillKeys(std::vector<Key>& keys, RecordColumn column, const RecordTable& records, const TextComparison& compare) {
     const auto field = static_cast<std::size_t>(column);
-    std::vector<SortKey> keys(records.size());
-    std::unordered_map<std::string_view, SortKey> textIds;
+    std::unordered_map<std::string_view, Key> textIds;
     std::vector<std::string_view> texts;
     for (std::size_t place = 0; place < records.size(); ++place) {
         const RecordFields fields = recordFields(records.line(place));
         if (const auto key = readKey(column, fields)) {
-            keys[place] = *key;
+            if constexpr (sizeof(Key) < sizeof(SortKey))
+                if (*key >= kUnread<Key>) return false;
+            // (Numbers beyond 2^62 share the last place before the texts.)
+            keys[place] = static_cast<Key>(std::min<SortKey>(*key, kUnread<Key> - 1));
             continue;
         }
-        const auto [id, added] = textIds.try_emplace(fields[field], texts.size());
+        const auto [id, added] = textIds.try_emplace(fields[field], static_cast<Key>(texts.size()));
         if (added) texts.push_back(fields[field]);
-        keys[place] = kUnread + id->second;
+        if (texts.size() >= kUnread<Key>) return false;
+        keys[place] = kUnread<Key> + id->second;
     }
     std::vector<std::size_t> byText(texts.size());
     std::iota(byText.begin(), byText.end(), std::size_t{0});
     std::sort(byText.begin(), byText.end(),
               [&](std::size_t a, std::size_t b) { return compare(texts[a], texts[b]) < 0; });
-    std::vector<SortKey> rank(texts.size());
+    std::vector<Key> rank(texts.size());
     for (std::size_t i = 0; i < byText.size(); ++i) {
         const bool same = i > 0 && compare(texts[byText[i - 1]], texts[byText[i]]) == 0;
-        rank[byText[i]] = i == 0 ? 0 : rank[byText[i - 1]] + (same ? 0 : 1);
+        rank[byText[i]] = i == 0 ? 0 : static_cast<Key>(rank[byText[i - 1]] + (same ? 0 : 1));
     }
     for (auto& key : keys)
-        if (key >= kUnread) key = kUnread + rank[key - kUnread];
-    return keys;
+        if (key >= kUnread<Key>) key = kUnread<Key> + rank[key - kUnread<Key>];
+    return true;
+}
+
+// Sorts `order` (the places) by their keys; false, leaving it as it was, when a key does not fit
+// in Key. Equal keys keep their places' order in either direction.
+template <typename Key>
+bool sortPlaces(std::vector<std::uint32_t>& order, bool ascending, RecordColumn column, const RecordTable& records,
+                const TextComparison& compare) {
+    std::vector<Key> keys(records.size());
+    if (!fillKeys(keys, column, records, compare)) return false;
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        if (keys[a] != keys[b]) return ascending ? keys[a] < keys[b] : keys[a] > keys[b];
+        return a < b;
+    });
+    return true;
 }
 
 } // namespace
@@ -100,14 +120,8 @@ std::vector<std::uint32_t> RecordOrdering::sortBy(RecordColumn column, RecordTab
     sortedColumn_ = column;
     std::vector<std::uint32_t> order(records.size());
     std::iota(order.begin(), order.end(), std::uint32_t{0});
-    {
-        const std::vector<SortKey> keys = sortKeys(column, records, compare);
-        // Equal keys keep their places' order in either direction.
-        std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-            if (keys[a] != keys[b]) return ascending_ ? keys[a] < keys[b] : keys[a] > keys[b];
-            return a < b;
-        });
-    }
+    if (!sortPlaces<std::uint32_t>(order, ascending_, column, records, compare))
+        sortPlaces<SortKey>(order, ascending_, column, records, compare);
     records.reorder(order);
     return order;
 }

@@ -20,10 +20,11 @@ struct PrintMetrics {
 };
 
 // The list font's point size on a printer of `verticalDpi` dots per inch whose page is
-// `pageHeight` pixels high. A line is 1.4 font heights; four lines go to the page's title and
-// margins and four more to the table's head and footer. Never less than one pixel per line and
-// one record per page, however small the page or the font.
-PrintMetrics printMetrics(int fontPointSize, int verticalDpi, int pageHeight);
+// `pageHeight` pixels high. A line is 1.4 font heights, and never lower than `fontHeight` (the
+// font's ascent plus descent on that printer), so descenders and underlines are not cut; four
+// lines go to the page's title and margins and four more to the table's head and footer. Never
+// less than one pixel per line and one record per page, however small the page or the font.
+PrintMetrics printMetrics(int fontPointSize, int verticalDpi, int pageHeight, int fontHeight = 0);
 
 // The highest page number the print dialog offers: one more than the full pages, so an exact
 // multiple gives a last page with only its frame.
@@ -47,6 +48,7 @@ struct PrintText {
     int x = 0;
     int y = 0;   // top of the text
     std::string text;
+    int width = 0; // the room of its column; a text wider than that is cut short, never run on
     bool operator==(const PrintText&) const = default;
 };
 
@@ -83,9 +85,13 @@ struct PrintRequest {
     char decimalSeparator = '.';
 };
 
-// Every page of the job in order: title, table of the page's records (in list order), footer with
-// the job's page number and count.
-std::vector<PrintedPage> layoutRecordsPrint(const RecordTable& records, const PrintRequest& request,
-                                            const TextWidth& textWidth);
+// One page of the job, by its index in the list (from 0, within request.pages): title, table of
+// the page's records (in list order), footer with its number in the job and the job's page count.
+// Pages are laid out one at a time, so a job of any size holds one page at once. Each column is
+// as wide as its title and its widest value on the page, with a gap of at least a blank on either
+// side; only the values of the most characters are measured. A table wider than the page narrows
+// its Descripción column, down to its title.
+PrintedPage layoutRecordsPage(const RecordTable& records, const PrintRequest& request, int pageIndex,
+                              const TextWidth& textWidth);
 
 } // namespace dorva

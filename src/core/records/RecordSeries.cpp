@@ -72,4 +72,37 @@ RecordCharts recordCharts(const RecordTable& records) {
     return charts;
 }
 
+std::vector<std::size_t> drawnPoints(std::span<const double> times, std::span<const ChartPoint> points, double from,
+                                     double to, int columns) {
+    const auto slices = static_cast<std::size_t>(std::max(columns, 1));
+    const auto begin = static_cast<std::size_t>(std::lower_bound(times.begin(), times.end(), from) - times.begin());
+    const auto end = static_cast<std::size_t>(std::upper_bound(times.begin(), times.end(), to) - times.begin());
+    const std::size_t first = begin > 0 ? begin - 1 : begin;
+    const std::size_t last = std::min(end + 1, times.size());
+    std::vector<std::size_t> kept;
+    if (last - first <= 2 * slices) {
+        for (std::size_t i = first; i < last; ++i)
+            kept.push_back(i);
+        return kept;
+    }
+    if (first < begin) kept.push_back(first);
+    const double width = (to - from) / static_cast<double>(slices);
+    const auto sliceOf = [&](std::size_t i) {
+        return std::min(static_cast<std::size_t>(std::max((times[i] - from) / width, 0.0)), slices - 1);
+    };
+    for (std::size_t i = begin; i < end;) {
+        const std::size_t slice = sliceOf(i);
+        std::size_t low = i, high = i, next = i;
+        for (; next < end && sliceOf(next) == slice; ++next) {
+            if (points[next].value < points[low].value) low = next;
+            if (points[next].value > points[high].value) high = next;
+        }
+        kept.push_back(std::min(low, high));
+        if (low != high) kept.push_back(std::max(low, high));
+        i = next;
+    }
+    if (end < last) kept.push_back(end);
+    return kept;
+}
+
 } // namespace dorva

@@ -7,6 +7,7 @@
 #include "core/records/RecordTable.h"
 
 #include <array>
+#include <span>
 #include <vector>
 
 namespace dorva {
@@ -35,5 +36,14 @@ struct RecordCharts {
 
 // The records in list order.
 RecordCharts recordCharts(const RecordTable& records);
+
+// The places of the points of one phase worth drawing when the time span [from, to] is drawn
+// across `columns` pixel columns: `times` are the points' times on the plot (ascending, one per
+// point). Every point of the span when there are at most two a column; otherwise, in each
+// column's slice, its lowest and its highest value, in time order, so the line keeps every peak a
+// screen can show. The last point before the span and the first after it are kept too, so the
+// line runs on to the plot's edges.
+std::vector<std::size_t> drawnPoints(std::span<const double> times, std::span<const ChartPoint> points, double from,
+                                     double to, int columns);
 
 } // namespace dorva

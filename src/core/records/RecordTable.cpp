@@ -1,5 +1,7 @@
 #include "core/records/RecordTable.h"
 
+#include "core/text/Utf8.h"
+
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -23,6 +25,20 @@ std::string_view RecordTable::line(std::size_t place) const {
     const char* begin = text_.data() + starts_[place];
     const auto* end = static_cast<const char*>(std::memchr(begin, '\n', text_.size() - starts_[place]));
     return {begin, static_cast<std::size_t>(end - begin)};
+}
+
+std::string_view RecordTable::longestField(RecordField which) const {
+    std::string_view longest;
+    std::size_t most = 0;
+    for (std::size_t place = 0; place < size(); ++place) {
+        const std::string_view text = field(place, which);
+        if (text.size() <= most) continue; // no more characters than bytes
+        if (const std::size_t count = characterCount(text); count > most) {
+            most = count;
+            longest = text;
+        }
+    }
+    return longest;
 }
 
 void RecordTable::reorder(std::span<const std::uint32_t> oldPlaces) {

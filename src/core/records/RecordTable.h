@@ -30,6 +30,10 @@ public:
     }
     RecordRow row(std::size_t place) const { return RecordRow(recordFields(line(place))); }
 
+    // The field of the most characters over every record (the first such), for sizing its column
+    // without measuring every value.
+    std::string_view longestField(RecordField field) const;
+
     // The record at oldPlaces[i] moves to place i; oldPlaces holds every place once.
     void reorder(std::span<const std::uint32_t> oldPlaces);
 

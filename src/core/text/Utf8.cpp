@@ -1,5 +1,7 @@
 #include "core/text/Utf8.h"
 
+#include <algorithm>
+
 namespace dorva {
 
 std::optional<char32_t> readCodePoint(std::string_view text, std::size_t& pos) {
@@ -42,6 +44,11 @@ void appendUtf8(std::string& out, char32_t cp) {
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
+}
+
+std::size_t characterCount(std::string_view text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 } // namespace dorva

@@ -11,6 +11,9 @@ namespace dorva {
 // nothing and moves `pos` one byte on.
 std::optional<char32_t> readCodePoint(std::string_view text, std::size_t& pos);
 
+// The characters of a UTF-8 text: its bytes that start one.
+std::size_t characterCount(std::string_view text);
+
 // Appends the UTF-8 bytes of a code point.
 void appendUtf8(std::string& out, char32_t cp);
 

@@ -30,7 +30,9 @@ bool HelpContext::eventFilter(QObject* watched, QEvent* event) {
             }
         return openFor(widget);
     }
-    if (event->type() == QEvent::ContextMenu && !qobject_cast<QMenu*>(widget) && nearestHelpTopic(widget)) {
+    // A widget that uses its right button itself (Qt::PreventContextMenu) carries no pop-up menu.
+    if (event->type() == QEvent::ContextMenu && !qobject_cast<QMenu*>(widget) &&
+        widget->contextMenuPolicy() != Qt::PreventContextMenu && nearestHelpTopic(widget)) {
         QMenu menu;
         menu.setObjectName("PopupMenuAyuda");
         QAction* item = menu.addAction(QStringLiteral("¿Que es esto?"));

@@ -1,6 +1,7 @@
 #pragma once
 // F1 and the "¿Que es esto?" pop-up item, for every window of the program: both open the topic
-// of the nearest widget (or the highlighted menu item) that has one.
+// of the nearest widget (or the highlighted menu item) that has one. Widgets that take their right
+// button for themselves (context menu policy Qt::PreventContextMenu) get no pop-up menu.
 
 #include <QObject>
 

@@ -4,11 +4,17 @@
 #include "ui/platform/MessageService.h"
 #include "ui/platform/QtText.h"
 
+#include "ui/platform/PagePreview.h"
+
 #include <QAction>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QPageSetupDialog>
+#include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QToolBar>
 
 namespace dorva::ui {
@@ -74,24 +80,94 @@ bool PrintService::preview(QWidget* parent, const PrintJob& job) {
     return savedPdf || reportOutcome(target, painted);
 }
 
-bool PrintService::saveAsPdf(const PrintJob& job) {
+std::optional<QString> PrintService::choosePdf() {
     const auto choice = files_.chooseSaveFile(FileRequest{.title = QStringLiteral("Guardar PDF"),
                                                           .folder = {},
                                                           .filters = {QStringLiteral("Documento PDF(*.pdf)")},
                                                           .suffixes = {"pdf"},
                                                           .proposedName = {},
                                                           .confirmOverwrite = true});
-    return choice && printToPdf(job, choice->path);
+    if (!choice) return std::nullopt;
+    return choice->path;
+}
+
+std::unique_ptr<QPrinter> PrintService::pdfPrinter(const QString& path, const QString& title,
+                                                   QPageLayout::Orientation orientation) {
+    auto pdf = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    pdf->setOutputFormat(QPrinter::PdfFormat);
+    pdf->setOutputFileName(path);
+    pdf->setDocName(title);
+    pdf->setPageLayout(printer().pageLayout());
+    pdf->setPageOrientation(orientation);
+    return pdf;
+}
+
+bool PrintService::saveAsPdf(const PrintJob& job) {
+    const auto path = choosePdf();
+    return path && printToPdf(job, *path);
 }
 
 bool PrintService::printToPdf(const PrintJob& job, const QString& path) {
-    QPrinter pdf(QPrinter::HighResolution);
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(path);
-    pdf.setDocName(job.title);
-    pdf.setPageLayout(printer().pageLayout());
-    pdf.setPageOrientation(job.orientation);
-    return reportOutcome(pdf, job.render(pdf));
+    const auto pdf = pdfPrinter(path, job.title, job.orientation);
+    return reportOutcome(*pdf, job.render(*pdf));
+}
+
+int printDocument(QPrinter& target, const PagedDocument& document, const std::function<bool(int)>& shown) {
+    QPainter painter(&target);
+    if (!painter.isActive()) return -1;
+    for (int page = 0; page < document.pages; ++page) {
+        if (shown && !shown(page)) {
+            target.abort();
+            return page;
+        }
+        if (page > 0) target.newPage();
+        document.draw(painter, page);
+    }
+    return document.pages;
+}
+
+void PrintService::preview(QWidget* parent, const PagedJob& job) {
+    QPrinter& target = printer();
+    target.setDocName(job.title);
+    target.setPageOrientation(job.orientation);
+    PagePreview view(*this, job, parent);
+    view.exec();
+}
+
+bool PrintService::print(QWidget* parent, QPrinter& target, const PagedJob& job) {
+    std::optional<std::pair<int, int>> chosen;
+    if (target.printRange() == QPrinter::PageRange) chosen = std::pair{target.fromPage(), target.toPage()};
+    const PagedDocument document = job.layout(target, chosen);
+    QProgressDialog progress(QStringLiteral("Imprimiendo %1 páginas...").arg(document.pages),
+                             QStringLiteral("Cancelar"), 0, document.pages, parent);
+    progress.setObjectName("ProgresoImpresion");
+    progress.setWindowTitle(job.title);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    // The bar moves (and "Cancelar" is heard) a few times a second, not at every page.
+    QElapsedTimer sinceShown;
+    sinceShown.start();
+    const int printed = printDocument(target, document, [&](int page) {
+        if (sinceShown.elapsed() >= 100) {
+            progress.setValue(page);
+            sinceShown.restart();
+        }
+        return !progress.wasCanceled();
+    });
+    progress.reset();
+    if (printed >= 0 && printed < document.pages) {
+        target.abort();
+        if (target.outputFormat() == QPrinter::PdfFormat) QFile::remove(target.outputFileName());
+        return false;
+    }
+    return reportOutcome(target, printed >= 0);
+}
+
+bool PrintService::saveAsPdf(QWidget* parent, const PagedJob& job) {
+    const auto path = choosePdf();
+    if (!path) return false;
+    const auto pdf = pdfPrinter(*path, job.title, job.orientation);
+    return print(parent, *pdf, job);
 }
 
 } // namespace dorva::ui

@@ -25,7 +25,8 @@ RecordsChart::RecordsChart(MessageService& messages, FileDialogService& files, Q
     ButtonRestablecerZoom = bar->addAction(QStringLiteral("Restablecer zoom"));
     ButtonRestablecerZoom->setObjectName("ButtonRestablecerZoom");
     ButtonRestablecerZoom->setToolTip(QStringLiteral(
-        "Vuelve a mostrar todos los registros (rueda o rectángulo: zoom; botón central o flechas: desplazar)"));
+        "Vuelve a mostrar todos los registros (rueda o rectángulo: zoom; botón derecho: alejar; botón central o "
+        "flechas: desplazar)"));
     ButtonExportarPng = bar->addAction(QStringLiteral("Exportar PNG..."));
     ButtonExportarPng->setObjectName("ButtonExportarPng");
     ButtonExportarPdf = bar->addAction(QStringLiteral("Exportar PDF..."));

@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace dorva::ui {
@@ -18,7 +19,6 @@ namespace {
 
 constexpr std::array<const char*, 3> kPhases{"Fase R", "Fase S", "Fase T"};
 const std::array<QColor, 3> kColours{QColor(200, 30, 30), QColor(30, 140, 30), QColor(30, 60, 200)};
-// Markers on every point only while they can be told apart and drawn quickly.
 constexpr std::size_t kMostMarkedPoints = 500;
 constexpr double kWheelStep = 1.25;
 constexpr qint64 kHour = 3600 * 1000;
@@ -58,6 +58,15 @@ private:
     std::optional<int> steadyOffset_;
 };
 
+// 1, 2 or 5 times a power of ten, for about `ticks` intervals across `span`.
+double roundStep(double span, int ticks) {
+    const double raw = span / ticks;
+    if (!(raw > 0) || !std::isfinite(raw)) return 1;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    const double leading = raw / power;
+    return (leading <= 1 ? 1 : leading <= 2 ? 2 : leading <= 5 ? 5 : 10) * power;
+}
+
 QString number(double value) {
     QString text = QString::number(value, 'g', 8);
     if (screenDecimalSeparator() == ',') text.replace('.', ',');
@@ -73,6 +82,10 @@ RecordsPlot::RecordsPlot(const QString& title, const QString& unit, QWidget* par
     setRubberBand(QChartView::RectangleRubberBand);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
+    viewport()->setMouseTracking(true);
+    // The right button zooms out: no pop-up menu here.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
     auto* plot = new QChart;
     plot->setTitle(title);
     plot->legend()->setAlignment(Qt::AlignBottom);
@@ -93,35 +106,42 @@ RecordsPlot::RecordsPlot(const QString& title, const QString& unit, QWidget* par
         lines_[phase] = line;
     }
     setChart(plot);
+    connect(time_, &QDateTimeAxis::rangeChanged, this, &RecordsPlot::plotShownPoints);
+    connect(value_, &QValueAxis::rangeChanged, this, &RecordsPlot::roundValueTicks);
+    connect(plot, &QChart::plotAreaChanged, this, [this](const QRectF& area) {
+        if (static_cast<int>(area.width()) != plottedColumns_) plotShownPoints();
+    });
 }
 
 void RecordsPlot::setSeries(const PhaseSeries& series) {
     qint64 first = 0, last = 0;
     double top = 0;
     bool any = false;
+    std::size_t count = 0;
     for (std::size_t phase = 0; phase < lines_.size(); ++phase) {
         points_[phase] = series[phase];
-        times_[phase].clear();
-        times_[phase].reserve(series[phase].size());
-        QList<QPointF> plotted;
-        plotted.reserve(static_cast<qsizetype>(series[phase].size()));
+        auto& times = times_[phase];
+        times.clear();
+        times.shrink_to_fit();
+        times.reserve(series[phase].size());
         LocalClock clock;
         for (const ChartPoint& point : series[phase]) {
             const double x = clock.msecs(point.moment);
-            times_[phase].push_back(x);
-            plotted.append(QPointF(x, point.value));
+            times.push_back(x);
             top = std::max(top, point.value);
             first = any ? std::min(first, static_cast<qint64>(x)) : static_cast<qint64>(x);
             last = any ? std::max(last, static_cast<qint64>(x)) : static_cast<qint64>(x);
             any = true;
         }
-        // Many points: thin lines the painter draws without building their outline.
-        const bool few = plotted.size() <= static_cast<qsizetype>(kMostMarkedPoints);
-        QPen pen(kColours[phase], few ? 2 : 1);
-        pen.setCosmetic(!few);
+        count = std::max(count, times.size());
+    }
+    // Markers on every point only while they can be told apart and drawn quickly.
+    marked_ = count <= kMostMarkedPoints;
+    for (std::size_t phase = 0; phase < lines_.size(); ++phase) {
+        QPen pen(kColours[phase], marked_ ? 2 : 1);
+        pen.setCosmetic(!marked_);
         lines_[phase]->setPen(pen);
-        lines_[phase]->setPointsVisible(few);
-        lines_[phase]->replace(plotted);
+        lines_[phase]->setPointsVisible(marked_);
     }
     chart()->zoomReset();
     chart()->setTitle(any ? title_ : title_ + " - Sin mediciones");
@@ -133,24 +153,50 @@ void RecordsPlot::setSeries(const PhaseSeries& series) {
     time_->setRange(QDateTime::fromMSecsSinceEpoch(first), QDateTime::fromMSecsSinceEpoch(last));
     value_->setRange(0, top > 0 ? top * 1.05 : 1);
     value_->applyNiceNumbers();
+    plotShownPoints();
+}
+
+void RecordsPlot::plotShownPoints() {
+    plottedColumns_ = static_cast<int>(chart()->plotArea().width());
+    const double from = static_cast<double>(time_->min().toMSecsSinceEpoch());
+    const double to = static_cast<double>(time_->max().toMSecsSinceEpoch());
+    for (std::size_t phase = 0; phase < lines_.size(); ++phase) {
+        QList<QPointF> plotted;
+        for (const std::size_t i : drawnPoints(times_[phase], points_[phase], from, to, plottedColumns_))
+            plotted.append(QPointF(times_[phase][i], points_[phase][i].value));
+        lines_[phase]->replace(plotted);
+    }
+}
+
+void RecordsPlot::roundValueTicks() {
+    value_->setTickType(QValueAxis::TicksDynamic);
+    value_->setTickAnchor(0);
+    value_->setTickInterval(roundStep(value_->max() - value_->min(), 5));
 }
 
 QString RecordsPlot::pointText(QPoint at) const {
-    // Within a few pixels of the pointer, the nearest of the points of the moments around it.
+    // Within a few pixels of the pointer, the nearest of the points of every phase, measured in
+    // pixels from the axes' scales, so a crowded column is searched as quickly as an empty one.
     constexpr double kReach = 8;
-    const double time = chart()->mapToValue(chart()->mapFromScene(mapToScene(at))).x();
+    const QRectF area = chart()->plotArea();
+    if (area.width() <= 0 || area.height() <= 0) return {};
+    const QPointF pointer = chart()->mapToValue(chart()->mapFromScene(mapToScene(at)));
+    const double msPerPixel = static_cast<double>(time_->min().msecsTo(time_->max())) / area.width();
+    const double valuePerPixel = (value_->max() - value_->min()) / area.height();
+    if (!(msPerPixel > 0) || !(valuePerPixel > 0)) return {};
     std::optional<std::pair<std::size_t, std::size_t>> nearest;
     double best = kReach * kReach;
     for (std::size_t phase = 0; phase < times_.size(); ++phase) {
+        if (!lines_[phase]->isVisible()) continue;
         const auto& times = times_[phase];
-        const auto after = static_cast<std::size_t>(std::lower_bound(times.begin(), times.end(), time) - times.begin());
-        for (std::size_t i = after > 0 ? after - 1 : 0; i < std::min(after + 1, times.size()); ++i) {
-            const QPointF shown =
-                mapFromScene(chart()->mapToScene(chart()->mapToPosition(lines_[phase]->at(static_cast<qsizetype>(i)))));
-            const QPointF off = shown - QPointF(at);
-            const double distance = off.x() * off.x() + off.y() * off.y();
-            if (distance <= best) {
-                best = distance;
+        const auto from = std::lower_bound(times.begin(), times.end(), pointer.x() - kReach * msPerPixel);
+        const auto to = std::upper_bound(from, times.end(), pointer.x() + kReach * msPerPixel);
+        for (auto it = from; it != to; ++it) {
+            const auto i = static_cast<std::size_t>(it - times.begin());
+            const double dx = (*it - pointer.x()) / msPerPixel;
+            const double dy = (points_[phase][i].value - pointer.y()) / valuePerPixel;
+            if (dx * dx + dy * dy <= best) {
+                best = dx * dx + dy * dy;
                 nearest = std::pair{phase, i};
             }
         }
@@ -160,6 +206,15 @@ QString RecordsPlot::pointText(QPoint at) const {
     return QStringLiteral("%1: %2 %3\nRegistro %4\n%5")
         .arg(kPhases[nearest->first], number(point.value), unit_, QString::number(point.number),
              localMoment(point.moment).toString(kMomentFormat));
+}
+
+// The right button's press would open a pop-up menu; the plot zooms out on its release instead.
+bool RecordsPlot::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ContextMenu) {
+        event->accept();
+        return true;
+    }
+    return QChartView::viewportEvent(event);
 }
 
 void RecordsPlot::wheelEvent(QWheelEvent* event) {
@@ -191,8 +246,8 @@ void RecordsPlot::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     QChartView::mouseMoveEvent(event);
+    // Shown again at each move over a point: a tooltip left up hides itself after a while.
     const QString text = pointText(event->position().toPoint());
-    if (text == toolTip()) return;
     setToolTip(text);
     if (text.isEmpty())
         QToolTip::hideText();

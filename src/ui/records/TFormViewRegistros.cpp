@@ -35,6 +35,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace dorva::ui {
 namespace {
 
@@ -179,9 +181,26 @@ void TFormViewRegistros::openFile(const QString& path) {
     detailShown_ = -1;
     ListViewDetalles->clear();
     model_->setRecords(std::move(*content.records));
-    ListViewRegistros->resizeColumnsToContents();
+    fitListToContents();
     chartsCurrent_ = false;
     showChartsWhenSeen();
+}
+
+// Rows as high as the font's ascent and descent, so underlines and descenders show. The view
+// measures a thousand rows for a column's width; Nro is widened to its value of the most
+// characters, wherever it lies, and to its caption with the sort mark.
+void TFormViewRegistros::fitListToContents() {
+    const QFontMetrics text(ListViewRegistros->font());
+    const int margins = 2 * (ListViewRegistros->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 2);
+    ListViewRegistros->verticalHeader()->setMinimumSectionSize(0);
+    ListViewRegistros->verticalHeader()->setDefaultSectionSize(text.ascent() + text.descent() + 4);
+    ListViewRegistros->resizeColumnsToContents();
+    QHeaderView* header = ListViewRegistros->horizontalHeader();
+    const QString marked = toQ(kRecordColumnCaptions[0]) + QStringLiteral(" (+)");
+    const int nro = std::max({header->sectionSize(0),
+                              text.horizontalAdvance(toQ(records().longestField(RecordField::Nro))) + margins,
+                              header->fontMetrics().horizontalAdvance(marked) + 2 * margins});
+    header->resizeSection(0, nro);
 }
 
 // Hundreds of thousands of points take seconds and hundreds of megabytes to plot: a file's charts
@@ -218,20 +237,21 @@ void TFormViewRegistros::ListViewRegistrosColumnClick(int column) {
     if (detailShown_ >= 0) ListViewRegistros->scrollTo(model_->index(detailShown_, 0));
 }
 
-int TFormViewRegistros::printTo(QPrinter& target, std::optional<std::pair<int, int>> chosenPages) {
-    target.setDocName(toQ(printJobTitle(variant_, panels_[0])));
-    return printRecords(target, ListViewRegistros->font(), records(), panels_, screenDecimalSeparator(), chosenPages);
+PagedJob TFormViewRegistros::printJob() const {
+    return PagedJob{toQ(printJobTitle(variant_, panels_[0])), QPageLayout::Portrait,
+                    [this](QPrinter& target, std::optional<std::pair<int, int>> chosenPages) {
+                        return recordsDocument(target, ListViewRegistros->font(), records(), panels_,
+                                               screenDecimalSeparator(), chosenPages);
+                    }};
 }
 
-void TFormViewRegistros::Imprimir1Click() {
-    printing_->preview(this, PrintJob{toQ(printJobTitle(variant_, panels_[0])), QPageLayout::Portrait,
-                                      [this](QPrinter& target) {
-                                          std::optional<std::pair<int, int>> pages;
-                                          if (target.printRange() == QPrinter::PageRange)
-                                              pages = std::pair{target.fromPage(), target.toPage()};
-                                          return printTo(target, pages) > 0;
-                                      }});
+int TFormViewRegistros::printTo(QPrinter& target, std::optional<std::pair<int, int>> chosenPages) {
+    const PagedJob job = printJob();
+    target.setDocName(job.title);
+    return std::max(printDocument(target, job.layout(target, chosenPages)), 0);
 }
+
+void TFormViewRegistros::Imprimir1Click() { printing_->preview(this, printJob()); }
 
 void TFormViewRegistros::ButtonImprimirDetalleClick() {
     QStringList lines;

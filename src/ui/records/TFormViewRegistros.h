@@ -5,6 +5,7 @@
 #include "core/records/RecordOrdering.h"
 #include "core/records/RecordsFile.h"
 #include "core/variant/Variant.h"
+#include "ui/platform/PrintService.h"
 
 #include <QMainWindow>
 
@@ -23,7 +24,6 @@ class QTabWidget;
 namespace dorva::ui {
 
 class DocumentCommands;
-class PrintService;
 class RecordsChart;
 class RecordsTableModel;
 struct Services;
@@ -44,7 +44,8 @@ public:
     // Reads the file as "&Abrir" does once it is chosen.
     void openFile(const QString& path);
     void ListViewRegistrosColumnClick(int column);
-    // Both prints go through the preview, where the user prints or saves a PDF.
+    // Both prints go through a preview, where the user prints or saves a PDF; the list's preview
+    // draws its pages as they come into view, and its print and PDF write page after page.
     void Imprimir1Click();
     // The record's detail as the panel shows it.
     void ButtonImprimirDetalleClick();
@@ -65,6 +66,8 @@ public:
     QAction *ToolButtonAbrir, *ToolButtonImprimir, *ToolButtonSalir;
 
 private:
+    PagedJob printJob() const;
+    void fitListToContents();
     void ListViewRegistrosChange();
     void showChartsWhenSeen();
     int selectedRow() const;

@@ -62,6 +62,8 @@ TEST(RecordOrdering, OrdersDatesTimesAndNumbersThatDoNotRead) {
     };
     const Case cases[] = {
         {RecordColumn::Nro, tableOf({"10", "B", "2", " 7 ", "A", "-1", "1"}), {"1", "2", " 7 ", "10", "-1", "A", "B"}},
+        // Numbers too large for narrow keys.
+        {RecordColumn::Nro, tableOf({"4294967296", "B", "3000000000", "9"}), {"9", "3000000000", "4294967296", "B"}},
         {RecordColumn::Fecha,
          tableOf({"1,14/03/2024,", "2,29/02/2024,", "3,sin fecha", "4,31/12/2023,", "5,", "6,31/02/2024"}),
          {"31/12/2023", "29/02/2024", "14/03/2024", "", "31/02/2024", "sin fecha"}},

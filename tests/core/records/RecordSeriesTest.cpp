@@ -2,6 +2,7 @@
 
 #include "RecordTables.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include <gtest/gtest.h>
@@ -67,6 +68,44 @@ TEST(RecordSeries, NoRecordsGiveEmptySeries) {
             EXPECT_TRUE(series->times[phase].empty());
         }
     EXPECT_EQ(charts.skipped, 0);
+}
+
+// A thousand points across ten columns: the lowest and highest of each column, and the points
+// beside the span; zoomed in to a few points, every one of them.
+TEST(RecordSeries, DrawsAtMostTwoPointsAColumnAndEveryPointOnceZoomedIn) {
+    std::vector<double> times;
+    std::vector<ChartPoint> points;
+    for (int n = 0; n < 1000; ++n) {
+        times.push_back(n);
+        points.push_back({n, n, static_cast<double>((n * 37) % 101)});
+    }
+    points[456].value = 1000; // a peak in column 4
+    points[457].value = -5;   // and a trough next to it
+    const auto kept = drawnPoints(times, points, 100, 899.5, 10);
+    EXPECT_LE(kept.size(), 2u * 10 + 2);
+    EXPECT_TRUE(std::is_sorted(kept.begin(), kept.end()));
+    EXPECT_EQ(kept.front(), 99u) << "the point before the span";
+    EXPECT_EQ(kept.back(), 900u) << "the point after it";
+    EXPECT_NE(std::find(kept.begin(), kept.end(), 456u), kept.end());
+    EXPECT_NE(std::find(kept.begin(), kept.end(), 457u), kept.end());
+    for (std::size_t column = 0; column < 10; ++column) {
+        const auto slice = [&](std::size_t i) { return i >= 100 + column * 80 && i < 180 + column * 80; };
+        double low = 1e9, high = -1e9;
+        for (std::size_t i = 100 + column * 80; i < 180 + column * 80; ++i) {
+            low = std::min(low, points[i].value);
+            high = std::max(high, points[i].value);
+        }
+        std::vector<double> shown;
+        for (const auto i : kept)
+            if (slice(i)) shown.push_back(points[i].value);
+        EXPECT_EQ(shown.size(), 2u) << column;
+        EXPECT_EQ(*std::min_element(shown.begin(), shown.end()), low) << column;
+        EXPECT_EQ(*std::max_element(shown.begin(), shown.end()), high) << column;
+    }
+
+    const auto close = drawnPoints(times, points, 500, 505, 10);
+    EXPECT_EQ(close, (std::vector<std::size_t>{499, 500, 501, 502, 503, 504, 505, 506}));
+    EXPECT_TRUE(drawnPoints({}, {}, 0, 1, 10).empty());
 }
 
 } // namespace
