@@ -4,9 +4,8 @@
 // its inputs have been held longer than all its delays together, every equation the simulator
 // evaluates shows the value its tree settles to.
 
+#include "ConfigurationInput.h"
 #include "core/fileformat/OpenConfiguration.h"
-#include "core/text/Cp1252.h"
-#include "core/text/TextLines.h"
 #include "core/workbench/CrossReference.h"
 #include "core/workbench/EquationReview.h"
 #include "core/workbench/LogicSimulator.h"
@@ -56,10 +55,7 @@ void holdAndCompare(LogicSimulator& simulator, bool on, std::int64_t span) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    const Variant& variant = (data[0] & 1) ? Variant::dorva1() : Variant::dorva2();
-    const char separator = (data[0] & 2) ? ',' : '.';
-    const TextLines lines =
-        TextLines::split(cp1252ToUtf8(std::string(reinterpret_cast<const char*>(data) + 1, size - 1)));
+    const auto [variant, separator, lines] = configurationInput(data, size);
 
     Workspace workspace(variant, separator);
     readConfiguration(workspace.document(), lines, ReadFeedback{}, readHooks(workspace));
