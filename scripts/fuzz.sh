@@ -44,7 +44,7 @@ seed() { # target corpus: the checked-in seeds, and for the configuration reader
   for generation in 1 2; do
     local document=$build/seed-$generation.qx2
     case $name in
-    fuzz_reader | fuzz_link_files | fuzz_unit_file) { printf "\\x0$((2 - generation))"; cat "$document"; } > "$corpus/new-$generation" ;;
+    fuzz_reader | fuzz_link_files | fuzz_unit_file | fuzz_workbench) { printf "\\x0$((2 - generation))"; cat "$document"; } > "$corpus/new-$generation" ;;
     fuzz_comparison) { printf "\\x0$((2 - generation))\\x05"; cat "$document"; printf '\0'; cat "$document"; } \
       > "$corpus/new-$generation" ;;
     esac

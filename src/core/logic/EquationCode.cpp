@@ -4,6 +4,7 @@
 #include "core/logic/CodeReader.h"
 #include "core/logic/TokenTable.h"
 
+#include <algorithm>
 #include <array>
 
 namespace dorva {
@@ -48,14 +49,14 @@ std::vector<Token> readEquationCode(std::string_view code, const MessageSink& si
 }
 
 std::string decodeEquation(const Variant& variant, std::string_view code, const MessageSink& sink) {
-    // Every triple is shown: a code longer than the unit holds is reported by compiling, and its
-    // text is refused as too long wherever it is read again.
+    // A code longer than the unit holds is reported and read as far as the unit reads it: its first
+    // 60 triples, none of them the end, make a text too long for an equation, so its row is still
+    // refused, and no text holds more tokens than an equation can.
     const TokenTable& table = TokenTable::of(variant);
     std::string text;
-    text.reserve(code.size()); // most tokens are shorter as text than as a triple
-    for (const auto& [kind, slot, index] : readNumberGroups<3>(code, kAllGroups, kTokenEnd, sink)) {
-        if (kind == kTokenEnd) break;
-        const Token token{kind, slot, index};
+    text.reserve(std::min(code.size(), kMaxEquationTriples * 8)); // most token texts are shorter than their triple
+    for (const Token& token : readEquationCode(code, sink)) {
+        if (token.kind == kTokenEnd) break;
         if (const std::string* known = table.textOf(token))
             text += *known;
         else

@@ -43,7 +43,8 @@ std::string tokenText(const Variant& variant, const Token& token);
 // A code with more triples gets "Error al decodificar Ecuación".
 std::vector<Token> readEquationCode(std::string_view code, const MessageSink& sink);
 
-// The equation text of a stored code: the texts of all its tokens, up to the end token.
+// The equation text of a stored code: the texts of its tokens up to the end token, read as
+// readEquationCode reads them (a code of more than 60 triples is reported and cut there).
 std::string decodeEquation(const Variant& variant, std::string_view code, const MessageSink& sink);
 
 // The stored code of tokens: blanks left out, the end triple appended.

@@ -46,7 +46,8 @@ std::vector<Token> readTokens(const Variant& variant, std::string_view text) {
     const TokenTable& table = TokenTable::of(variant);
     const std::string padded = std::string(trimBlanks(text)) + ' ';
     std::vector<Token> tokens;
-    for (std::size_t pos = 0; pos < padded.size();) {
+    // One token past what an equation holds is enough to tell a text too long, however long it is.
+    for (std::size_t pos = 0; pos < padded.size() && tokens.size() <= kMaxEquationTokens;) {
         const TokenTable::Entry* entry = table.matchAt(padded, pos);
         if (entry == nullptr) break;
         if (entry->token.kind != kTokenSeparator || entry->token.index != kSeparatorBlank) tokens.push_back(entry->token);

@@ -27,7 +27,8 @@ struct ParsedEquation {
 ParsedEquation parseText(const ConfigDocument& doc, std::string_view text);
 
 // The tokens of a text as far as they read, blanks left out, whether the boards have the points or
-// not: what the text names, even where the checker refuses it.
+// not: what the text names, even where the checker refuses it. Reading stops one token past the
+// most an equation holds.
 std::vector<Token> readTokens(const Variant& variant, std::string_view text);
 
 } // namespace dorva

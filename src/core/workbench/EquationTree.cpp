@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace dorva {
 namespace {
@@ -12,91 +13,95 @@ namespace {
 bool isOperator(const Token& t, int index) { return t.kind == kTokenOperator && t.index == index; }
 bool isSeparator(const Token& t, int index) { return t.kind == kTokenSeparator && t.index == index; }
 
-// Recursive descent over tokens that follow the syntax, so every shape met here is a valid one.
+// Reads tokens that follow the syntax, so every shape met here is a valid one, left to right. Each
+// open parenthesis starts a level on a stack of its own, so nesting costs no call depth.
 class TreeBuilder {
 public:
-    TreeBuilder(const Variant& variant, std::vector<Token> tokens) : variant_(variant), tokens_(std::move(tokens)) {}
+    explicit TreeBuilder(const Variant& variant)
+        : trueIndex_(variant.predefinedIndex("V")), falseIndex_(variant.predefinedIndex("F")) {}
 
-    EquationTree build() {
-        if (!tokens_.empty()) orLevel();
+    EquationTree build(std::span<const Token> tokens) {
+        std::vector<Level> levels(1);
+        for (std::size_t pos = 0; pos < tokens.size();) {
+            const Token& t = tokens[pos++];
+            if (isOperator(t, kOperatorNot)) {
+                levels.back().prefix = EquationNode{.kind = NodeKind::Not};
+            } else if (isOperator(t, kOperatorTimer)) {
+                long delay = 0;
+                // Digits past what a delay can hold saturate; the checker refuses such a delay anyway.
+                for (; pos < tokens.size() && tokens[pos].kind == kTokenDigit; ++pos)
+                    delay = delay > (LONG_MAX - 9) / 10 ? LONG_MAX : delay * 10 + tokens[pos].index;
+                levels.back().prefix = EquationNode{.kind = NodeKind::Timer, .delayMs = delay};
+            } else if (isOperator(t, kOperatorAnd)) {
+                levels.back().sawAnd = true;
+            } else if (isOperator(t, kOperatorOr)) {
+                endChain(levels.back());
+                levels.back().sawOr = true;
+            } else if (isSeparator(t, kSeparatorOpen)) {
+                levels.emplace_back();
+            } else if (isSeparator(t, kSeparatorClose)) {
+                const int inner = endLevel(levels.back());
+                levels.pop_back();
+                addFactor(levels.back(), inner);
+            } else {
+                addFactor(levels.back(), operand(t));
+            }
+        }
+        endLevel(levels.back());
         return std::move(tree_);
     }
 
 private:
+    // One level: the factors of the AND chain being read, the terms joined by OR.
+    struct Level {
+        std::optional<EquationNode> prefix; // a NOT or TIMER waiting for the value after it
+        std::vector<int> factors;
+        std::vector<int> terms;
+        std::vector<int> ands; // AND nodes made on this level
+        bool sawAnd = false, sawOr = false;
+    };
+
     int add(EquationNode node) {
         tree_.nodes.push_back(std::move(node));
         return tree_.root();
     }
-    const Token& peek() const { return tokens_[pos_]; }
-    bool more() const { return pos_ < tokens_.size(); }
 
-    // One level: terms joined by AND first, those joined by OR.
-    int orLevel() {
-        std::vector<int> terms;
-        std::vector<int> ands; // AND nodes made on this level
-        bool sawAnd = false, sawOr = false;
-        for (;;) {
-            std::vector<int> factors{factor()};
-            while (more() && isOperator(peek(), kOperatorAnd)) {
-                ++pos_;
-                sawAnd = true;
-                factors.push_back(factor());
-            }
-            if (factors.size() == 1) {
-                terms.push_back(factors.front());
-            } else {
-                terms.push_back(add(EquationNode{.kind = NodeKind::And, .children = std::move(factors)}));
-                ands.push_back(terms.back());
-            }
-            if (!(more() && isOperator(peek(), kOperatorOr))) break;
-            ++pos_;
-            sawOr = true;
-        }
-        const bool mixed = sawAnd && sawOr;
-        for (int a : ands) tree_.nodes[static_cast<std::size_t>(a)].mixed = mixed;
-        if (terms.size() == 1) return terms.front();
-        return add(EquationNode{.kind = NodeKind::Or, .children = std::move(terms), .mixed = mixed});
-    }
-
-    int factor() {
-        if (isOperator(peek(), kOperatorNot)) {
-            ++pos_;
-            const int value = primary();
-            return add(EquationNode{.kind = NodeKind::Not, .children = {value}});
-        }
-        if (isOperator(peek(), kOperatorTimer)) {
-            ++pos_;
-            long delay = 0;
-            // Digits past what a delay can hold saturate; the checker refuses such a delay anyway.
-            while (more() && peek().kind == kTokenDigit) {
-                delay = delay > (LONG_MAX - 9) / 10 ? LONG_MAX : delay * 10 + peek().index;
-                ++pos_;
-            }
-            const int input = primary();
-            return add(EquationNode{.kind = NodeKind::Timer, .delayMs = delay, .children = {input}});
-        }
-        return primary();
-    }
-
-    int primary() {
-        if (isSeparator(peek(), kSeparatorOpen)) {
-            ++pos_;
-            const int inner = orLevel();
-            ++pos_; // the close parenthesis
-            return inner;
-        }
-        const Token token = tokens_[pos_++];
-        if (token.kind == kTokenPredefined && (token.index == trueIndex() || token.index == falseIndex()))
-            return add(EquationNode{.kind = NodeKind::Constant, .token = token, .value = token.index == trueIndex()});
+    int operand(const Token& token) {
+        if (token.kind == kTokenPredefined && (token.index == trueIndex_ || token.index == falseIndex_))
+            return add(EquationNode{.kind = NodeKind::Constant, .token = token, .value = token.index == trueIndex_});
         return add(EquationNode{.kind = NodeKind::Operand, .token = token});
     }
 
-    int trueIndex() const { return variant_.predefinedIndex("V"); }
-    int falseIndex() const { return variant_.predefinedIndex("F"); }
+    // A value read on `level`, bound first by the NOT or TIMER before it.
+    void addFactor(Level& level, int value) {
+        if (level.prefix) {
+            level.prefix->children = {value};
+            value = add(*std::exchange(level.prefix, std::nullopt));
+        }
+        level.factors.push_back(value);
+    }
 
-    const Variant& variant_;
-    std::vector<Token> tokens_;
-    std::size_t pos_ = 0;
+    void endChain(Level& level) {
+        if (level.factors.size() == 1) {
+            level.terms.push_back(level.factors.front());
+        } else {
+            level.terms.push_back(add(EquationNode{.kind = NodeKind::And, .children = level.factors}));
+            level.ands.push_back(level.terms.back());
+        }
+        level.factors.clear();
+    }
+
+    // The value of a whole level: AND chains first, joined by OR.
+    int endLevel(Level& level) {
+        endChain(level);
+        const bool mixed = level.sawAnd && level.sawOr;
+        for (int a : level.ands)
+            tree_.nodes[static_cast<std::size_t>(a)].mixed = mixed;
+        if (level.terms.size() == 1) return level.terms.front();
+        return add(EquationNode{.kind = NodeKind::Or, .children = std::move(level.terms), .mixed = mixed});
+    }
+
+    const int trueIndex_, falseIndex_;
     EquationTree tree_;
 };
 
@@ -116,14 +121,17 @@ std::vector<Token> EquationTree::operands() const {
 
 std::optional<EquationTree> buildEquationTree(const Variant& variant, std::span<const Token> tokens) {
     std::vector<Token> kept;
-    kept.reserve(tokens.size());
+    kept.reserve(std::min(tokens.size(), kMaxEquationTokens));
     for (const Token& t : tokens) {
         if (t.kind == kTokenEnd) break;
-        if (!isSeparator(t, kSeparatorBlank)) kept.push_back(t);
+        if (isSeparator(t, kSeparatorBlank)) continue;
+        // More tokens than an equation holds make no equation the unit could take: refused unread.
+        if (kept.size() == kMaxEquationTokens) return std::nullopt;
+        kept.push_back(t);
     }
     if (kept.empty()) return EquationTree{};
     if (!followsSyntax(kept)) return std::nullopt;
-    return TreeBuilder(variant, std::move(kept)).build();
+    return TreeBuilder(variant).build(kept);
 }
 
 std::optional<EquationTree> parseEquationTree(const ConfigDocument& doc, std::string_view text) {

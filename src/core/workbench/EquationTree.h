@@ -40,7 +40,8 @@ struct EquationTree {
 };
 
 // The tree of tokens as reading gives them (blanks skipped, reading stops at an end token), or
-// nothing when they do not follow the equation's syntax. No tokens give the empty tree.
+// nothing when they do not follow the equation's syntax or are more than an equation holds. No
+// tokens give the empty tree.
 std::optional<EquationTree> buildEquationTree(const Variant& variant, std::span<const Token> tokens);
 
 // The tree of an equation text read against the document as it stands; nothing when the text

@@ -4,6 +4,7 @@
 #include "core/fileformat/ConfigWriter.h"
 #include "core/fileformat/GroupNames.h"
 #include "core/fileformat/ProgramOfFile.h"
+#include "core/logic/EquationCode.h"
 #include "core/text/Cp1252.h"
 
 #include <gtest/gtest.h>
@@ -241,8 +242,6 @@ TEST(Reader, DamagedCodesShowWhatTheyHold) {
     const auto leds = &ConfigDocument::leds;
     const auto measurement = &ConfigDocument::measurement;
     const auto records = &ConfigDocument::records;
-    std::string longCode;
-    for (int i = 0; i < 70; ++i) longCode += "5,0,1;";
     const Case cases[] = {
         {v2, group::kLedEquations, "L01", "0,6,0;7,0,0;", leds, col::led::text, "IdG01 "},
         {v2, group::kLedEquations, "L01", "0,0,12;7,0,0;", leds, col::led::text, "IdA13 "},
@@ -252,7 +251,6 @@ TEST(Reader, DamagedCodesShowWhatTheyHold) {
         {v2, group::kLedEquations, "L01", "3,2,4;7,0,0;", leds, col::led::text, "InC05 "}, // not taken for InC01
         {v2, group::kLedEquations, "L01", "3,25,0;1,0,20;7,0,0;", leds, col::led::text, ""},
         {v1, group::kLedEquations, "L01", "3,1,12;3,20,0;2,4,2;7,0,0;", leds, col::led::text, "InB13 IdS03 "},
-        {v2, group::kLedEquations, "L01", longCode + "7,0,0;", leds, col::led::text, std::string(70, '1')},
         {v2, group::kMeasurementInputs, "IR", "0,5;2,0;", measurement, col::measurement::text, "IaI6"},
         {v2, group::kMeasurementInputs, "IR", "1,25;2,0;", measurement, col::measurement::text, "InZ01"},
         {v2, group::kRecordCommands, "R01", "3,0;26,0;25,0;", records, col::record::commandText, "InD01 "},
@@ -265,6 +263,29 @@ TEST(Reader, DamagedCodesShowWhatTheyHold) {
         const Read read = readText(*c.variant, lines);
         EXPECT_TRUE(read.messages.empty()) << c.code << ": " << read.messages.front().text;
         EXPECT_EQ(((*read.doc).*c.table).at(c.key).field(c.column), c.text) << c.code;
+    }
+}
+
+TEST(Reader, ACodeLongerThanTheUnitReadsIsReportedOnItsLineAndCutThere) {
+    // 59 tokens and the end fit; one token more does not, and the text of the first 60 triples is
+    // too long for an equation, so the row is still refused.
+    for (const int tokens : {59, 60, 70}) {
+        std::string code;
+        for (int i = 0; i < tokens; ++i)
+            code += "5,0,1;";
+        Lines lines = writeConfiguration(ConfigDocument(Variant::dorva2()), false);
+        setValue(lines, group::kLedEquations, "L01", code + "7,0,0;");
+        const std::size_t line = static_cast<std::size_t>(
+            std::find(lines.begin(), lines.end(), "L01=" + code + "7,0,0;") - lines.begin() + 1);
+        const Read read = readText(Variant::dorva2(), lines);
+        const bool fits = tokens < static_cast<int>(kMaxEquationTriples);
+        std::vector<Message> expected;
+        if (!fits)
+            expected.push_back(
+                {"Error al decodificar Ecuación", "Error", MessageIcon::Error, MessageButtons::Ok, line});
+        EXPECT_EQ(read.messages, expected) << tokens;
+        EXPECT_EQ(read.doc->leds.at("L01").field(col::led::text), std::string(fits ? 59 : 60, '1')) << tokens;
+        EXPECT_EQ(read.doc->leds.at("L01").field(col::led::code), code + "7,0,0;");
     }
 }
 
