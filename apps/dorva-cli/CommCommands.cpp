@@ -135,7 +135,7 @@ int runTransfer(const Options& o, const Variant& variant, const TransferSettings
         const bool closed = driveTransfer(supervisor, ui, {}, stop);
         if (!closed) std::cerr << "Error: el puerto no se cerró a tiempo\n";
         const TransferOutcome outcome = supervisor.outcome();
-        if (outcome.damagedLines > 0) printMessage(damagedConfigurationMessage(outcome.damagedLines));
+        if (outcome.damage) printMessage(damagedReplyMessage(*outcome.damage));
         return closed && outcome.succeeded() ? 0 : 1;
     });
 }

@@ -90,14 +90,13 @@ void HebraProcesaBufferEntrada::endOfReply() {
         access_ = readAccessReply(received_);
         return;
     }
-    // A configuration the line has damaged is not stored; whoever started the reception says so
-    // and may ask for it again.
-    const std::size_t damaged = kind_ == ReplyKind::Configuration ? damagedConfigurationLines(variant_, received_) : 0;
-    damagedLines_.store(damaged);
+    // A reply the line has damaged is not stored; whoever started the reception says so and may ask
+    // for it again.
+    damage_ = firstDamagedLine(kind_, variant_, received_);
     // Only now is the chosen file replaced, whole: any failure before leaves it as it was.
     std::string problem;
-    if (damaged > 0) {
-        link_.trace(" Configuración recibida con líneas dañadas: no se guarda");
+    if (damage_) {
+        link_.trace(" Respuesta recibida con líneas dañadas: no se guarda");
     } else if (saveBytesAtomically(fileName_, replyFileBytes(kind_, received_, variant_.versionText), &problem)) {
         stored_.store(true);
     } else {

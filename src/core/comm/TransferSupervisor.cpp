@@ -29,7 +29,7 @@ bool TransferSupervisor::openLink(TransferStep first) {
     step_ = first;
     transmission_ = first == TransferStep::RequestAccess;
     orderIssued_ = completed_ = endedByUnit_ = replyStored_ = false;
-    damagedLines_ = 0;
+    damage_.reset();
     watching_ = etxAwaited_ = noiseReported_ = false;
     messagesAtStart_ = link_.messagesReported();
     if (!link_.open(settings_.port)) {
@@ -125,7 +125,7 @@ void TransferSupervisor::noteReply() {
     const HebraProcesaBufferEntrada* incoming = link_.incoming();
     if (!incoming || !incoming->finished()) return;
     replyStored_ = incoming->stored();
-    damagedLines_ = incoming->damagedLines();
+    damage_ = incoming->damage();
 }
 
 void TransferSupervisor::endTransfer() {
@@ -142,8 +142,8 @@ void TransferSupervisor::endTransfer() {
             status = orderIssued_ ? kMessageMaybeConfigured : kMessageNotConfigured;
             link_.report(Message{status, kTitleWarning, MessageIcon::Warning});
         }
-    } else if (damagedLines_ > 0) {
-        status = "Recepción descartada: " + damagedLinesText(damagedLines_);
+    } else if (damage_) {
+        status = damagedReplyStatus(*damage_);
     } else {
         status = replyStored_ ? "Lectura finalizada" : "Recepción detenida: no se guardó ningún dato";
     }
@@ -318,7 +318,7 @@ void TransferSupervisor::checkAccess() {
 }
 
 TransferOutcome TransferSupervisor::outcome() const {
-    return TransferOutcome{completed_, endedByUnit_, link_.messagesReported() == messagesAtStart_, damagedLines_};
+    return TransferOutcome{completed_, endedByUnit_, link_.messagesReported() == messagesAtStart_, damage_};
 }
 
 } // namespace dorva

@@ -5,6 +5,7 @@
 // Everything here runs on the user-interface thread.
 
 #include "core/comm/settings/PortSettings.h"
+#include "core/comm/ReceivedReplyCheck.h"
 #include "core/comm/ReceptionFile.h"
 #include "core/comm/SerialLink.h"
 #include "core/document/ConfigDocument.h"
@@ -55,7 +56,7 @@ struct TransferOutcome {
     bool completed = false;   // the reply was stored, or the configuration and its order were sent
     bool endedByUnit = false; // the unit ended the transfer with ETX or DLE
     bool quiet = true;        // no message was reported on the way
-    std::size_t damagedLines = 0; // a configuration received but not stored for its damaged lines
+    std::optional<ReplyDamage> damage; // a reply received but not stored: its first damaged line
     bool succeeded() const { return completed && endedByUnit && quiet; }
 };
 
@@ -132,7 +133,7 @@ private:
     bool transmission_ = false;
     bool active_ = false; // from the opening to the closing of the link for this transfer
     bool replyStored_ = false;
-    std::size_t damagedLines_ = 0;
+    std::optional<ReplyDamage> damage_;
     std::uint32_t messagesAtStart_ = 0;
 };
 

@@ -161,9 +161,9 @@ void TFormDialogoComunicacion::startReception(ReceptionKind kind, const std::str
 }
 
 void TFormDialogoComunicacion::offerReceptionAgain(const TransferOutcome& outcome) {
-    if (outcome.damagedLines == 0 || lastReceptionFile_.empty()) return;
-    Message offer = damagedConfigurationMessage(outcome.damagedLines);
-    offer.text += "\n¿Desea recibirla de nuevo?";
+    if (!outcome.damage || lastReceptionFile_.empty()) return;
+    Message offer = damagedReplyMessage(*outcome.damage);
+    offer.text += "\n¿Desea repetir la recepción?";
     offer.buttons = MessageButtons::YesNo;
     if (services_.messages.show(offer) != MessageAnswer::Yes) return;
     // The file is untouched: a reply is stored only whole and clean.

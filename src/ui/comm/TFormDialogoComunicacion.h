@@ -59,7 +59,7 @@ private:
     void setPanel(CommPanel panel, const QString& text);
     // "Configuración verificada", the read-back failure, or the differences found in the unit.
     void showVerification(const VerificationOutcome& outcome);
-    // A configuration received with damaged lines was not stored: the user may receive it again.
+    // A reply received damaged was not stored: the user may receive it again.
     void offerReceptionAgain(const TransferOutcome& outcome);
     void startReception(ReceptionKind kind, const std::string& file);
 

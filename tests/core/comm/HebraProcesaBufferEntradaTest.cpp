@@ -56,7 +56,7 @@ TEST_F(HebraProcesaBufferEntradaTest, ConfigurationIsStoredOnlyWhenItReadsCleanl
         ASSERT_TRUE(processorEnded());
         EXPECT_TRUE(link->incoming()->finished());
         EXPECT_EQ(link->incoming()->stored(), !damaged);
-        EXPECT_EQ(link->incoming()->damagedLines() > 0, damaged);
+        EXPECT_EQ(link->incoming()->damage().has_value(), damaged);
         EXPECT_EQ(std::filesystem::exists(file), !damaged);
         // The reply has ended either way: the unit is told so.
         EXPECT_TRUE(link->ending());
