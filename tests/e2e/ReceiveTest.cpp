@@ -85,7 +85,6 @@ TEST_F(ReceiveTest, DamagedRepliesAreNotStored) {
     const std::string records = "[Informacion Sistema]\r\nNro Serie=77\r\n\r\n"
                                 "Nro,Fecha,Hora,Descripcion,Tipo,Ir,Is,It,Tr,Ts,Tt,Tc,CR,\r\n"
                                 "1,14/03/2024,08:15:02,Apertura,0,12.5,11.7%,12,35,36,255,40,7A,\r\n\r\n";
-    { std::ofstream(path("unit.csv"), std::ios::binary) << records; }
     const Case cases[] = {
         {ReceptionKind::Configuration,
          {"--alter", "[Ecuaciones Leds]L02=7,0,#;"},
@@ -103,6 +102,7 @@ TEST_F(ReceiveTest, DamagedRepliesAreNotStored) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
+        { std::ofstream(path("unit.csv"), std::ios::binary) << records; }
         startUnit(c.unit);
         { std::ofstream(path(c.file)) << "KEEP"; }
         receive(c.kind, path(c.file));
