@@ -6,6 +6,7 @@
 
 #include "core/comm/ConfigurationBlocks.h"
 #include "core/comm/ControlChars.h"
+#include "core/comm/ReceivedReplyCheck.h"
 #include "core/comm/ReplyStorage.h"
 #include "core/comm/SerialLink.h"
 #include "core/variant/Variant.h"
@@ -61,9 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::string file = replyFileBytes(kind, *reply, "Versión 2.1");
+    // The check that decides whether a received reply is stored.
+    firstDamagedLine(kind, (data[1] & 1) ? Variant::dorva1() : Variant::dorva2(), *reply);
     if (kind != ReplyKind::Configuration) return 0;
-    // The check that decides whether a received configuration is stored.
-    damagedConfigurationLines((data[1] & 1) ? Variant::dorva1() : Variant::dorva2(), *reply);
 
     Lines pending = splitLines(file);
     bool malformed = false;

@@ -73,16 +73,47 @@ TEST_F(ReceiveTest, StateIsStoredAsText) {
     EXPECT_EQ(view.status, "Estado : Lectura finalizada");
 }
 
-// A bit flipped on the line: the configuration that does not read cleanly is not stored.
-TEST_F(ReceiveTest, DamagedConfigurationIsNotStored) {
-    startUnit({"--alter", "[Ecuaciones Leds]L02=7,0,#;"});
-    { std::ofstream(path("read.qxc")) << "KEEP"; }
-    receive(ReceptionKind::Configuration, path("read.qxc"));
-    EXPECT_EQ(supervisor->outcome().damagedLines, 1u);
-    EXPECT_FALSE(supervisor->outcome().succeeded());
-    EXPECT_EQ(bytesOf(path("read.qxc")), "KEEP");
-    EXPECT_EQ(view.status, "Estado : Recepción descartada: 1 línea dañada");
-    EXPECT_TRUE(traced(" Flag ETX enviado hacia QX4100")) << "the transfer ends as after a stored reply";
+// What a noisy line alters in a reply of any kind keeps it from being stored; the transfer ends as
+// after a stored reply, naming the first line that does not read.
+TEST_F(ReceiveTest, DamagedRepliesAreNotStored) {
+    struct Case {
+        ReceptionKind kind;
+        std::vector<std::string> unit;
+        const char* file;
+        ReplyDamage damage;
+    };
+    const std::string records = "[Informacion Sistema]\r\nNro Serie=77\r\n\r\n"
+                                "Nro,Fecha,Hora,Descripcion,Tipo,Ir,Is,It,Tr,Ts,Tt,Tc,CR,\r\n"
+                                "1,14/03/2024,08:15:02,Apertura,0,12.5,11.7%,12,35,36,255,40,7A,\r\n\r\n";
+    const Case cases[] = {
+        {ReceptionKind::Configuration,
+         {"--alter", "[Ecuaciones Leds]L02=7,0,#;"},
+         "read.qxc",
+         {ReplyKind::Configuration, 3,
+          "el valor de la clave 'L02' del grupo '[Ecuaciones Leds]' no es un código de ecuación válido"}},
+        {ReceptionKind::Records,
+         {"--records", path("unit.csv")},
+         "read.csv",
+         {ReplyKind::Records, 5, "el registro no tiene un número en el campo Is"}},
+        {ReceptionKind::State,
+         {"--state", "Interruptor=Cerrado\\nSeccionador9Abierto"},
+         "read.txt",
+         {ReplyKind::State, 2, "la línea no tiene la forma nombre=valor"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        { std::ofstream(path("unit.csv"), std::ios::binary) << records; }
+        startUnit(c.unit);
+        { std::ofstream(path(c.file)) << "KEEP"; }
+        receive(c.kind, path(c.file));
+        EXPECT_EQ(supervisor->outcome().damage, c.damage);
+        EXPECT_FALSE(supervisor->outcome().succeeded());
+        EXPECT_EQ(bytesOf(path(c.file)), "KEEP");
+        EXPECT_EQ(view.status, "Estado : Recepción descartada: línea " + std::to_string(c.damage.line) + " dañada");
+        EXPECT_TRUE(traced(" Flag ETX enviado hacia QX4100")) << "the transfer ends as after a stored reply";
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(ReceiveTest, EndlessStateReplyIsRefusedAtItsLimit) {

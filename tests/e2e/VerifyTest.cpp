@@ -195,7 +195,8 @@ TEST_F(VerifyTest, CommandLineReceptionOfADamagedConfigurationFails) {
     const CliRun run =
         runCli({"receive", "config", "--port", sim->port(), "-o", path("leida.qxc")}, dir / "salida.txt");
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("Error: La configuración recibida tiene 1 línea dañada No se guardó ningún dato"),
+    EXPECT_NE(run.err.find("Error: La configuración recibida está dañada Línea 3: el valor de la clave 'L02' del grupo "
+                           "'[Ecuaciones Leds]' no es un código de ecuación válido No se guardó ningún dato"),
               std::string::npos)
         << run.err;
     EXPECT_FALSE(fs::exists(path("leida.qxc")));

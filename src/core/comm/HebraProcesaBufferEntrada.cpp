@@ -95,15 +95,13 @@ void HebraProcesaBufferEntrada::endOfReply() {
     // for it again. Damage the port flagged needs no reading of the reply.
     if (link_.lineDamageCount() != damageBefore_) lineDamage_.store(link_.lastLineDamage());
     const bool flagged = lineDamage_.load() != LineDamage::None;
-    const std::size_t damaged =
-        kind_ == ReplyKind::Configuration && !flagged ? damagedConfigurationLines(variant_, received_) : 0;
-    damagedLines_.store(damaged);
+    if (!flagged) damage_ = firstDamagedLine(kind_, variant_, received_);
     // Only now is the chosen file replaced, whole: any failure before leaves it as it was.
     std::string problem;
     if (flagged) {
         link_.trace(" Respuesta recibida con bytes dañados en la línea: no se guarda");
-    } else if (damaged > 0) {
-        link_.trace(" Configuración recibida con líneas dañadas: no se guarda");
+    } else if (damage_) {
+        link_.trace(" Respuesta recibida con líneas dañadas: no se guarda");
     } else if (saveBytesAtomically(fileName_, replyFileBytes(kind_, received_, variant_.versionText), &problem)) {
         stored_.store(true);
     } else {

@@ -1,10 +1,11 @@
 #pragma once
 // The incoming processor: a short-lived thread that collects one reply of the unit from the
 // receive ring up to its EOT, then stores it (a file, or the unit's access data) and asks the
-// link to send ETX. A reply longer than its kind's limit, one the line damaged on the way, or a
-// configuration that does not read cleanly, is not stored.
+// link to send ETX. A reply longer than its kind's limit, one the line damaged on the way, or one
+// that does not read cleanly, is not stored.
 
 #include "core/comm/ParityMarks.h"
+#include "core/comm/ReceivedReplyCheck.h"
 #include "core/comm/ReplyStorage.h"
 
 #include <atomic>
@@ -33,10 +34,10 @@ public:
     // Read once incomingAlive has dropped.
     bool finished() const { return finished_.load(); }
     bool stored() const { return stored_.load(); }
-    // A configuration not stored because this many of its lines do not read cleanly (0: none).
-    std::size_t damagedLines() const { return damagedLines_.load(); }
     // A reply not stored because the line damaged bytes of it (None: it came clean).
     LineDamage lineDamage() const { return lineDamage_.load(); }
+    // Where and why a reply not stored for its damage does not read; read once finished().
+    const std::optional<ReplyDamage>& damage() const { return damage_; }
     const UnitAccess& access() const { return access_; }
 
 private:
@@ -53,9 +54,9 @@ private:
     std::atomic<std::uint32_t> count_{0};
     std::atomic<bool> finished_{false};
     std::atomic<bool> stored_{false};
-    std::atomic<std::size_t> damagedLines_{0};
     std::atomic<LineDamage> lineDamage_{LineDamage::None};
     std::uint32_t damageBefore_ = 0; // the link's count of damaged bytes when this reply was asked for
+    std::optional<ReplyDamage> damage_; // written before finished_ is set
     bool refused_ = false; // the reply outgrew what is kept; only this thread uses it
     std::thread thread_;
 };

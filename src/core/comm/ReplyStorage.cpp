@@ -1,36 +1,10 @@
 #include "core/comm/ReplyStorage.h"
 
-#include "core/fileformat/ConfigReader.h"
 #include "core/fileformat/GroupNames.h"
 #include "core/text/Cp1252.h"
 
 namespace dorva {
 namespace {
-
-bool isHeaderLine(std::string_view line) { return line.size() >= 2 && line.front() == '[' && line.back() == ']'; }
-
-// A key line names its key before the first "=".
-bool isKeyLine(std::string_view line) {
-    const auto equals = line.find('=');
-    return equals != std::string_view::npos && equals > 0 && line.front() != '[';
-}
-
-// Lines that are no part of the format, and groups whose ending empty line is missing.
-std::size_t malformedLines(const Lines& lines) {
-    std::size_t malformed = 0;
-    bool inGroup = false;
-    for (const std::string& line : lines) {
-        if (line.empty()) {
-            inGroup = false;
-        } else if (isHeaderLine(line)) {
-            malformed += inGroup ? 1 : 0;
-            inGroup = true;
-        } else if (!isKeyLine(line)) {
-            ++malformed;
-        }
-    }
-    return malformed + (inGroup ? 1 : 0);
-}
 
 std::string kibText(std::size_t bytes) { return std::to_string(bytes >> 10) + " KiB"; }
 
@@ -38,27 +12,6 @@ std::string kibText(std::size_t bytes) { return std::to_string(bytes >> 10) + " 
 
 Message oversizedReplyMessage(ReplyKind kind) {
     return Message{"Respuesta demasiado larga: pasa de " + kibText(replyLimit(kind)) + "\nNo se guardó ningún dato",
-                   kTitleError, MessageIcon::Error};
-}
-
-std::size_t damagedConfigurationLines(const Variant& variant, std::string_view reply) {
-    const std::string text = cp1252ToUtf8(reply);
-    std::size_t damaged = malformedLines(splitLines(text));
-    // Read as the Open command reads the stored file; every report is one value it cannot take as sent.
-    ConfigDocument scratch(variant, '.');
-    const ReadFeedback count{[&damaged](const Message&) { ++damaged; }, {}};
-    readConfiguration(
-        scratch, TextLines::split(cp1252ToUtf8(replyFileBytes(ReplyKind::Configuration, reply, variant.versionText))),
-        count);
-    return damaged;
-}
-
-std::string damagedLinesText(std::size_t damagedLines) {
-    return damagedLines == 1 ? "1 línea dañada" : std::to_string(damagedLines) + " líneas dañadas";
-}
-
-Message damagedConfigurationMessage(std::size_t damagedLines) {
-    return Message{"La configuración recibida tiene " + damagedLinesText(damagedLines) + "\nNo se guardó ningún dato",
                    kTitleError, MessageIcon::Error};
 }
 

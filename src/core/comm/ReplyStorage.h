@@ -54,15 +54,6 @@ UnitAccess readAccessReply(std::string_view reply);
 // system-information line, the version group with `versionText` (UTF-8) and the link group.
 Lines completeReadBackConfiguration(std::string_view reply, std::string_view versionText);
 
-// How many lines of a configuration reply do not read cleanly: lines that are neither a header, a
-// key line nor empty, groups cut short by the next header or the end, and values the file reader
-// reports (a code that does not decode, a control character, a value out of range). Such a reply is
-// not stored: it is what a noisy line leaves of the unit's configuration.
-std::size_t damagedConfigurationLines(const Variant& variant, std::string_view reply);
-// "1 línea dañada", "3 líneas dañadas".
-std::string damagedLinesText(std::size_t damagedLines);
-Message damagedConfigurationMessage(std::size_t damagedLines);
-
 // The bytes of the file a reply of `kind` (Configuration, Records or State) is stored as: its
 // lines each ended by CR LF.
 std::string replyFileBytes(ReplyKind kind, std::string_view reply, std::string_view versionText);

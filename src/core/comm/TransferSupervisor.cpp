@@ -29,9 +29,9 @@ bool TransferSupervisor::openLink(TransferStep first) {
     step_ = first;
     transmission_ = first == TransferStep::RequestAccess;
     orderIssued_ = completed_ = endedByUnit_ = replyStored_ = false;
-    damagedLines_ = 0;
     lineDamage_ = LineDamage::None;
     lineDamageSeen_ = 0; // the opening starts the link's count afresh
+    damage_.reset();
     watching_ = etxAwaited_ = noiseReported_ = false;
     messagesAtStart_ = link_.messagesReported();
     if (!link_.open(settings_.port)) {
@@ -128,8 +128,8 @@ void TransferSupervisor::noteReply() {
     const HebraProcesaBufferEntrada* incoming = link_.incoming();
     if (!incoming || !incoming->finished()) return;
     replyStored_ = incoming->stored();
-    damagedLines_ = incoming->damagedLines();
     lineDamage_ = incoming->lineDamage();
+    damage_ = incoming->damage();
 }
 
 void TransferSupervisor::endTransfer() {
@@ -148,8 +148,8 @@ void TransferSupervisor::endTransfer() {
         }
     } else if (lineDamage_ != LineDamage::None) {
         status = std::string("Recepción descartada: ") + lineDamageCause(lineDamage_);
-    } else if (damagedLines_ > 0) {
-        status = "Recepción descartada: " + damagedLinesText(damagedLines_);
+    } else if (damage_) {
+        status = damagedReplyStatus(*damage_);
     } else {
         status = replyStored_ ? "Lectura finalizada" : "Recepción detenida: no se guardó ningún dato";
     }
@@ -334,8 +334,8 @@ void TransferSupervisor::checkAccess() {
 }
 
 TransferOutcome TransferSupervisor::outcome() const {
-    return TransferOutcome{completed_, endedByUnit_, link_.messagesReported() == messagesAtStart_, damagedLines_,
-                           lineDamage_};
+    return TransferOutcome{completed_, endedByUnit_, link_.messagesReported() == messagesAtStart_, lineDamage_,
+                           damage_};
 }
 
 std::optional<Message> discardedReceptionMessage(const TransferOutcome& outcome) {
@@ -343,7 +343,7 @@ std::optional<Message> discardedReceptionMessage(const TransferOutcome& outcome)
         return Message{std::string("La respuesta llegó dañada: ") + lineDamageCause(outcome.lineDamage) +
                            "\nNo se guardó ningún dato",
                        kTitleError, MessageIcon::Error};
-    if (outcome.damagedLines > 0) return damagedConfigurationMessage(outcome.damagedLines);
+    if (outcome.damage) return damagedReplyMessage(*outcome.damage);
     return std::nullopt;
 }
 

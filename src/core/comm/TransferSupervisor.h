@@ -5,6 +5,7 @@
 // Everything here runs on the user-interface thread.
 
 #include "core/comm/settings/PortSettings.h"
+#include "core/comm/ReceivedReplyCheck.h"
 #include "core/comm/ReceptionFile.h"
 #include "core/comm/SerialLink.h"
 #include "core/document/ConfigDocument.h"
@@ -56,8 +57,8 @@ struct TransferOutcome {
     bool completed = false;   // the reply was stored, or the configuration and its order were sent
     bool endedByUnit = false; // the unit ended the transfer with ETX or DLE
     bool quiet = true;        // no message was reported on the way
-    std::size_t damagedLines = 0; // a configuration received but not stored for its damaged lines
     LineDamage lineDamage = LineDamage::None; // a reply received but not stored: the line damaged bytes of it
+    std::optional<ReplyDamage> damage;        // a reply received but not stored: its first damaged line
     bool succeeded() const { return completed && endedByUnit && quiet; }
 };
 
@@ -142,9 +143,9 @@ private:
     bool transmission_ = false;
     bool active_ = false; // from the opening to the closing of the link for this transfer
     bool replyStored_ = false;
-    std::size_t damagedLines_ = 0;
     LineDamage lineDamage_ = LineDamage::None;
     std::uint32_t lineDamageSeen_ = 0;
+    std::optional<ReplyDamage> damage_;
     std::uint32_t messagesAtStart_ = 0;
 };
 

@@ -193,10 +193,15 @@ private:
 
 // Fixed descriptions and row keys the defaults and the format share.
 inline constexpr std::array<const char*, 9> kMimicKeys{"Iad", "Iaf", "Cad", "Caf", "Sad", "Saf", "SBaf", "SBad", "SBti"};
+inline constexpr std::size_t kFirstBusBarMimicRow = 6; // SBaf, SBad, SBti: the bus-bar disconnector's rows
 inline constexpr std::array<const char*, 3> kAnnunciatorKeys{"RCN", "RPS", "PPL"};
 inline constexpr std::array<const char*, 3> kRecordEdges{"Ascendente", "Descendente", "Ambos"};
 inline constexpr std::array<const char*, 2> kManoeuvreEdges{"Descendente", "Ascendente"};
 inline constexpr std::array<const char*, 2> kCarriageCheckItems{"SI", "NO"};
+inline constexpr std::array<const char*, 2> kYesNo{"SI", "NO"};                    // earthing switch, fitted boards
+inline constexpr std::array<const char*, 2> kDiagrams{"Mimico 1", "Mimico 2"};     // the mimic diagram items
+inline constexpr std::array<const char*, 2> kOutputDefaults{"Abierto", "Cerrado"}; // a digital output's default
+inline constexpr std::array<const char*, 4> kRemoteTypes{"", "Nivel", "Analogica", "Mando"};
 inline constexpr std::array<const char*, 4> kDefaultMenus{"Mímico", "Supervisión", "Mensajes", "Registros"};
 inline constexpr std::array<const char*, 12> kUserOptionCaptions{
     "Señalización ", "Salidas Potencia ", "Ent/Sal Digit. ", "Ent/Sal Analog. ", "Ent/Sal Remotas ", "Adm. Eventos ",

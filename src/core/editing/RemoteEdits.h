@@ -5,15 +5,12 @@
 
 #include "core/editing/DocumentEdit.h"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace dorva {
-
-inline constexpr std::array<const char*, 4> kRemoteTypes{"", "Nivel", "Analogica", "Mando"};
 
 // The store kind of a type text, or nothing for an untyped variable.
 std::optional<RemoteKind> remoteKindOf(std::string_view type);

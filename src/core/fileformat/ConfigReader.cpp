@@ -106,7 +106,8 @@ public:
         const ReadGroup g = collect(header);
         for (const KeyField<Set>& k : keys) {
             switch (k.form) {
-            case KeyForm::Plain: set.*k.text = g.value(k.key); break;
+            case KeyForm::Plain:
+            case KeyForm::Number: set.*k.text = g.value(k.key); break;
             case KeyForm::Decimal: set.*k.text = fromFile(g.value(k.key)); break;
             case KeyForm::Display: set.*k.text = g.text(k.key, k.width); break;
             case KeyForm::Integer: readInteger(g, header, k.key, set.*k.number, k.min, k.max); break;
@@ -170,7 +171,7 @@ void Reader::readMimic() {
     const std::string diagram = options.value("Unifilar");
     const ReadGroup equations = collect(group::kMimicEquations);
     // Without a diagram choice the three bus-disconnector rows are not read.
-    const std::size_t readRows = diagram.empty() ? 6 : doc_.mimic.size();
+    const std::size_t readRows = diagram.empty() ? kFirstBusBarMimicRow : doc_.mimic.size();
     equationsInto(doc_.mimic, equations, col::mimic::text, col::mimic::code, readRows);
     for (std::size_t i = readRows; i < doc_.mimic.size(); ++i) {
         doc_.mimic.rows[i].field(col::mimic::code) = std::string(kEmptyEquationCode);
@@ -180,10 +181,10 @@ void Reader::readMimic() {
     m.title = options.text("Titulo", kMimicTitleWidth);
     m.warningTime = options.value("Tiempo");
     const std::string earthing = options.value("Seccionador");
-    m.earthingNo = earthing == "NO";
-    m.earthingSi = earthing == "SI";
-    m.diagram1 = diagram == "Mimico 1";
-    m.diagram2 = diagram == "Mimico 2";
+    m.earthingNo = earthing == kYesNo[1];
+    m.earthingSi = earthing == kYesNo[0];
+    m.diagram1 = diagram == kDiagrams[0];
+    m.diagram2 = diagram == kDiagrams[1];
 }
 
 void Reader::readKnp() {
@@ -389,14 +390,8 @@ bool readSystemInformation(const TextLines& lines, const std::string& fileName, 
                          MessageButtons::Ok, g.header + 1});
         return false;
     }
-    auto value = [&](std::string_view key) { return index.value(g, key); };
-    info = SystemInformation{fileName,
-                             value("Fecha"),
-                             value("Hora"),
-                             value("Nro Serie"),
-                             value("Location String"),
-                             value("Versión Software"),
-                             value("Fecha Software")};
+    auto value = [&](std::size_t key) { return index.value(g, keys::kSystemInformation[key]); };
+    info = SystemInformation{fileName, value(0), value(1), value(2), value(3), value(4), value(5)};
     return true;
 }
 

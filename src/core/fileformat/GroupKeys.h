@@ -5,6 +5,7 @@
 
 #include "core/document/ConfigDocument.h"
 
+#include <array>
 #include <climits>
 
 namespace dorva {
@@ -12,6 +13,7 @@ namespace dorva {
 // How a value travels between its field and the file.
 enum class KeyForm {
     Plain,   // as held
+    Number,  // a number as its field holds it (digits, a decimal mark, an exponent), as held
     Decimal, // the document's decimal separator is a point in the file
     Display, // a fixed-width display text, cut at its width when read
     Integer, // a whole number; read, one outside [min, max] keeps the field and is reported
@@ -30,6 +32,10 @@ struct KeyField {
 template <typename Set>
 constexpr KeyField<Set> plainKey(const char* key, std::string Set::*field) {
     return {key, KeyForm::Plain, field};
+}
+template <typename Set>
+constexpr KeyField<Set> numberKey(const char* key, std::string Set::*field) {
+    return {key, KeyForm::Number, field};
 }
 template <typename Set>
 constexpr KeyField<Set> decimalKey(const char* key, std::string Set::*field) {
@@ -53,31 +59,35 @@ using C = ConfigDocument;
 
 // "[Entradas analogicas]"
 inline constexpr KeyField<A> kAnalogInputs[] = {
-    plainKey("Inom", &A::nominalCurrent), decimalKey("IfIxInf", &A::ifIxLower), decimalKey("IfIxSup", &A::ifIxUpper)};
+    numberKey("Inom", &A::nominalCurrent), decimalKey("IfIxInf", &A::ifIxLower), decimalKey("IfIxSup", &A::ifIxUpper)};
 
 // "[Datos Red]"
 inline constexpr KeyField<C> kNetwork[] = {displayKey("Location", &C::location, kLocationWidth)};
 
 // "[Parametros Supervision]"
 inline constexpr KeyField<S> kSupervision[] = {
-    plainKey("N", &S::n),           plainKey("Ncc", &S::ncc),
+    numberKey("N", &S::n),          numberKey("Ncc", &S::ncc),
     decimalKey("In", &S::in),       decimalKey("Icc", &S::icc),
-    plainKey("TAmax", &S::taMax),   plainKey("TCmax", &S::tcMax),
+    numberKey("TAmax", &S::taMax),  numberKey("TCmax", &S::tcMax),
     decimalKey("UmbDiscInf", &S::umbDiscInf), decimalKey("UmbDiscSup", &S::umbDiscSup),
-    plainKey("TmDisc", &S::tmDisc), displayKey("Alias", &S::alias, kAliasWidth)};
+    numberKey("TmDisc", &S::tmDisc), displayKey("Alias", &S::alias, kAliasWidth)};
 
 // "[Opciones Bobina]"
-inline constexpr KeyField<C> kCoilOptions[] = {plainKey("Tiempo", &C::coilFilterTime)};
+inline constexpr KeyField<C> kCoilOptions[] = {numberKey("Tiempo", &C::coilFilterTime)};
 
 // "[Opciones]": the contrast position and the index of the default menu (-1: none selected).
 inline constexpr KeyField<D> kOptions[] = {
-    integerKey("Contraste", &D::contrast, 0, 100), plainKey("Luz", &D::light), plainKey("Pulsadores", &D::buttonRepeat),
+    integerKey("Contraste", &D::contrast, 0, 100), numberKey("Luz", &D::light),
+    numberKey("Pulsadores", &D::buttonRepeat),
     integerKey("MenuDefecto", &D::defaultMenu, -1, static_cast<long long>(kDefaultMenus.size()) - 1),
-    plainKey("TiempoMenu", &D::menuTime)};
+    numberKey("TiempoMenu", &D::menuTime)};
 
 // "[Acceso Remoto]"
 inline constexpr KeyField<R> kRemoteAccess[] = {plainKey("Nro Serie", &R::serialNumber),
                                                 displayKey("Clave", &R::password, kKeyWidth)};
+// "[Informacion Sistema]", the unit's own group: the keys the file properties show, in their order.
+inline constexpr std::array<const char*, 6> kSystemInformation{
+    "Fecha", "Hora", "Nro Serie", "Location String", "Versión Software", "Fecha Software"};
 } // namespace keys
 
 } // namespace dorva

@@ -100,6 +100,18 @@ RecordsFileContent readRecordsFile(std::string_view text, const std::string& ful
     return content;
 }
 
+void forEachGroupLine(std::string_view text,
+                      const std::function<void(std::size_t number, std::string_view line, bool record)>& visit) {
+    GroupScan information(kRecordsInformationHeader);
+    GroupScan block(kRecordsHeaderLine);
+    std::size_t number = 0;
+    forEachLine(text, [&](std::string_view line) {
+        ++number;
+        if (information.holds(line)) visit(number, line, false);
+        if (block.holds(line)) visit(number, line, true);
+    });
+}
+
 RecordsFileContent openRecordsFile(const std::string& path, const MessageSink& sink) {
     std::string problem;
     auto bytes = loadFileBytes(path, kMaxRecordsBytes, &problem);

@@ -7,6 +7,7 @@
 #include "core/text/Lines.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,12 @@ struct RecordsFileContent {
 // The text is walked line by line and only the record lines are copied, so a file of millions of
 // records costs its record bytes and a few bytes a record.
 RecordsFileContent readRecordsFile(std::string_view text, const std::string& fullName, const MessageSink& sink);
+
+// The lines of the two groups of a records text (UTF-8) in file order, each with its number from 1:
+// the information group's lines after its header (`record` false) and the record lines after the
+// column header line (`record` true), as readRecordsFile finds them.
+void forEachGroupLine(std::string_view text,
+                      const std::function<void(std::size_t number, std::string_view line, bool record)>& visit);
 
 // Loads the file (Windows-1252; a regular file of at most kMaxRecordsBytes) and reads it; a file that
 // cannot be read or is refused is reported, with the reason, and is not valid.

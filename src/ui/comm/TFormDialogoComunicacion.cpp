@@ -164,7 +164,7 @@ void TFormDialogoComunicacion::offerReceptionAgain(const TransferOutcome& outcom
     std::optional<Message> discarded = discardedReceptionMessage(outcome);
     if (!discarded || lastReceptionFile_.empty()) return;
     Message offer = *discarded;
-    offer.text += "\n¿Desea recibirla de nuevo?";
+    offer.text += "\n¿Desea repetir la recepción?";
     offer.buttons = MessageButtons::YesNo;
     if (services_.messages.show(offer) != MessageAnswer::Yes) return;
     // The file is untouched: a reply is stored only whole and clean.

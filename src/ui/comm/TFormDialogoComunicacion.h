@@ -59,8 +59,8 @@ private:
     void setPanel(CommPanel panel, const QString& text);
     // "Configuración verificada", the read-back failure, or the differences found in the unit.
     void showVerification(const VerificationOutcome& outcome);
-    // A reply the line damaged, or a configuration received with damaged lines, was not stored:
-    // the user may receive it again.
+    // A reply the line damaged, or one received that does not read, was not stored: the user may
+    // receive it again.
     void offerReceptionAgain(const TransferOutcome& outcome);
     void startReception(ReceptionKind kind, const std::string& file);
 

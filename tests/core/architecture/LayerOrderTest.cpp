@@ -25,8 +25,8 @@ constexpr std::array<Layer, 12> kLayers{{
     {"fileformat", 3},
     {"records", 4},
     {"reports", 4},
-    {"comm", 4},
     {"editing", 4},
+    {"comm", 5},
     {"workbench", 5},
     {"substation", 5},
 }};

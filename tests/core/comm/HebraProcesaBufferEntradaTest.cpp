@@ -65,7 +65,7 @@ TEST_F(HebraProcesaBufferEntradaTest, ConfigurationIsStoredOnlyWhenItReadsCleanl
         ASSERT_TRUE(processorEnded());
         EXPECT_TRUE(link->incoming()->finished());
         EXPECT_EQ(link->incoming()->stored(), !damaged);
-        EXPECT_EQ(link->incoming()->damagedLines() > 0, damaged);
+        EXPECT_EQ(link->incoming()->damage().has_value(), damaged);
         EXPECT_EQ(std::filesystem::exists(file), !damaged);
         // The reply has ended either way: the unit is told so.
         EXPECT_TRUE(link->ending());
@@ -108,7 +108,7 @@ TEST_F(HebraProcesaBufferEntradaTest, ReplyTheLineDamagedGoesToItsEndAndIsNotSto
         EXPECT_EQ(link->incoming()->lineDamage(), c.damage);
         EXPECT_EQ(link->incoming()->stored(), clean);
         EXPECT_EQ(std::filesystem::exists(file), clean);
-        EXPECT_EQ(link->incoming()->damagedLines(), 0u);
+        EXPECT_FALSE(link->incoming()->damage().has_value());
         EXPECT_EQ(traced(" Respuesta recibida con bytes dañados en la línea: no se guarda"), !clean);
         EXPECT_TRUE(link->ending());
         EXPECT_TRUE(messageTexts().empty());

@@ -223,12 +223,13 @@ TEST_P(CommDialog, DamagedConfigurationIsOfferedAgain) {
     dialog().radioButtons[ReceiveConfiguration]->click();
     dialog().ButtonConectar->click();
     EXPECT_TRUE(QTest::qWaitFor([this] { return program->messages.shown.size() == 2 && link().closed(); }, 60000));
-    const std::string offer = "La configuración recibida tiene 1 línea dañada\nNo se guardó ningún dato\n"
-                              "¿Desea recibirla de nuevo?";
+    const std::string offer = "La configuración recibida está dañada\nLínea 3: el valor de la clave 'L02' del grupo "
+                              "'[Ecuaciones Leds]' no es un código de ecuación válido\nNo se guardó ningún dato\n"
+                              "¿Desea repetir la recepción?";
     EXPECT_EQ(messageTexts(), (std::vector<std::string>{offer, offer}));
     EXPECT_EQ(program->messages.shown.back().buttons, MessageButtons::YesNo);
     EXPECT_FALSE(std::filesystem::exists(file.toStdString()));
-    const QString discarded = QString::fromUtf8("Estado : Recepción descartada: 1 línea dañada");
+    const QString discarded = QString::fromUtf8("Estado : Recepción descartada: línea 3 dañada");
     EXPECT_TRUE(QTest::qWaitFor([&] { return dialog().PanelEstado->text() == discarded; }, 2000))
         << dialog().PanelEstado->text().toStdString();
 }
