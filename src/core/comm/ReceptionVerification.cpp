@@ -56,8 +56,7 @@ ReceptionVerification::ReceptionVerification(std::string target) : target_(std::
 
 bool ReceptionVerification::start(TransferSupervisor& supervisor) {
     if (!folder_.make("dorva-lecturas")) {
-        outcome_ = {
-            ReceptionStatus::NotStarted, 0, {}, Message{kMessageCannotOpenFile, kTitleError, MessageIcon::Error}};
+        outcome_ = {ReceptionStatus::NotStarted, {}, Message{kMessageCannotOpenFile, kTitleError, MessageIcon::Error}};
         return false;
     }
     readingFile_ = folder_.file("lectura.qxc");
@@ -77,7 +76,6 @@ bool ReceptionVerification::linkClosed(TransferSupervisor& supervisor) {
     if (outcome_.status != ReceptionStatus::Pending) return false;
     outcome_.lastTransfer = supervisor.outcome();
     readings_.push_back(takeReading(supervisor));
-    outcome_.readings = readings_.size();
     switch (judgeReadings(readings_)) {
     case ReadingsVerdict::ReadAgain:
         return startReading(supervisor);

@@ -42,7 +42,6 @@ enum class ReceptionStatus {
 
 struct ReceptionOutcome {
     ReceptionStatus status = ReceptionStatus::Pending;
-    std::size_t readings = 0;       // readings that came to an end
     TransferOutcome lastTransfer;   // a failed reading tells here why, as a single reception does
     std::optional<Message> message; // for NotStarted, Differed and a file that could not be written
 };
