@@ -6,6 +6,7 @@
 #include "Session.h"
 #include "core/comm/QueuedUiDispatcher.h"
 #include "core/comm/ReadBackVerification.h"
+#include "core/comm/ReceptionVerification.h"
 #include "core/comm/TransferDriver.h"
 #include "core/fileformat/ConfigWriter.h"
 #include "core/reports/ErrorReportHook.h"
@@ -97,6 +98,11 @@ std::optional<TransferSettings> transferSettings(const Options& o, std::string& 
     return settings;
 }
 
+// A configuration received with damaged lines was not stored: the command says so.
+void printDiscardedReception(const TransferOutcome& outcome) {
+    if (const auto discarded = discardedReceptionMessage(outcome)) printMessage(*discarded);
+}
+
 using StopWanted = std::function<bool()>;
 using LinkBody = std::function<int(TransferSupervisor&, QueuedUiDispatcher&, const StopWanted&)>;
 
@@ -135,9 +141,22 @@ int runTransfer(const Options& o, const Variant& variant, const TransferSettings
         const bool closed = driveTransfer(supervisor, ui, {}, stop);
         if (!closed) std::cerr << "Error: el puerto no se cerró a tiempo\n";
         const TransferOutcome outcome = supervisor.outcome();
-        if (const auto discarded = discardedReceptionMessage(outcome)) printMessage(*discarded);
+        printDiscardedReception(outcome);
         return closed && outcome.succeeded() ? 0 : 1;
     });
+}
+
+// The configuration read until two readings agree: 0 when their reply is stored, 1 otherwise.
+int runVerifiedReception(const Options& o, const Variant& variant, const TransferSettings& settings,
+                         const std::string& target) {
+    return withLink(o, variant, settings,
+                    [&](TransferSupervisor& supervisor, QueuedUiDispatcher& ui, const StopWanted& stop) {
+                        const ReceptionOutcome outcome = verifyReception(supervisor, ui, target, {}, stop);
+                        ui.drain();
+                        if (outcome.message) printMessage(*outcome.message);
+                        if (outcome.status == ReceptionStatus::Failed) printDiscardedReception(outcome.lastTransfer);
+                        return outcome.status == ReceptionStatus::Stored ? 0 : 1;
+                    });
 }
 
 // Transmission, read-back and comparison: 0 verified, 1 transmission failed or the unit holds other
@@ -189,7 +208,7 @@ int transmitCommand(const Arguments& args) {
 }
 
 int receiveCommand(const Arguments& args) {
-    Options o(args, kLinkOptions, {"--trace"});
+    Options o(args, kLinkOptions, {"--trace", "--no-verify"});
     const Variant* variant = o.variant();
     if (!o.ok()) return usageError("receive", o.error());
     const auto out = o.value("-o");
@@ -200,6 +219,7 @@ int receiveCommand(const Arguments& args) {
     else if (what == "records") kind = ReceptionKind::Records;
     else if (what == "state") kind = ReceptionKind::State;
     else return usageError("receive", "se espera config, records o state");
+    if (o.flag("--no-verify") && !readAgainToVerify(kind)) return usageError("receive", "--no-verify va con config");
     std::string error;
     const auto settings = transferSettings(o, error);
     if (!settings) return usageError("receive", error);
@@ -207,6 +227,8 @@ int receiveCommand(const Arguments& args) {
         printMessage(*refusal);
         return 1;
     }
+    // A line may alter what it carries: a configuration is read until two readings agree unless told not to.
+    if (readAgainToVerify(kind) && !o.flag("--no-verify")) return runVerifiedReception(o, *variant, *settings, *out);
     return runTransfer(o, *variant, *settings, [&](TransferSupervisor& s) { return s.startReception(kind, *out); });
 }
 
@@ -220,8 +242,9 @@ const RegisterCommand registerTransmit(
 const RegisterCommand registerReceive(
     "receive",
     "receive config|records|state --port DISPOSITIVO [--baud N] [--parity E|O|N] [--bits 7|8] [--variant 1|2] "
-    "[--stall-limit SEGUNDOS] [--trace] -o ARCHIVO   recibe del equipo (.qxc, .csv, .txt); --stall-limit: segundos sin "
-    "avance de la línea tras los que se abandona (10)",
+    "[--stall-limit SEGUNDOS] [--trace] [--no-verify] -o ARCHIVO   recibe del equipo (.qxc, .csv, .txt); la "
+    "configuración se lee dos veces y se guarda solo si las lecturas coinciden (una tercera decide si difieren; "
+    "con --no-verify se lee una vez); --stall-limit: segundos sin avance de la línea tras los que se abandona (10)",
     receiveCommand);
 
 } // namespace

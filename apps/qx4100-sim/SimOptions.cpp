@@ -30,6 +30,8 @@ const char* SimOptions::help() {
            "  --dle                 termina con DLE en lugar de ETX\n"
            "  --baud N              ritmo de una línea a N baudios, 11 bits por carácter\n"
            "  --alter [GRUPO]CLAVE=VALOR  contesta a Leer Configuracion con ese valor en lugar del guardado\n"
+           "  --alter-reading N [GRUPO]CLAVE=VALOR  lo mismo, solo en la lectura N de la configuración\n"
+           "                        (contadas desde 1; se puede repetir)\n"
            "  --clock \"DD/MM/AAAA HH:MM:SS\"  fecha y hora fijas en sus respuestas (las del reloj)\n"
            "  --verbose             cuenta lo que hace en stderr\n"
            "  --help                esta ayuda\n";
@@ -43,6 +45,15 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args, 
         auto text = [&](std::string& out) {
             if (i + 1 >= args.size()) return false;
             out = args[++i];
+            return true;
+        };
+        auto alteration = [&](Alteration& out) {
+            std::string value;
+            if (!text(value)) return false;
+            const auto close = value.find(']');
+            const auto eq = close == std::string::npos ? close : value.find('=', close);
+            if (value.empty() || value.front() != '[' || eq == std::string::npos || eq <= close + 1) return false;
+            out = {value.substr(0, close + 1), value.substr(close + 1, eq - close - 1), value.substr(eq + 1)};
             return true;
         };
         auto number = [&](auto& out) {
@@ -86,18 +97,13 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args, 
             }
         }
         else if (a == "--alter") {
-            std::string value;
-            ok = text(value);
-            const auto close = value.find(']');
-            const auto eq = close == std::string::npos ? close : value.find('=', close);
-            ok = ok && !value.empty() && value.front() == '[' && eq != std::string::npos && eq > close + 1;
-            if (ok) {
-                o.alterHeader = value.substr(0, close + 1);
-                o.alterKey = value.substr(close + 1, eq - close - 1);
-                o.alterValue = value.substr(eq + 1);
-            }
-        }
-        else {
+            o.alter.emplace();
+            ok = alteration(*o.alter);
+        } else if (a == "--alter-reading") {
+            ReadingAlteration r;
+            ok = number(r.reading) && r.reading > 0 && alteration(r.alteration);
+            o.readingAlterations.push_back(std::move(r));
+        } else {
             error = "opción desconocida: " + a;
             return std::nullopt;
         }

@@ -7,6 +7,17 @@
 
 namespace qxsim {
 
+// One value a configuration reply holds other than stored: "[Group]Key=value".
+struct Alteration {
+    std::string header, key, value;
+};
+
+// The alteration of --alter-reading, in the Nth reply to "Leer Configuracion" only.
+struct ReadingAlteration {
+    long reading = 0; // counted from 1 since the unit started
+    Alteration alteration;
+};
+
 struct SimOptions {
     std::string serial = "123456";   // "Nro Serie" of the access reply and the system information
     std::string password;            // "Clave" of the access reply, already scrambled
@@ -29,8 +40,8 @@ struct SimOptions {
     bool verbose = false;            // what it does, on stderr
     // The date and time its replies report ("DD/MM/YYYY", "HH:MM:SS"); empty: the clock's.
     std::string date, time;
-    // One value the configuration reply holds other than stored: "[Group]Key=value" (empty: none).
-    std::string alterHeader, alterKey, alterValue;
+    std::optional<Alteration> alter;                   // in every configuration reply
+    std::vector<ReadingAlteration> readingAlterations; // in one reply each
 
     static const char* help();
 };

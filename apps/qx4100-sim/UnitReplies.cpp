@@ -65,25 +65,27 @@ std::string accessReply(const SimOptions& options) {
 
 namespace {
 
-// The reply's copy of the stored groups, with the one value --alter changes.
-Lines alteredConfiguration(const SimOptions& options, Lines lines) {
-    if (options.alterHeader.empty()) return lines;
+// The first line of the alteration's key in its group takes the altered value.
+void alter(Lines& lines, const Alteration& alteration) {
     bool inGroup = false;
     for (std::string& line : lines) {
-        if (isHeader(line)) inGroup = dorva::equalsIgnoreCase(line, options.alterHeader);
+        if (isHeader(line))
+            inGroup = dorva::equalsIgnoreCase(line, alteration.header);
         else if (inGroup && line.find('=') != std::string::npos &&
-                 dorva::equalsIgnoreCase(line.substr(0, line.find('=')), options.alterKey)) {
-            line = options.alterKey + "=" + options.alterValue;
-            break;
+                 dorva::equalsIgnoreCase(line.substr(0, line.find('=')), alteration.key)) {
+            line = alteration.key + "=" + alteration.value;
+            return;
         }
     }
-    return lines;
 }
 
 } // namespace
 
-std::string configurationReply(const SimOptions& options, const Lines& stored) {
-    Lines lines = alteredConfiguration(options, stored);
+std::string configurationReply(const SimOptions& options, const Lines& stored, long reading) {
+    Lines lines = stored;
+    if (options.alter) alter(lines, *options.alter);
+    for (const ReadingAlteration& r : options.readingAlterations)
+        if (r.reading == reading) alter(lines, r.alteration);
     lines.insert(lines.end(), {dorva::group::kSystemInformation, "Nro Serie=" + options.serial,
                                dateLine(options), timeLine(options), "Location String=QX4100",
                                "Versión Software=3.05", "Fecha Software=01/03/2026", ""});

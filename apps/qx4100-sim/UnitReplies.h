@@ -17,8 +17,9 @@ dorva::Lines deviceGroups(const dorva::Lines& lines);
 dorva::Lines initialConfiguration(const SimOptions& options, std::string& error);
 
 std::string accessReply(const SimOptions& options);
-// The stored groups followed by the unit's system information, serial number first.
-std::string configurationReply(const SimOptions& options, const dorva::Lines& stored);
+// The stored groups, with the alterations for the `reading`th reply (counted from 1), followed by
+// the unit's system information, serial number first.
+std::string configurationReply(const SimOptions& options, const dorva::Lines& stored, long reading);
 std::string recordsReply(const SimOptions& options, std::string& error);
 std::string stateReply(const SimOptions& options);
 

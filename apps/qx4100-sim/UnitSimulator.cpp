@@ -138,7 +138,8 @@ void UnitSimulator::parse(std::uint8_t byte) {
 void UnitSimulator::line(const std::string& text) {
     log("pedido: " + text);
     if (text == "Leer Acceso") reply(accessReply(options_));
-    else if (text == "Leer Configuracion") reply(configurationReply(options_, stored_));
+    else if (text == "Leer Configuracion")
+        reply(configurationReply(options_, stored_, ++configurationReadings_));
     else if (text == "Leer Registros") {
         std::string error;
         const std::string records = recordsReply(options_, error);

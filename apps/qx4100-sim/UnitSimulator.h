@@ -54,6 +54,7 @@ private:
     std::size_t bodySize_ = 0;
     std::string header_;
     dorva::Lines received_; // groups of the configuration being transmitted (UTF-8)
+    long configurationReadings_ = 0; // requests of the configuration answered since the start
 };
 
 } // namespace qxsim

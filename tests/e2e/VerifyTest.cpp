@@ -202,6 +202,65 @@ TEST_F(VerifyTest, CommandLineReceptionOfADamagedConfigurationFails) {
     EXPECT_FALSE(fs::exists(path("leida.qxc")));
 }
 
+// A configuration is read until two readings agree and only their reply is stored; the simulated
+// unit answers another value on the readings named. Each reading opens the port once. (Which
+// readings may agree is judgeReadings' table; a reading takes seconds on the line.)
+TEST_F(VerifyTest, CommandLineReceptionStoresWhatTwoReadingsAgreeOn) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> unitOptions;
+        bool verify;
+        int status;
+        int readings;
+        const char* stored; // the value of [Opciones]Luz in the file; nothing: the file as it was
+    };
+    const Case cases[] = {
+        {"first and second agree", {}, true, 0, 2, "60"},
+        {"second differs, third agrees with the first", {"--alter-reading", "2", "[Opciones]Luz=61"}, true, 0, 3, "60"},
+        {"all three differ",
+         {"--alter-reading", "2", "[Opciones]Luz=61", "--alter-reading", "3", "[Opciones]Luz=62"},
+         true,
+         1,
+         3,
+         nullptr},
+        {"read once without verification", {"--alter-reading", "1", "[Opciones]Luz=61"}, false, 0, 1, "61"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startUnit(c.unitOptions);
+        { std::ofstream(path("leida.qxc")) << "KEEP"; }
+        std::vector<std::string> args{"receive", "config", "--port", sim->port(), "-o", path("leida.qxc")};
+        if (!c.verify) args.insert(args.begin() + 2, "--no-verify");
+        const CliRun run = runCli(args, dir / "salida.txt");
+        EXPECT_EQ(run.status, c.status) << run.err;
+        // The status line says "Conectado a" at each opening of the port.
+        int openings = 0;
+        for (auto at = run.err.find("Conectado a "); at != std::string::npos; at = run.err.find("Conectado a ", at + 1))
+            ++openings;
+        EXPECT_EQ(openings, c.readings);
+        EXPECT_EQ(run.err.find("Estado : Segunda lectura...") != std::string::npos, c.readings >= 2) << run.err;
+        EXPECT_EQ(run.err.find("Estado : Tercera lectura...") != std::string::npos, c.readings == 3);
+        const auto lines = loadTextLines(path("leida.qxc"));
+        ASSERT_TRUE(lines);
+        if (c.stored) {
+            EXPECT_TRUE(std::find(lines->begin(), lines->end(), std::string("Luz=") + c.stored) != lines->end());
+            EXPECT_TRUE(std::find(lines->begin(), lines->end(), "[Version archivo]") != lines->end());
+        } else {
+            EXPECT_EQ(*lines, Lines{"KEEP"}) << "the file is as it was";
+            EXPECT_NE(run.err.find("Error: Las lecturas de la configuración no coinciden No se guardó ningún dato"),
+                      std::string::npos)
+                << run.err;
+        }
+        TearDown();
+        SetUp();
+    }
+    // Records and state are read once: there is nothing to turn off.
+    EXPECT_EQ(
+        runCli({"receive", "state", "--no-verify", "--port", "/dev/null", "-o", path("e.txt")}, dir / "salida.txt")
+            .status,
+        2);
+}
+
 TEST_F(VerifyTest, CommandLineExitStatusOfDiff) {
     const std::string a = path("a.qx2"), b = path("b.qx2"), other = path("otro.qx2");
     ASSERT_TRUE(saveTextLines(a, writeConfiguration(ConfigDocument(Variant::dorva2(), '.'), false)));

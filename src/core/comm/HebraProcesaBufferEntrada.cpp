@@ -23,7 +23,7 @@ const char* restanText(ReplyKind kind) {
 } // namespace
 
 bool HebraProcesaBufferEntrada::startIncoming(SerialLink& link, ReplyKind kind, std::string fileName,
-                                              const Variant& variant) {
+                                              const Variant& variant, std::string readingText) {
     if (link.incomingAlive_.load()) {
         link.show(Message{"No se puede Recibir", kTitleError, MessageIcon::Error});
         return false;
@@ -32,14 +32,15 @@ bool HebraProcesaBufferEntrada::startIncoming(SerialLink& link, ReplyKind kind, 
     link.incomingStopRequested_.store(false);
     link.incomingAlive_.store(true);
     if (const char* text = restanText(kind)) link.view().setPanel(CommPanel::Restan, text);
-    link.incoming_ = std::make_unique<HebraProcesaBufferEntrada>(link, kind, std::move(fileName), variant);
+    link.incoming_ =
+        std::make_unique<HebraProcesaBufferEntrada>(link, kind, std::move(fileName), variant, std::move(readingText));
     return true;
 }
 
 HebraProcesaBufferEntrada::HebraProcesaBufferEntrada(SerialLink& link, ReplyKind kind, std::string fileName,
-                                                     const Variant& variant)
+                                                     const Variant& variant, std::string readingText)
     : link_(link), kind_(kind), fileName_(std::move(fileName)), variant_(variant),
-      damageBefore_(link.lineDamageCount()) {
+      readingText_(std::move(readingText)), damageBefore_(link.lineDamageCount()) {
     thread_ = std::thread([this] { run(); });
 }
 
@@ -51,7 +52,7 @@ HebraProcesaBufferEntrada::~HebraProcesaBufferEntrada() {
 void HebraProcesaBufferEntrada::run() {
     // The request must have left, and the stream must have stopped consuming received bytes.
     while (link_.outgoingAlive_.load() && !link_.incomingStopRequested_.load()) std::this_thread::sleep_for(kRound);
-    link_.post([](CommView& view) { view.setPanel(CommPanel::Estado, "Estado : Leyendo"); });
+    link_.post([text = "Estado : " + readingText_](CommView& view) { view.setPanel(CommPanel::Estado, text); });
     while (!link_.incomingStopRequested_.load() && !finished_.load() && !refused_) {
         for (std::uint8_t byte = link_.takeReceivedByte(); byte != ctl::NoByte; byte = link_.takeReceivedByte()) {
             if (byte == ctl::EOT) {

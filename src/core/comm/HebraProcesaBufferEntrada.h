@@ -17,15 +17,20 @@ namespace dorva {
 
 class SerialLink;
 
+// What the "Estado" panel says while a reply comes in.
+inline constexpr const char* kReadingText = "Leyendo";
+
 class HebraProcesaBufferEntrada {
 public:
     // User-interface thread, right after the matching request was started. The file is where a
     // Configuration, Records or State reply goes (empty for Access); a configuration read back is
     // checked and completed as `variant` reads it. Refused with "No se puede Recibir" while a
-    // processor runs.
-    static bool startIncoming(SerialLink& link, ReplyKind kind, std::string fileName, const Variant& variant);
+    // processor runs. `readingText` is the state shown while the reply comes in.
+    static bool startIncoming(SerialLink& link, ReplyKind kind, std::string fileName, const Variant& variant,
+                              std::string readingText = kReadingText);
 
-    HebraProcesaBufferEntrada(SerialLink& link, ReplyKind kind, std::string fileName, const Variant& variant);
+    HebraProcesaBufferEntrada(SerialLink& link, ReplyKind kind, std::string fileName, const Variant& variant,
+                              std::string readingText);
     ~HebraProcesaBufferEntrada(); // joins
 
     ReplyKind kind() const { return kind_; }
@@ -49,6 +54,7 @@ private:
     ReplyKind kind_;
     std::string fileName_;
     const Variant& variant_;
+    std::string readingText_;
     std::string received_;
     UnitAccess access_;
     std::atomic<std::uint32_t> count_{0};

@@ -2,32 +2,19 @@
 
 #include "core/fileformat/OpenConfiguration.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 namespace dorva {
 
 ReadBackVerification::ReadBackVerification(const Variant& variant, Lines deviceSubset, std::string readBackPath)
     : variant_(variant), subset_(std::move(deviceSubset)), readBackPath_(std::move(readBackPath)) {}
 
-ReadBackVerification::~ReadBackVerification() {
-    if (temporaryFolder_.empty()) return;
-    std::error_code ignored;
-    std::filesystem::remove_all(temporaryFolder_, ignored);
-}
-
 bool ReadBackVerification::start(TransferSupervisor& supervisor, const RemoteAccess& access) {
     if (readBackPath_.empty()) {
-        // A folder only this user can enter, so nobody else sees or swaps the unit's reply.
-        std::string pattern = (std::filesystem::temp_directory_path() / "dorva-verificacion-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            outcome_ = {VerificationStatus::NotStarted,
-                        {},
-                        Message{"No se puede abrir el archivo", kTitleError, MessageIcon::Error}};
+        if (!temporaryFolder_.make("dorva-verificacion")) {
+            outcome_ = {
+                VerificationStatus::NotStarted, {}, Message{kMessageCannotOpenFile, kTitleError, MessageIcon::Error}};
             return false;
         }
-        temporaryFolder_ = pattern;
-        readBackPath_ = (std::filesystem::path(temporaryFolder_) / "lectura.qxc").string();
+        readBackPath_ = temporaryFolder_.file("lectura.qxc");
     }
     if (auto refusal = prepareReceptionFile(ReceptionKind::Configuration, readBackPath_)) {
         outcome_ = {VerificationStatus::NotStarted, {}, std::move(refusal)};
@@ -90,16 +77,7 @@ VerificationOutcome verifyTransmission(const Variant& variant, TransferSuperviso
                                        const std::string& readBackPath, const DriveLimits& limits,
                                        const std::function<bool()>& stopWanted) {
     ReadBackVerification verification(variant, deviceSubset, readBackPath);
-    if (!verification.start(supervisor, access)) return verification.outcome();
-    for (bool more = true; more;) {
-        const bool closed = driveTransfer(supervisor, ui, limits, stopWanted);
-        // A stop asked for by the user, or a link that would not close, ends the verification there.
-        if (!closed || (stopWanted && stopWanted())) {
-            verification.abandon(supervisor);
-            break;
-        }
-        more = verification.linkClosed(supervisor);
-    }
+    if (verification.start(supervisor, access)) driveSequence(verification, supervisor, ui, limits, stopWanted);
     return verification.outcome();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Verifying a transmission: once the unit has ended it and the link is closed, the link opens again
 // with the same settings, the unit's configuration is read back and its device groups are compared
-// with the ones sent. The steps follow the link's closings, so a window drives them from its tick
-// and the command line from its drive loop.
+// with the ones sent: a sequence of two transfers.
 
+#include "core/comm/PrivateFolder.h"
 #include "core/comm/TransferDriver.h"
 #include "core/comm/TransferSupervisor.h"
 #include "core/fileformat/ConfigComparison.h"
@@ -35,14 +35,11 @@ inline constexpr const char* kMessageVerified = "Configuración verificada";
 inline constexpr const char* kMessageReadBackFailed =
     "La configuración se transmitió, pero no se pudo\nleer de la unidad para verificarla";
 
-class ReadBackVerification {
+class ReadBackVerification : public TransferSequence {
 public:
     // `readBackPath` keeps the configuration read back as a `.qxc` file; when empty it goes to a
     // private temporary folder removed afterwards.
     ReadBackVerification(const Variant& variant, Lines deviceSubset, std::string readBackPath = {});
-    ~ReadBackVerification();
-    ReadBackVerification(const ReadBackVerification&) = delete;
-    ReadBackVerification& operator=(const ReadBackVerification&) = delete;
 
     // "Conectar": prepares the read-back file, then starts the transmission. False when nothing
     // started; a refused read-back file leaves its message in the outcome.
@@ -50,9 +47,9 @@ public:
     // Call each time the link has closed. After a completed transmission it opens the link again
     // for the read-back and answers true (call again at the next closing); otherwise the outcome
     // is final and the answer false.
-    bool linkClosed(TransferSupervisor& supervisor);
-    // The user stopped: no read-back starts, and the outcome becomes final once the link has closed.
-    void abandon(TransferSupervisor& supervisor);
+    bool linkClosed(TransferSupervisor& supervisor) override;
+    // The user stopped: no read-back starts, and the outcome is final.
+    void abandon(TransferSupervisor& supervisor) override;
 
     const VerificationOutcome& outcome() const { return outcome_; }
 
@@ -64,7 +61,7 @@ private:
     const Variant& variant_;
     Lines subset_;
     std::string readBackPath_;
-    std::string temporaryFolder_;
+    PrivateFolder temporaryFolder_;
     bool readingBack_ = false;
     VerificationOutcome outcome_;
 };

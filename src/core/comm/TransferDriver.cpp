@@ -35,4 +35,16 @@ bool driveTransfer(TransferSupervisor& supervisor, QueuedUiDispatcher& ui, const
     return true;
 }
 
+bool driveSequence(TransferSequence& sequence, TransferSupervisor& supervisor, QueuedUiDispatcher& ui,
+                   const DriveLimits& limits, const std::function<bool()>& stopWanted) {
+    for (;;) {
+        const bool closed = driveTransfer(supervisor, ui, limits, stopWanted);
+        if (!closed || (stopWanted && stopWanted())) {
+            sequence.abandon(supervisor);
+            return closed;
+        }
+        if (!sequence.linkClosed(supervisor)) return true;
+    }
+}
+
 } // namespace dorva

@@ -4,6 +4,7 @@
 // the link's threads posted for the user-interface thread.
 
 #include "core/comm/QueuedUiDispatcher.h"
+#include "core/comm/TransferSequence.h"
 #include "core/comm/TransferSupervisor.h"
 
 #include <chrono>
@@ -22,5 +23,10 @@ struct DriveLimits {
 // stop earlier, as a user would; the answer to it is awaited like the one after the time limit.
 bool driveTransfer(TransferSupervisor& supervisor, QueuedUiDispatcher& ui, const DriveLimits& limits = {},
                    const std::function<bool()>& stopWanted = {});
+
+// Drives every transfer of `sequence`, already started, as driveTransfer drives one. A stop asked
+// for, or a link that would not close, abandons the sequence there. True when the last link closed.
+bool driveSequence(TransferSequence& sequence, TransferSupervisor& supervisor, QueuedUiDispatcher& ui,
+                   const DriveLimits& limits = {}, const std::function<bool()>& stopWanted = {});
 
 } // namespace dorva

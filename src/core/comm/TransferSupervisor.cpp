@@ -44,9 +44,10 @@ bool TransferSupervisor::openLink(TransferStep first) {
     return true;
 }
 
-bool TransferSupervisor::startReception(ReceptionKind kind, const std::string& fileName) {
+bool TransferSupervisor::startReception(ReceptionKind kind, const std::string& fileName, std::string readingText) {
     if (link_.connected()) return false;
     receptionFile_ = fileName;
+    readingText_ = std::move(readingText);
     return openLink(static_cast<TransferStep>(static_cast<int>(TransferStep::RequestConfiguration) + static_cast<int>(kind)));
 }
 
@@ -282,7 +283,7 @@ void TransferSupervisor::stepTransfer() {
         const auto kind = static_cast<ReceptionKind>(static_cast<int>(step_) - static_cast<int>(TransferStep::RequestConfiguration));
         const ReceptionChoice& choice = receptionChoice(kind);
         HebraBufferSalida::startTextRequest(link_, choice.request);
-        HebraProcesaBufferEntrada::startIncoming(link_, choice.reply, receptionFile_, variant_);
+        HebraProcesaBufferEntrada::startIncoming(link_, choice.reply, receptionFile_, variant_, readingText_);
         step_ = TransferStep::Idle;
         break;
     }

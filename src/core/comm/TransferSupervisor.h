@@ -6,6 +6,7 @@
 
 #include "core/comm/settings/PortSettings.h"
 #include "core/comm/ReceivedReplyCheck.h"
+#include "core/comm/HebraProcesaBufferEntrada.h"
 #include "core/comm/ReceptionFile.h"
 #include "core/comm/SerialLink.h"
 #include "core/document/ConfigDocument.h"
@@ -74,8 +75,9 @@ public:
     const TransferSettings& settings() const { return settings_; }
     void setSettings(TransferSettings settings) { settings_ = std::move(settings); }
 
-    // "Conectar" for a reception whose file prepareReceptionFile has made ready.
-    bool startReception(ReceptionKind kind, const std::string& fileName);
+    // "Conectar" for a reception whose file prepareReceptionFile has made ready; `readingText` is
+    // the state shown while the reply comes in.
+    bool startReception(ReceptionKind kind, const std::string& fileName, std::string readingText = kReadingText);
     // "Conectar" for a transmission: the device subset (UTF-8 lines) and the access values of the
     // configuration being sent.
     bool startTransmission(const Lines& deviceSubset, const RemoteAccess& access);
@@ -126,6 +128,7 @@ private:
     TransferStep step_ = TransferStep::Idle;
     Lines transmitLines_; // Windows-1252, for the line
     std::string receptionFile_;
+    std::string readingText_;
     RemoteAccess access_;
     int answerTimeout_ = 0;
     int progressTicks_ = 0;

@@ -4,6 +4,7 @@
 #include "ui/platform/QtText.h"
 
 #include <algorithm>
+#include <utility>
 
 Q_LOGGING_CATEGORY(dorvaComm, "dorva.comm", QtInfoMsg)
 
@@ -52,26 +53,45 @@ bool CommLink::startTransmission(const Lines& deviceSubset, const RemoteAccess& 
 bool CommLink::startVerifiedTransmission(Lines deviceSubset, const RemoteAccess& access) {
     auto verification = std::make_unique<ReadBackVerification>(variant_, std::move(deviceSubset));
     const bool started = verification->start(supervisor_, access);
-    if (started)
-        verification_ = std::move(verification);
-    else if (const auto& message = verification->outcome().message)
-        messages_.show(*message);
+    const auto& outcome = verification->outcome();
+    return runSequence(std::move(verification), started, outcome.message,
+                       [this, &outcome] { emit verificationEnded(outcome); });
+}
+
+bool CommLink::startVerifiedReception(const std::string& fileName) {
+    auto reception = std::make_unique<ReceptionVerification>(fileName);
+    const bool started = reception->start(supervisor_);
+    const auto& outcome = reception->outcome();
+    return runSequence(std::move(reception), started, outcome.message, [this, &outcome] {
+        if (outcome.message) messages_.show(*outcome.message);
+        emit transferEnded(outcome.lastTransfer);
+    });
+}
+
+bool CommLink::runSequence(std::unique_ptr<TransferSequence> sequence, bool started,
+                           const std::optional<Message>& refusal, std::function<void()> announceEnd) {
+    if (started) {
+        sequence_ = std::move(sequence);
+        announceSequenceEnd_ = std::move(announceEnd);
+    } else if (refusal) {
+        messages_.show(*refusal);
+    }
     startTicking(started);
     return started;
 }
 
 void CommLink::stop() {
     supervisor_.stop();
-    abandonVerification();
+    abandonSequence();
 }
 
 void CommLink::fileClosed() {
     supervisor_.fileClosed();
-    abandonVerification();
+    abandonSequence();
 }
 
-void CommLink::abandonVerification() {
-    if (verification_) verification_->abandon(supervisor_);
+void CommLink::abandonSequence() {
+    if (sequence_) sequence_->abandon(supervisor_);
 }
 
 void CommLink::timerTick() {
@@ -90,17 +110,24 @@ void CommLink::startTicking(bool started) {
 void CommLink::tick() {
     supervisor_.tick();
     // One more tick after the port closed clears the closing request, so the next open starts clean.
-    if (!closed() || link_.disconnectRequested()) return;
-    // A completed transmission under verification opens the link again for the read-back.
-    if (verification_ && verification_->linkClosed(supervisor_)) return;
+    if (!closed() || link_.disconnectRequested() || advancingSequence_) return;
+    if (sequence_) {
+        // The next transfer of a sequence opens the link again. A message box shown meanwhile (a
+        // port that would not open) runs the event loop, and this tick must not step it twice.
+        advancingSequence_ = true;
+        const bool more = sequence_->linkClosed(supervisor_);
+        advancingSequence_ = false;
+        if (more) return;
+    }
     ticker_.stop();
     emit progressChanged(false, 0, 0);
-    if (!verification_) {
+    if (!sequence_) {
         emit transferEnded(supervisor_.outcome());
         return;
     }
-    const auto ended = std::move(verification_);
-    emit verificationEnded(ended->outcome());
+    const auto ended = std::move(sequence_);
+    const auto announce = std::exchange(announceSequenceEnd_, {});
+    announce();
 }
 
 void CommLink::showMessage(const Message& message) { messages_.show(message); }

@@ -6,6 +6,7 @@
 // panel and the communication dialog's panels; its opening and closing, to connectionChanged.
 
 #include "core/comm/ReadBackVerification.h"
+#include "core/comm/ReceptionVerification.h"
 #include "core/comm/SerialLink.h"
 #include "core/comm/TransferSupervisor.h"
 #include "ui/comm/QtUiDispatcher.h"
@@ -45,6 +46,10 @@ public:
     // The same, then the configuration read back from the unit and compared with what was sent;
     // verificationEnded tells the outcome once the link has closed for good.
     bool startVerifiedTransmission(Lines deviceSubset, const RemoteAccess& access);
+    // A configuration read until two readings agree, then stored in `fileName`; transferEnded
+    // tells the last reading's outcome once the link has closed for good, after the message of a
+    // reception that stored nothing for its differing readings.
+    bool startVerifiedReception(const std::string& fileName);
     // "Parar", "Cancelar" and closing the configuration file while connected.
     void stop();
     void fileClosed();
@@ -65,7 +70,7 @@ signals:
     // The main window's progress bar: shown while the port is open; a maximum of 0 means busy.
     void progressChanged(bool shown, int value, int maximum);
     void verificationEnded(const dorva::VerificationOutcome& outcome);
-    // A transfer without verification has ended and the link is closed.
+    // A reception, or a transmission without verification, has ended and the link is closed.
     void transferEnded(const dorva::TransferOutcome& outcome);
 
 private:
@@ -75,8 +80,11 @@ private:
     void setPanel(CommPanel panel, const std::string& text) override;
     bool panelsVisible() const override;
 
-    // A stop under verification: no read-back starts after it.
-    void abandonVerification();
+    // Runs a started sequence of transfers; `announceEnd` speaks once its last link has closed.
+    bool runSequence(std::unique_ptr<TransferSequence> sequence, bool started, const std::optional<Message>& refusal,
+                     std::function<void()> announceEnd);
+    // A stop under a sequence: no further transfer starts after it.
+    void abandonSequence();
     // Runs the supervisor while the port is open or closing, then stops.
     void startTicking(bool started);
     void tick();
@@ -87,7 +95,9 @@ private:
     SerialLink link_;
     TransferSupervisor supervisor_;
     QTimer ticker_;
-    std::unique_ptr<ReadBackVerification> verification_; // while a verified transmission runs
+    std::unique_ptr<TransferSequence> sequence_; // while a verified transmission or reception runs
+    std::function<void()> announceSequenceEnd_;
+    bool advancingSequence_ = false;
     std::vector<std::function<bool()>> panelsViews_;
 };
 

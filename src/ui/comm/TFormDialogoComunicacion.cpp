@@ -1,5 +1,6 @@
 #include "ui/comm/TFormDialogoComunicacion.h"
 
+#include "core/comm/ReceptionVerification.h"
 #include "core/fileformat/ConfigWriter.h"
 #include "ui/comm/CommLink.h"
 #include "ui/document/ComparisonWindow.h"
@@ -66,9 +67,16 @@ TFormDialogoComunicacion::TFormDialogoComunicacion(CommLink& link, DocumentSessi
     CheckBoxVerificar->setObjectName("CheckBoxVerificar");
     CheckBoxVerificar->setToolTip(QStringLiteral("Lee la configuración de la unidad y la compara con la enviada"));
     group->addWidget(CheckBoxVerificar);
+    CheckBoxVerificarRecepcion = new QCheckBox(QStringLiteral("Verificar la recepción"));
+    CheckBoxVerificarRecepcion->setObjectName("CheckBoxVerificarRecepcion");
+    CheckBoxVerificarRecepcion->setToolTip(
+        QStringLiteral("Lee la configuración dos veces y la guarda solo si las lecturas coinciden"));
+    group->addWidget(CheckBoxVerificarRecepcion);
     // Only the user's own change is remembered, not the one showing the dialog makes.
     connect(CheckBoxVerificar, &QCheckBox::clicked, this,
             [this](bool verify) { services_.settings.storeVerifyAfterTransmit(verify); });
+    connect(CheckBoxVerificarRecepcion, &QCheckBox::clicked, this,
+            [this](bool verify) { services_.settings.storeVerifyReception(verify); });
 
     PanelTiempo = makePanel("PanelTiempo");
     PanelVelocidad = makePanel("PanelVelocidad");
@@ -119,6 +127,7 @@ TFormDialogoComunicacion::TFormDialogoComunicacion(CommLink& link, DocumentSessi
 void TFormDialogoComunicacion::showEvent(QShowEvent* event) {
     radioButtons[0]->setChecked(true);
     CheckBoxVerificar->setChecked(services_.settings.verifyAfterTransmit());
+    CheckBoxVerificarRecepcion->setChecked(services_.settings.verifyReception());
     PanelTiempo->setText("Tiempo : ");
     PanelVelocidad->setText("Velocidad : ");
     PanelCaracteres->setText("Cantidad de caracteres : ");
@@ -157,7 +166,10 @@ void TFormDialogoComunicacion::ButtonConectarClick() {
 void TFormDialogoComunicacion::startReception(ReceptionKind kind, const std::string& file) {
     lastReception_ = kind;
     lastReceptionFile_ = file;
-    link_.startReception(kind, file);
+    if (readAgainToVerify(kind) && CheckBoxVerificarRecepcion->isChecked())
+        link_.startVerifiedReception(file);
+    else
+        link_.startReception(kind, file);
 }
 
 void TFormDialogoComunicacion::offerReceptionAgain(const TransferOutcome& outcome) {

@@ -44,8 +44,9 @@ public:
     QGroupBox* GroupBoxComunicacion;
     std::array<QRadioButton*, 4> radioButtons{}; // the three receptions, then RadioButtonTransmitir
     QRadioButton* RadioButtonTransmitir;
-    // On until the user changes it; the user's choice is remembered in the settings.
+    // On until the user changes them; the user's choice is remembered in the settings.
     QCheckBox* CheckBoxVerificar;
+    QCheckBox* CheckBoxVerificarRecepcion; // a configuration is stored once two readings agree
     QLabel *PanelTiempo, *PanelVelocidad, *PanelCaracteres, *PanelRestan, *PanelEstado;
     QPushButton *ButtonConectar, *ButtonParar, *ButtonCancelar;
 

@@ -13,6 +13,12 @@ namespace {
 
 bool storeExists(const QSettings& settings) { return QFileInfo::exists(settings.fileName()); }
 
+// A choice that is on until the user turns it off.
+bool switchOn(const char* key) {
+    return QSettings(kSettingsOrganisation, kSettingsApplication).value(key, true).toBool();
+}
+void storeSwitch(const char* key, bool on) { QSettings(kSettingsOrganisation, kSettingsApplication).setValue(key, on); }
+
 } // namespace
 
 QString ProgramSettings::loadWorkingFolder() {
@@ -48,12 +54,12 @@ int ProgramSettings::backupCount() {
     return ok ? std::max(count, 0) : kDefaultBackupCount;
 }
 
-bool ProgramSettings::verifyAfterTransmit() {
-    return QSettings(kSettingsOrganisation, kSettingsApplication).value(kVerifyAfterTransmitKey, true).toBool();
-}
+bool ProgramSettings::verifyAfterTransmit() { return switchOn(kVerifyAfterTransmitKey); }
 
-void ProgramSettings::storeVerifyAfterTransmit(bool verify) {
-    QSettings(kSettingsOrganisation, kSettingsApplication).setValue(kVerifyAfterTransmitKey, verify);
-}
+void ProgramSettings::storeVerifyAfterTransmit(bool verify) { storeSwitch(kVerifyAfterTransmitKey, verify); }
+
+bool ProgramSettings::verifyReception() { return switchOn(kVerifyReceptionKey); }
+
+void ProgramSettings::storeVerifyReception(bool verify) { storeSwitch(kVerifyReceptionKey, verify); }
 
 } // namespace dorva::ui

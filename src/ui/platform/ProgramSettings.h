@@ -12,6 +12,7 @@ inline constexpr const char* kWorkingFolderKey = "Carpeta de Trabajo";
 inline constexpr const char* kRecentFilesKey = "Archivos recientes";
 inline constexpr const char* kBackupCountKey = "Copias de seguridad";
 inline constexpr const char* kVerifyAfterTransmitKey = "Verificar después de transmitir";
+inline constexpr const char* kVerifyReceptionKey = "Verificar la recepción";
 
 class ProgramSettings {
 public:
@@ -29,6 +30,9 @@ public:
     // Whether a transmission is followed by reading the configuration back; on until set.
     bool verifyAfterTransmit();
     void storeVerifyAfterTransmit(bool verify);
+    // Whether a received configuration is stored only once two readings agree; on until set.
+    bool verifyReception();
+    void storeVerifyReception(bool verify);
 };
 
 } // namespace dorva::ui

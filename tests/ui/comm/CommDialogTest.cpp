@@ -151,6 +151,50 @@ TEST_P(CommDialog, VerifiesATransmissionByReadingItBack) {
     EXPECT_FALSE(dialog().CheckBoxVerificar->isChecked());
 }
 
+// With "Verificar la recepción" ticked (the default) a configuration is read twice, the "Estado" panel
+// saying which reading runs, and stored once both agree; cleared, it is read once. The box sits beside
+// "Verificar después de transmitir" and the user's choice is remembered.
+TEST_P(CommDialog, ReceivedConfigurationIsStoredOnceTwoReadingsAgree) {
+    start({});
+    auto* box = dialog().findChild<QCheckBox*>("CheckBoxVerificarRecepcion");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->parentWidget(), dialog().CheckBoxVerificar->parentWidget());
+    EXPECT_EQ(box->text(), QString::fromUtf8("Verificar la recepción"));
+    EXPECT_TRUE(box->isChecked()) << "on until the user changes it";
+    QStringList shown; // what the "Estado" panel showed, each time it changed
+    int openings = 0;
+    QObject watch;
+    QObject::connect(&link(), &CommLink::panelChanged, &watch, [&](CommPanel panel) {
+        if (panel == CommPanel::Estado) shown << dialog().PanelEstado->text();
+    });
+    QObject::connect(&link(), &CommLink::connectionChanged, &watch, [&](bool connected) { openings += connected; });
+    const QString file = program->path("leida.qxc");
+    for (const bool verify : {true, false}) {
+        SCOPED_TRACE(verify ? "verified" : "read once");
+        shown.clear();
+        openings = 0;
+        program->files.answers = {FileChoice{file, 1}};
+        connectAndWait(ReceiveConfiguration);
+        EXPECT_TRUE(messageTexts().empty());
+        EXPECT_EQ(openings, verify ? 2 : 1);
+        EXPECT_EQ(shown.contains("Estado : Segunda lectura..."), verify) << shown.join(" | ").toStdString();
+        EXPECT_FALSE(shown.contains("Estado : Tercera lectura..."));
+        EXPECT_EQ(dialog().PanelEstado->text(), verify ? "Estado : Lectura verificada" : "Estado : Lectura finalizada");
+        const auto lines = loadTextLines(file.toStdString());
+        ASSERT_TRUE(lines);
+        EXPECT_NE(std::find(lines->begin(), lines->end(), "[Version archivo]"), lines->end());
+        std::filesystem::remove(file.toStdString());
+        if (verify) {
+            box->click();
+            EXPECT_FALSE(program->settings.verifyReception());
+            EXPECT_TRUE(program->settings.verifyAfterTransmit()) << "the transmission's box is another";
+            dialog().hide();
+            dialog().show();
+            EXPECT_FALSE(box->isChecked());
+        }
+    }
+}
+
 TEST_P(CommDialog, ReceivesConfigurationRecordsAndStateIntoChosenFiles) {
     start({"--records", DORVA_FIXTURES "/records/registros.csv"});
     struct Case {
