@@ -44,4 +44,18 @@ void appendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+std::string shownText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        const auto cp = readCodePoint(text, pos);
+        const bool control = !cp || *cp < 0x20 || (*cp >= 0x7f && *cp < 0xa0);
+        if (control)
+            out += '?';
+        else
+            appendUtf8(out, *cp);
+    }
+    return out;
+}
+
 } // namespace dorva

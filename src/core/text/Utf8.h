@@ -14,4 +14,9 @@ std::optional<char32_t> readCodePoint(std::string_view text, std::size_t& pos);
 // Appends the UTF-8 bytes of a code point.
 void appendUtf8(std::string& out, char32_t cp);
 
+// `text` with every control character and every byte that is no UTF-8 replaced by "?": how a text
+// read from a file or typed by someone else is shown where it could break a line, a field or a
+// terminal.
+std::string shownText(std::string_view text);
+
 } // namespace dorva
