@@ -232,7 +232,9 @@ TEST_F(CliHostileInputTest, NormalizeWritesNothingFromAFileCutInsideAGroupsKeys)
         EXPECT_EQ(run.exit, c.exit) << run.err;
         EXPECT_EQ(fs::exists(path("out.qx2")), c.exit == 0);
         EXPECT_EQ(run.err.find("está cortado") != std::string::npos, c.exit == 1) << run.err;
-        if (c.exit == 0) EXPECT_EQ(bytesOf(path("out.qx2")), good);
+        if (c.exit == 0) {
+            EXPECT_EQ(bytesOf(path("out.qx2")), good);
+        }
     }
 }
 
