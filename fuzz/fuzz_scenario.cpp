@@ -43,7 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const auto dorva1 = configuration(Variant::dorva1());
     const ConfigDocument& doc = (data[0] & 1 ? dorva1 : dorva2)->document();
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-    const ScenarioResult result = runScenario(doc, readScenario(text), (data[0] & 2) != 0);
+    TraceSink trace;
+    if (data[0] & 2)
+        trace = [](const std::string& line) {
+            if (line.empty()) __builtin_trap();
+        };
+    const ScenarioResult result = runScenario(doc, readScenario(text), trace);
     // Every outcome formats: a fault names a line of the text, every expectation counts once.
     const auto lines = resultLines(result);
     if (lines.empty()) __builtin_trap();

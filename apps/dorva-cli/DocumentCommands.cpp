@@ -37,11 +37,16 @@ int normalizeCommand(const Arguments& args) {
     const auto out = o.value("-o");
     if (!out || o.positionals().size() != 1) return usageError("normalize", "se espera ARCHIVO -o SALIDA");
     const std::string& in = o.positionals()[0];
-    bool changedValues = false;
-    const auto workspace = loadWorkspace(*variant, in, &changedValues);
+    ReadNotes notes;
+    const auto workspace = loadWorkspace(*variant, in, &notes);
     if (!workspace) return 2;
+    // A cut file would be written back whole-looking, its lost keys at their defaults.
+    if (notes.groupCut) {
+        std::cerr << "Error: " << in << " está cortado dentro de un grupo; no se escribe " << *out << '\n';
+        return 1;
+    }
     // A rewrite in place must not lose what reading could not keep: the file stays as it was.
-    if (changedValues && sameFile(in, *out)) {
+    if (notes.changedValues && sameFile(in, *out)) {
         std::cerr << "Error: la lectura de " << in << " cambió valores; no se reescribe sobre la entrada\n";
         return 1;
     }

@@ -3,6 +3,7 @@
 #include "CommandRegistry.h"
 #include "Options.h"
 #include "core/substation/FolderText.h"
+#include "core/text/Utf8.h"
 
 #include <iostream>
 

@@ -9,13 +9,14 @@
 
 namespace dorva::cli {
 
-std::unique_ptr<Workspace> loadWorkspace(const Variant& variant, const std::string& path, bool* changedValues) {
+std::unique_ptr<Workspace> loadWorkspace(const Variant& variant, const std::string& path, ReadNotes* notes) {
     auto workspace = std::make_unique<Workspace>(variant, '.');
     workspace->setMessageSink(printMessage);
-    if (changedValues) *changedValues = false;
-    ReadFeedback feedback{printMessage, {}, [changedValues] {
-                              if (changedValues) *changedValues = true;
-                          }};
+    ReadNotes ignored;
+    ReadNotes& noted = notes ? *notes : ignored;
+    noted = ReadNotes{};
+    ReadFeedback feedback{
+        printMessage, {}, [&noted] { noted.changedValues = true; }, [&noted] { noted.groupCut = true; }};
     const OpenedFile opened = openConfiguration(workspace->document(), path, feedback, readHooks(*workspace));
     if (opened.result == OpenResult::Opened) return workspace;
     printMessage(notOpenedMessage(opened, path));

@@ -9,12 +9,18 @@
 
 namespace dorva::cli {
 
+// What reading met that a command writing the result back must weigh.
+struct ReadNotes {
+    // Some value the file holds was taken otherwise (a text cut, a control character blanked...).
+    bool changedValues = false;
+    // A group ends inside its keys: the file was cut and what followed is lost.
+    bool groupCut = false;
+};
+
 // The workspace read from `path` through its read hooks (board rebuild, remote pick lists, full
 // check), its messages printed as they come; nullptr (after printing the Open command's message)
-// when the file cannot be read or its version is refused. `changedValues`, when given, tells whether
-// reading took some value the file holds otherwise (a text cut, a control character blanked...).
-std::unique_ptr<Workspace> loadWorkspace(const Variant& variant, const std::string& path,
-                                         bool* changedValues = nullptr);
+// when the file cannot be read or its version is refused. `notes`, when given, is filled.
+std::unique_ptr<Workspace> loadWorkspace(const Variant& variant, const std::string& path, ReadNotes* notes = nullptr);
 
 // The document of loadWorkspace.
 std::unique_ptr<ConfigDocument> loadConfiguration(const Variant& variant, const std::string& path);

@@ -44,15 +44,18 @@ int simulateCommand(const Arguments& args) {
     if (o.positionals().size() != 2) return usageError("simulate", "se esperan ARCHIVO y ESCENARIO");
     const std::string& scenarioPath = o.positionals()[1];
     std::string problem;
-    const auto text = loadFileBytes(scenarioPath, kMaxScenarioBytes, &problem);
+    auto text = loadFileBytes(scenarioPath, kMaxScenarioBytes, &problem);
     if (!text) {
         std::cerr << "dorva-cli simulate: " << scenarioPath << ": " << problem << '\n';
         return 2;
     }
+    const Scenario scenario = readScenario(*text);
+    text.reset(); // the steps hold what the run needs
     const auto workspace = loadWorkspace(*variant, o.positionals()[0]);
     if (!workspace) return 2;
-    const ScenarioResult result = runScenario(workspace->document(), readScenario(*text), o.flag("--trace"));
-    for (const std::string& line : result.trace) std::cout << line << '\n';
+    TraceSink trace;
+    if (o.flag("--trace")) trace = [](const std::string& line) { std::cout << line << '\n'; };
+    const ScenarioResult result = runScenario(workspace->document(), scenario, trace);
     if (result.error) {
         std::cerr << "dorva-cli simulate: " << scenarioPath << ": " << errorLine(*result.error) << '\n';
         return 2;

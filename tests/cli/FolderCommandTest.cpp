@@ -62,6 +62,26 @@ TEST_F(FolderCommand, ExitsZeroOnlyWhenEveryFileReadsCleanAndEveryLinkHolds) {
     EXPECT_EQ(cli({"folder", units.string()}).exit, 1);
 }
 
+TEST_F(FolderCommand, ALinkFindsAFileWhateverCharactersItsNameHolds) {
+    // Names that are plain ones here; the listing shows their control characters as "?".
+    const struct {
+        const char* name;
+        const char* shown;
+    } cases[] = {{"a.qx2", "a.qx2"}, {"bahia\t1.qx2", "bahia?1.qx2"}, {"bahia\\1.qx2", "bahia\\1.qx2"}};
+    for (const auto& c : cases) {
+        fs::remove_all(units);
+        fs::create_directories(units);
+        save(*publishingUnit(Variant::dorva2(), "NODO-A"), units / c.name);
+        auto b = publishingUnit(Variant::dorva1(), "NODO-B");
+        acceptLink(*b, units, 0, {"Mando", "OnB", "NODO-A", c.name});
+        save(*b, units / "b.qx2");
+        const Outcome result = cli({"folder", units.string()});
+        EXPECT_EQ(result.exit, 0) << c.shown << "\n" << result.out << result.err;
+        EXPECT_TRUE(hasLine(result.out, std::string("unidad\t") + c.shown + "\tNODO-A\t2\t0")) << result.out;
+        EXPECT_EQ(result.out.find("vinculo"), std::string::npos) << result.out;
+    }
+}
+
 TEST_F(FolderCommand, AMissingFolderOrAWrongUsageExitsTwo) {
     const std::vector<std::vector<std::string>> cases{
         {"folder", (units / "no-existe").string()},

@@ -205,5 +205,38 @@ TEST_F(CliHostileInputTest, EveryHostilePathGivesItsMessageAndExitCodeAndKeepsTh
     EXPECT_EQ(fs::status(path("pipe.qx2")).type(), fs::file_type::fifo);
 }
 
+TEST_F(CliHostileInputTest, NormalizeWritesNothingFromAFileCutInsideAGroupsKeys) {
+    ASSERT_EQ(cli({"new", "-o", path("good.qx2")}).exit, 0);
+    const std::string good = bytesOf(path("good.qx2"));
+    const std::size_t links = good.find("[Vinculacion Entradas Remotas]\r\n");
+    const std::size_t inM = good.find("InM=", links);
+    ASSERT_NE(inM, std::string::npos);
+    ASSERT_EQ(good.substr(good.size() - 4), "\r\n\r\n");
+    const struct {
+        const char* what;
+        std::size_t size;
+        int exit;
+    } cases[] = {
+        {"whole", good.size(), 0},
+        {"without the last group's empty line", good.size() - 2, 0},
+        {"without the last line's end either", good.size() - 4, 0},
+        {"cut between two keys", inM, 1},
+        {"cut inside a key", inM + 2, 1},
+        {"cut after the header", good.find('\n', links) + 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(path("cut.qx2"), std::ios::binary | std::ios::trunc) << good.substr(0, c.size);
+        fs::remove(path("out.qx2"));
+        const Run run = cli({"normalize", path("cut.qx2"), "-o", path("out.qx2")});
+        EXPECT_EQ(run.exit, c.exit) << run.err;
+        EXPECT_EQ(fs::exists(path("out.qx2")), c.exit == 0);
+        EXPECT_EQ(run.err.find("está cortado") != std::string::npos, c.exit == 1) << run.err;
+        if (c.exit == 0) {
+            EXPECT_EQ(bytesOf(path("out.qx2")), good);
+        }
+    }
+}
+
 } // namespace
 } // namespace dorva::e2e

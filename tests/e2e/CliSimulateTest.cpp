@@ -122,6 +122,24 @@ TEST_F(CliSimulate, ExitCodesAndOutputs) {
     }
 }
 
+TEST_F(CliSimulate, AFaultQuotesTheScenarioWithoutItsControlBytes) {
+    const struct {
+        const char* name;
+        std::string scenario;
+        std::string err; // contained
+    } cases[] = {
+        {"NulOnly", std::string(std::size_t{1} << 20, '\0'), "línea 1: orden desconocida: ????"},
+        {"EscapeSequence", "at 5\n\x1b[2J\x1b]0;x\x07 5\n", "línea 2: orden desconocida: ?[2J?]0;x?\n"},
+    };
+    for (const auto& c : cases) {
+        writeScenario("scenario.txt", c.scenario);
+        const Outcome o = simulate("'" + configuration(Variant::dorva2()) + "' '" + path("scenario.txt") + "'");
+        EXPECT_EQ(o.exit, 2) << c.name;
+        EXPECT_NE(o.err.find(c.err), std::string::npos) << c.name;
+        EXPECT_EQ(o.err.find_first_of(std::string("\0\x1b\x07", 3)), std::string::npos) << c.name;
+    }
+}
+
 TEST_F(CliSimulate, UnreadableFilesExitWith2) {
     writeScenario("scenario.txt", "at 1\n");
     EXPECT_EQ(simulate("'" + path("missing.qx2") + "' '" + path("scenario.txt") + "'").exit, 2);

@@ -42,7 +42,8 @@ bool hasQx2Extension(const std::string& name) {
 } // namespace
 
 bool isPlainFileName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos &&
+    // A backslash is a character of a name here like any other, never a separator.
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
            name.find('\0') == std::string_view::npos;
 }
 

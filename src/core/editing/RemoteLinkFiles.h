@@ -16,7 +16,8 @@
 
 namespace dorva {
 
-// A name without folder part, not "." or "..", and not empty.
+// A name without folder part (a "/"; a backslash is a character of the name), not "." or "..", and
+// not empty.
 bool isPlainFileName(std::string_view name);
 
 // The lines of `name` in `folder` when it is a plain name of a regular file there (a link is not

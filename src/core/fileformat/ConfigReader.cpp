@@ -1,6 +1,7 @@
 #include "core/fileformat/ConfigReader.h"
 
 #include "core/document/Identifiers.h"
+#include "core/fileformat/ConfigWriter.h"
 #include "core/fileformat/GroupIndex.h"
 #include "core/fileformat/GroupKeys.h"
 #include "core/fileformat/GroupNames.h"
@@ -11,6 +12,7 @@
 #include "core/text/Utf8.h"
 
 #include <climits>
+#include <optional>
 
 namespace dorva {
 namespace {
@@ -54,10 +56,25 @@ public:
         // One step per line taken; groups sharing lines (stacked headers) never step past the
         // number of lines the caller sized its progress to.
         for (std::size_t n = std::min(span.lineCount(), stepsLeft_); n > 0; --n, --stepsLeft_) feedback_.step();
-        if (span.found && !span.ended)
+        if (span.found && !span.ended) {
             feedback_.show(Message{"No se encontro fin del grupo '" + std::string(header) + "'", kTitleFileRead,
                                    MessageIcon::Error, MessageButtons::Ok, span.header + 1});
+            if (lacksWrittenKey(header, span)) feedback_.cut();
+        }
         return ReadGroup(*this, header, span);
+    }
+
+    // Whether a group lacks a key the writer writes in it: one that only lacks its ending empty line
+    // lost nothing, one that lacks keys was cut (or never whole).
+    bool lacksWrittenKey(const char* header, const GroupSpan& span) {
+        if (!written_) written_ = writeConfiguration(ConfigDocument(v_), false);
+        const auto start = findLine(*written_, header);
+        if (!start) return false;
+        for (std::size_t i = *start + 1; i < written_->size() && !(*written_)[i].empty(); ++i) {
+            const std::string& line = (*written_)[i];
+            if (!index_.keyLine(span, std::string_view(line).substr(0, line.find('=')))) return true;
+        }
+        return false;
     }
 
     // A value as the file holds it, with each control character made a blank and reported.
@@ -149,6 +166,7 @@ private:
     std::size_t stepsLeft_;
     MessageSink sink_;
     mutable std::size_t lastLine_ = 0; // of the value looked up last, from 1; 0 when the file has none
+    std::optional<Lines> written_;     // a new document's text, for the keys of a group that runs to the end
 };
 
 std::string ReadGroup::value(std::string_view key) const { return reader_->checkedValue(header_, key, span_); }
@@ -274,11 +292,10 @@ void Reader::readManoeuvre(const char* header, ManoeuvreOptions& m) {
 void Reader::readRemoteLinks() {
     const ReadGroup g = collect(group::kRemoteLinks);
     for (Row& row : doc_.remoteInputTypes.rows) {
-        const auto fields = splitCommaList(g.value(row.key));
-        if (fields.empty()) continue;
-        using namespace col::remoteInput;
-        // Missing trailing fields read as empty, so a short value never leaves a stale one.
-        for (std::size_t f = 0; f < 4; ++f) row.field(type + f) = f < fields.size() ? fields[f] : std::string();
+        const auto fields = linkFieldsOf(g.value(row.key));
+        if (!fields) continue;
+        for (std::size_t f = 0; f < fields->size(); ++f)
+            row.field(col::remoteInput::type + f) = (*fields)[f];
     }
 }
 
@@ -367,6 +384,16 @@ void Reader::run(const ReadHooks& hooks) {
 
 void readConfiguration(ConfigDocument& doc, const TextLines& lines, const ReadFeedback& feedback, const ReadHooks& hooks) {
     Reader(doc, lines, feedback).run(hooks);
+}
+
+std::optional<std::array<std::string, 4>> linkFieldsOf(std::string_view value) {
+    std::vector<std::string> fields = splitCommaList(value);
+    if (fields.empty()) return std::nullopt;
+    // Missing trailing fields read as empty, so a short value never leaves a stale one.
+    std::array<std::string, 4> link;
+    for (std::size_t f = 0; f < link.size() && f < fields.size(); ++f)
+        link[f] = std::move(fields[f]);
+    return link;
 }
 
 bool checkFileVersion(const Variant& variant, const TextLines& lines) {

@@ -4,7 +4,11 @@
 #include "core/fileformat/GroupScanner.h"
 #include "core/text/TextLines.h"
 
+#include <array>
 #include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace dorva {
 
@@ -27,5 +31,10 @@ bool checkFileVersion(const Variant& variant, const TextLines& lines);
 // and its six values. A group running to the end of the text gives its message.
 bool readSystemInformation(const TextLines& lines, const std::string& fileName, SystemInformation& info,
                            const MessageSink& sink);
+
+// The type, origin, location and file of a remote input's link value as "[Vinculacion Entradas
+// Remotas]" holds it, a comma list whose missing trailing fields read as empty; nothing when the
+// value holds no field.
+std::optional<std::array<std::string, 4>> linkFieldsOf(std::string_view value);
 
 } // namespace dorva

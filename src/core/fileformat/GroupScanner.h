@@ -19,6 +19,10 @@ struct ReadFeedback {
     // cut to its width, a number that is none left at its default), so that a rewrite in place can
     // refuse to lose what the file held.
     std::function<void()> valueChanged;
+    // Told with the message of a group that runs to the end of the text without some of its keys:
+    // the text was cut there, and what followed is lost, unlike a group that only lacks its ending
+    // empty line.
+    std::function<void()> groupCut;
 
     void show(Message m) const {
         if (message) message(m);
@@ -28,6 +32,9 @@ struct ReadFeedback {
     }
     void changed() const {
         if (valueChanged) valueChanged();
+    }
+    void cut() const {
+        if (groupCut) groupCut();
     }
 };
 

@@ -79,20 +79,6 @@ std::string dotString(std::initializer_list<std::string_view> lines) {
 
 } // namespace
 
-std::string shownText(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t pos = 0; pos < text.size();) {
-        const auto cp = readCodePoint(text, pos);
-        const bool control = !cp || *cp < 0x20 || (*cp >= 0x7f && *cp < 0xa0);
-        if (control)
-            out += '?';
-        else
-            appendUtf8(out, *cp);
-    }
-    return out;
-}
-
 std::vector<std::string> folderLines(const FolderReport& report) {
     std::vector<std::string> lines;
     for (const UnitFile& unit : report.units)

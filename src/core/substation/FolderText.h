@@ -11,9 +11,6 @@
 
 namespace dorva {
 
-// `text` with every control character and every byte that is no UTF-8 replaced by "?".
-std::string shownText(std::string_view text);
-
 // "unidad" (or "ilegible") per file, "vinculo" per status of each link that is not ok,
 // "location-repetida" per repeated location, then "resumen".
 std::vector<std::string> folderLines(const FolderReport& report);

@@ -1,6 +1,9 @@
 #include "core/substation/UnitFile.h"
 
 #include "core/document/Identifiers.h"
+#include "core/fileformat/ConfigReader.h"
+#include "core/fileformat/GroupIndex.h"
+#include "core/fileformat/GroupNames.h"
 #include "core/fileformat/OpenConfiguration.h"
 #include "core/fileformat/ProgramOfFile.h"
 #include "core/reports/ErrorReport.h"
@@ -27,6 +30,19 @@ std::vector<InputLink> inputLinksOf(const ConfigDocument& doc) {
         links.push_back(std::move(link));
     }
     return links;
+}
+
+// The links as the file holds them. Reading blanks every control character, but a tab is a character
+// of a file name like any other, and the link must be looked up by the name the file really has.
+void keepStoredLinks(std::vector<InputLink>& inputs, const TextLines& lines) {
+    static constexpr const char* kHeaders[] = {group::kRemoteLinks};
+    const GroupIndex index(lines, kHeaders);
+    const GroupSpan links = index.find(group::kRemoteLinks);
+    if (!links.found) return;
+    for (InputLink& in : inputs)
+        if (auto fields = linkFieldsOf(index.value(links, in.input)))
+            in.link = {std::move((*fields)[0]), std::move((*fields)[1]), std::move((*fields)[2]),
+                       std::move((*fields)[3])};
 }
 
 } // namespace
@@ -74,6 +90,7 @@ UnitFile readUnitLines(TextLines lines, const std::string& name) {
     workspace.checkTable(variant.tableCodes.all);
     unit.errors = static_cast<int>(buildErrorReport(workspace.document()).lines.size());
     unit.inputs = inputLinksOf(workspace.document());
+    keepStoredLinks(unit.inputs, opened.lines);
 
     for (const RemoteOutputOffer& offer : remoteOutputsOf(opened.lines, name, variant.remoteGroups)) {
         PublishedOutput published{offer.output, offer.kind, {}};

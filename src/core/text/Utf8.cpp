@@ -51,4 +51,18 @@ std::size_t characterCount(std::string_view text) {
         std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
+std::string shownText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        const auto cp = readCodePoint(text, pos);
+        const bool control = !cp || *cp < 0x20 || (*cp >= 0x7f && *cp < 0xa0);
+        if (control)
+            out += '?';
+        else
+            appendUtf8(out, *cp);
+    }
+    return out;
+}
+
 } // namespace dorva

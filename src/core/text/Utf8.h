@@ -17,4 +17,9 @@ std::size_t characterCount(std::string_view text);
 // Appends the UTF-8 bytes of a code point.
 void appendUtf8(std::string& out, char32_t cp);
 
+// `text` with every control character and every byte that is no UTF-8 replaced by "?": how a text
+// read from a file or typed by someone else is shown where it could break a line, a field or a
+// terminal.
+std::string shownText(std::string_view text);
+
 } // namespace dorva

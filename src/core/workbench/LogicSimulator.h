@@ -73,9 +73,11 @@ public:
     // Back to time 0 with every input at 0; the log and the changes emptied.
     void reset();
 
-    // Every change of an equation's value after time 0, while keepChanges is on (off at first).
+    // Every change of an equation's value after time 0 since the last clearChanges, while
+    // keepChanges is on (off at first); a caller that keeps it on takes them as they come.
     void setKeepChanges(bool on) { keepChanges_ = on; }
     const std::vector<ValueChange>& changes() const { return changes_; }
+    void clearChanges() { changes_.clear(); }
     // The latest records fired, at most kKeptEvents of them, oldest first; eventsLogged() counts
     // every one since the reset.
     const std::deque<RecordEvent>& events() const { return events_; }

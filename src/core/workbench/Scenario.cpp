@@ -56,33 +56,43 @@ public:
             if (!t) return fail("tiempo no válido: " + std::string(words[1]));
             if (*t < lastTime_) return fail("el tiempo retrocede: " + std::string(words[1]) + " < " + std::to_string(lastTime_));
             lastTime_ = *t;
-            return add(ScenarioStep{ScenarioStep::Kind::At, number, *t, {}, {}});
+            return add(ScenarioStep{ScenarioStep::Kind::At, number, *t});
         }
         if (command == "set" || command == "expect") {
             if (words.size() < 2) return fail("se espera «" + std::string(command) + " NOMBRE=0|1 ...»");
-            ScenarioStep step{command == "set" ? ScenarioStep::Kind::Set : ScenarioStep::Kind::Expect, number, 0, {}, {}};
+            const ScenarioStep step{command == "set" ? ScenarioStep::Kind::Set : ScenarioStep::Kind::Expect, number, 0,
+                                    pairCount(), static_cast<std::uint32_t>(words.size() - 1)};
             for (std::size_t w = 1; w < words.size(); ++w) {
                 const std::size_t eq = words[w].find('=');
                 if (eq == std::string_view::npos || eq == 0) return fail("se espera NOMBRE=0|1: " + std::string(words[w]));
                 const std::string_view value = words[w].substr(eq + 1);
                 if (value != "0" && value != "1") return fail("valor no válido (0 o 1): " + std::string(words[w]));
-                step.pairs.push_back({std::string(words[w].substr(0, eq)), value == "1"});
+                addPair(words[w].substr(0, eq), value == "1");
             }
-            return add(std::move(step));
+            return add(step);
         }
         if (command == "expect-event") {
             if (words.size() != 4 || words[2] != "at") return fail("se espera «expect-event REGISTRO at MS»");
             const auto t = timeOf(words[3]);
             if (!t) return fail("tiempo no válido: " + std::string(words[3]));
-            return add(ScenarioStep{ScenarioStep::Kind::ExpectEvent, number, *t, {}, std::string(words[1])});
+            const ScenarioStep step{ScenarioStep::Kind::ExpectEvent, number, *t, pairCount(), 1};
+            addPair(words[1], true);
+            return add(step);
         }
         return fail("orden desconocida: " + std::string(command));
     }
 
 private:
-    bool add(ScenarioStep step) {
-        scenario_.steps.push_back(std::move(step));
+    bool add(const ScenarioStep& step) {
+        scenario_.steps.push_back(step);
         return true;
+    }
+    std::uint32_t pairCount() const { return static_cast<std::uint32_t>(scenario_.pairs.size()); }
+    void addPair(std::string_view name, bool value) {
+        const ScenarioName held{static_cast<std::uint32_t>(scenario_.names.size()),
+                                static_cast<std::uint32_t>(name.size())};
+        scenario_.names += name;
+        scenario_.pairs.push_back({held, value});
     }
     bool fail(std::string reason) {
         scenario_.error = ScenarioError{number_, std::move(reason)};
@@ -99,6 +109,11 @@ private:
 Scenario readScenario(std::string_view text) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3); // a byte order mark some editors write
     Scenario scenario;
+    // Names are held by 32-bit places in the text's own size; the callers load far less.
+    if (text.size() > kMaxScenarioBytes) {
+        scenario.error = ScenarioError{0, "el escenario pasa de 16 MiB"};
+        return scenario;
+    }
     LineReader reader(scenario);
     int number = 0;
     bool reading = true;

@@ -1,6 +1,9 @@
 #include "core/workbench/ScenarioRun.h"
 
-#include <set>
+#include "core/text/Utf8.h"
+
+#include <algorithm>
+#include <unordered_map>
 #include <variant>
 
 namespace dorva {
@@ -36,123 +39,153 @@ std::variant<int, std::string> resolveTarget(const LogicSimulator& sim, const st
 
 std::string timeText(std::int64_t ms) { return std::to_string(ms) + " ms"; }
 
+// Each name resolved once: a scenario of millions of lines names the same few rows and inputs.
+// Only names that resolve are kept (the first that does not stops the run), so the caches stay as
+// small as the configuration.
+using Resolved = std::unordered_map<std::string_view, int>;
+
 class Runner {
 public:
-    Runner(const ConfigDocument& doc, bool trace) : sim_(doc), trace_(trace) { sim_.setKeepChanges(trace); }
+    Runner(const ConfigDocument& doc, const Scenario& scenario, const TraceSink& trace)
+        : sim_(doc), scenario_(scenario), trace_(trace) {
+        sim_.setKeepChanges(static_cast<bool>(trace));
+    }
 
     // The rows and inputs of every step, before anything runs, so a fault stops the run whole.
-    std::optional<ScenarioError> resolve(const Scenario& scenario) {
-        for (const ScenarioStep& step : scenario.steps) {
-            std::vector<int> targets;
-            if (step.kind == ScenarioStep::Kind::Set) {
-                for (const ScenarioAssignment& a : step.pairs) {
-                    const InputLookup input = sim_.lookupInput(a.name);
-                    if (input.input < 0) return ScenarioError{step.line, input.reason};
-                    targets.push_back(input.input);
-                }
-            } else if (step.kind != ScenarioStep::Kind::At) {
-                const bool record = step.kind == ScenarioStep::Kind::ExpectEvent;
-                std::vector<std::string> names;
-                if (record) names.push_back(step.target);
-                for (const ScenarioAssignment& a : step.pairs) names.push_back(a.name);
-                for (const std::string& name : names) {
-                    const auto row = resolveTarget(sim_, name, record);
-                    if (const auto* reason = std::get_if<std::string>(&row)) return ScenarioError{step.line, *reason};
-                    targets.push_back(std::get<int>(row));
-                }
+    std::optional<ScenarioError> resolve() {
+        targets_.resize(scenario_.pairs.size());
+        Resolved inputs, rows, records;
+        for (const ScenarioStep& step : scenario_.steps) {
+            if (step.kind == ScenarioStep::Kind::At) continue;
+            const bool set = step.kind == ScenarioStep::Kind::Set, event = step.kind == ScenarioStep::Kind::ExpectEvent;
+            for (std::uint32_t p = step.first; p < step.first + step.count; ++p) {
+                const std::string_view name = scenario_.name(scenario_.pairs[p].name);
+                const auto target = set ? resolveInput(inputs, name) : resolveRow(event ? records : rows, name, event);
+                if (const auto* reason = std::get_if<std::string>(&target)) return ScenarioError{step.line, *reason};
+                targets_[p] = std::get<int>(target);
             }
-            resolved_.push_back(std::move(targets));
+            if (event) asked_.emplace_back(targets_[step.first], step.timeMs);
         }
+        std::sort(asked_.begin(), asked_.end());
+        asked_.erase(std::unique(asked_.begin(), asked_.end()), asked_.end());
+        fired_.assign(asked_.size(), 0);
         return std::nullopt;
     }
 
-    void run(const Scenario& scenario, ScenarioResult& result) {
-        if (trace_) traceDelays(result);
-        for (std::size_t s = 0; s < scenario.steps.size(); ++s) {
-            const ScenarioStep& step = scenario.steps[s];
-            const std::vector<int>& targets = resolved_[s];
+    void run(ScenarioResult& result) {
+        if (trace_) traceDelays();
+        for (const ScenarioStep& step : scenario_.steps) {
+            const auto pairs = scenario_.pairsOf(step);
+            const int* targets = targets_.data() + step.first;
             switch (step.kind) {
             case ScenarioStep::Kind::At: sim_.advanceTo(step.timeMs); break;
             case ScenarioStep::Kind::Set: {
                 std::vector<std::pair<int, bool>> changes;
-                for (std::size_t i = 0; i < targets.size(); ++i) changes.emplace_back(targets[i], step.pairs[i].value);
+                for (std::size_t i = 0; i < pairs.size(); ++i)
+                    changes.emplace_back(targets[i], pairs[i].value);
                 sim_.setInputs(changes);
                 break;
             }
             case ScenarioStep::Kind::Expect:
-                for (std::size_t i = 0; i < targets.size(); ++i)
-                    check(result, step.line, step.pairs[i].name, step.pairs[i].value, sim_.value(targets[i]));
+                for (std::size_t i = 0; i < pairs.size(); ++i)
+                    if (!check(result, pairs[i].value, sim_.value(targets[i])))
+                        result.failures.push_back(
+                            {step.line, std::string(scenario_.name(pairs[i].name)), pairs[i].value, !pairs[i].value});
                 break;
-            case ScenarioStep::Kind::ExpectEvent: {
-                const bool fired = fired_.count({targets.front(), step.timeMs}) > 0;
-                check(result, step.line, step.target + " at " + std::to_string(step.timeMs), true, fired);
+            case ScenarioStep::Kind::ExpectEvent:
+                if (!check(result, true, firedAt(targets[0], step.timeMs)))
+                    result.failures.push_back(
+                        {step.line, std::string(scenario_.name(pairs[0].name)) + " at " + std::to_string(step.timeMs),
+                         true, false});
                 break;
             }
+            if (trace_) traceChanges();
+            // Only the firings some expect-event asks about are kept, however many records fire.
+            for (const RecordEvent& e : sim_.eventsSince(firedSeen_)) {
+                const auto asked = std::lower_bound(asked_.begin(), asked_.end(), std::pair{e.row, e.timeMs});
+                if (asked != asked_.end() && *asked == std::pair{e.row, e.timeMs})
+                    fired_[static_cast<std::size_t>(asked - asked_.begin())] = 1;
             }
-            if (trace_) traceChanges(result);
-            // Each record's firings, looked up by time however long the log grows.
-            for (const RecordEvent& e : sim_.eventsSince(firedSeen_)) fired_.insert({e.row, e.timeMs});
         }
     }
 
 private:
-    void check(ScenarioResult& result, int line, const std::string& target, bool expected, bool obtained) {
-        if (expected == obtained) {
-            ++result.passed;
-            return;
-        }
-        ++result.failed;
-        result.failures.push_back({line, target, expected, obtained});
+    std::variant<int, std::string> resolveInput(Resolved& known, std::string_view name) const {
+        if (const auto it = known.find(name); it != known.end()) return it->second;
+        const InputLookup input = sim_.lookupInput(name);
+        if (input.input < 0) return input.reason;
+        return known.emplace(name, input.input).first->second;
+    }
+    std::variant<int, std::string> resolveRow(Resolved& known, std::string_view name, bool record) const {
+        if (const auto it = known.find(name); it != known.end()) return it->second;
+        auto row = resolveTarget(sim_, std::string(name), record);
+        if (const int* found = std::get_if<int>(&row)) known.emplace(name, *found);
+        return row;
     }
 
-    void traceDelays(ScenarioResult& result) const {
+    bool firedAt(int row, std::int64_t timeMs) const {
+        const auto asked = std::lower_bound(asked_.begin(), asked_.end(), std::pair{row, timeMs});
+        return fired_[static_cast<std::size_t>(asked - asked_.begin())] != 0;
+    }
+
+    // Whether the expectation holds, counted either way.
+    static bool check(ScenarioResult& result, bool expected, bool obtained) {
+        ++(expected == obtained ? result.passed : result.failed);
+        return expected == obtained;
+    }
+
+    void traceDelays() const {
         for (const EquationRow& row : sim_.rows())
             if (row.tree) {
                 const std::string delays = unitDelaysText(*row.tree);
-                if (!delays.empty()) result.trace.push_back("retardos de " + rowLabel(row) + ": " + delays);
+                if (!delays.empty()) trace_("retardos de " + rowLabel(row) + ": " + delays);
             }
     }
 
-    // The value changes and records since the last step, in time order.
-    void traceChanges(ScenarioResult& result) {
+    // The value changes and records since the last step, in time order, handed on as they are
+    // written so the run keeps none of them.
+    void traceChanges() {
         const auto& changes = sim_.changes();
         const std::vector<RecordEvent> events = sim_.eventsSince(eventSeen_);
         const auto& rows = sim_.rows();
-        std::size_t event = 0;
-        while (changeSeen_ < changes.size() || event < events.size()) {
-            const bool change = event >= events.size() ||
-                                (changeSeen_ < changes.size() && changes[changeSeen_].timeMs <= events[event].timeMs);
-            if (change) {
-                const ValueChange& c = changes[changeSeen_++];
-                result.trace.push_back(timeText(c.timeMs) + "\t" + rowLabel(rows[static_cast<std::size_t>(c.row)]) +
-                                       " = " + (c.value ? "1" : "0"));
+        std::size_t change = 0, event = 0;
+        while (change < changes.size() || event < events.size()) {
+            const bool isChange =
+                event >= events.size() || (change < changes.size() && changes[change].timeMs <= events[event].timeMs);
+            if (isChange) {
+                const ValueChange& c = changes[change++];
+                trace_(timeText(c.timeMs) + "\t" + rowLabel(rows[static_cast<std::size_t>(c.row)]) + " = " +
+                       (c.value ? "1" : "0"));
             } else {
                 const RecordEvent& e = events[event++];
                 const EquationRow& row = rows[static_cast<std::size_t>(e.row)];
-                result.trace.push_back(timeText(e.timeMs) + "\tregistro " + row.id +
-                                       (row.record->text.empty() ? "" : ": " + row.record->text));
+                trace_(timeText(e.timeMs) + "\tregistro " + row.id +
+                       (row.record->text.empty() ? "" : ": " + row.record->text));
             }
         }
+        sim_.clearChanges();
     }
 
     LogicSimulator sim_;
-    bool trace_;
-    std::vector<std::vector<int>> resolved_;
-    std::size_t changeSeen_ = 0, eventSeen_ = 0, firedSeen_ = 0;
-    std::set<std::pair<int, std::int64_t>> fired_;
+    const Scenario& scenario_;
+    const TraceSink& trace_;
+    std::vector<int> targets_;                        // per pair of the scenario: its input or row
+    std::vector<std::pair<int, std::int64_t>> asked_; // (record, time) of every expect-event, sorted
+    std::vector<char> fired_;                         // per asked_: it fired
+    std::size_t eventSeen_ = 0, firedSeen_ = 0;
 };
 
 } // namespace
 
-ScenarioResult runScenario(const ConfigDocument& doc, const Scenario& scenario, bool trace) {
+ScenarioResult runScenario(const ConfigDocument& doc, const Scenario& scenario, const TraceSink& trace) {
     ScenarioResult result;
     if (scenario.error) {
         result.error = scenario.error;
         return result;
     }
-    Runner runner(doc, trace);
-    result.error = runner.resolve(scenario);
-    if (!result.error) runner.run(scenario, result);
+    Runner runner(doc, scenario, trace);
+    result.error = runner.resolve();
+    if (!result.error) runner.run(result);
     return result;
 }
 
@@ -165,7 +198,10 @@ std::string summaryLine(const ScenarioResult& result) {
     return std::to_string(result.passed) + " passed, " + std::to_string(result.failed) + " failed";
 }
 
-std::string errorLine(const ScenarioError& error) { return "línea " + std::to_string(error.line) + ": " + error.reason; }
+std::string errorLine(const ScenarioError& error) {
+    // The reason quotes the scenario as written, which may hold anything a file can.
+    return "línea " + std::to_string(error.line) + ": " + shownText(error.reason);
+}
 
 std::vector<std::string> resultLines(const ScenarioResult& result) {
     if (result.error) return {errorLine(*result.error)};

@@ -2,6 +2,7 @@
 
 #include "core/substation/DescriptionRefresh.h"
 #include "core/substation/FolderText.h"
+#include "core/text/Utf8.h"
 #include "ui/document/DocumentSession.h"
 #include "ui/document/TDialogoSeleccionDirectorio.h"
 #include "ui/platform/QtText.h"

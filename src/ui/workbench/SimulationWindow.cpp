@@ -254,7 +254,7 @@ void SimulationWindow::runScenarioFile() {
         scenarioResult_->setPlainText(choice->path + QStringLiteral(": ") + toQ(problem));
         return;
     }
-    const ScenarioResult result = runScenario(session_.document(), readScenario(*text), false);
+    const ScenarioResult result = runScenario(session_.document(), readScenario(*text));
     QString shown;
     for (const std::string& line : resultLines(result)) shown += toQ(line) + QLatin1Char('\n');
     scenarioResult_->setPlainText(shown);

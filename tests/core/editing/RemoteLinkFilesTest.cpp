@@ -89,7 +89,10 @@ TEST_F(WorkingFolder, ReadsOnlyPlainNamesOfRegularFilesInTheFolder) {
     writeUnit(Variant::dorva2(), folder / "unidad.qx2", "NODO02");
     writeUnit(Variant::dorva2(), root / "fuera.qx2", "FUERA0");
     fs::create_symlink(root / "fuera.qx2", folder / "enlace.qx2");
-    EXPECT_TRUE(readLinkedFile(folder.string(), "unidad.qx2").has_value());
+    // A backslash is a character of the name, never a separator.
+    writeUnit(Variant::dorva2(), folder / "uni\\dad.qx2", "NODO03");
+    for (const char* name : {"unidad.qx2", "uni\\dad.qx2"})
+        EXPECT_TRUE(readLinkedFile(folder.string(), name).has_value()) << name;
     for (const char* name : {"../fuera.qx2", "..", ".", "", "sub/unidad.qx2", "..\\fuera.qx2", "enlace.qx2",
                              "no-existe.qx2"})
         EXPECT_FALSE(readLinkedFile(folder.string(), name).has_value()) << name;

@@ -356,6 +356,37 @@ TEST(Reader, ReportsMissingAndUnendedGroupsAndGoesOn) {
     EXPECT_EQ(read.doc->leds.at("L01").field(col::led::mode), "Logico"); // its own group was there
 }
 
+TEST(Reader, TellsAGroupCutInsideItsKeysFromOneLackingOnlyItsEnd) {
+    const struct {
+        const char* what;
+        std::size_t droppedLines; // from the end of the text
+        bool headerOnly;          // every line after the last group's header dropped
+        bool unended, cut;
+    } cases[] = {
+        {"whole", 0, false, false, false},
+        {"only its empty line missing", 1, false, true, false},
+        {"its last key missing", 2, false, true, true},
+        {"only its header left", 0, true, true, true},
+    };
+    for (const Variant* v : {&Variant::dorva2(), &Variant::dorva1()})
+        for (const auto& c : cases) {
+            Lines lines = writeConfiguration(ConfigDocument(*v), false);
+            const auto header = findLine(lines, group::kRemoteLinks);
+            ASSERT_TRUE(header.has_value());
+            lines.resize(c.headerOnly ? *header + 1 : lines.size() - c.droppedLines);
+            MessageLog log;
+            bool cut = false;
+            ConfigDocument doc(*v, '.');
+            readConfiguration(doc, lines, ReadFeedback{log.sink(), {}, {}, [&cut] { cut = true; }});
+            ASSERT_EQ(log.messages.size(), c.unended ? 1u : 0u) << c.what;
+            if (c.unended) {
+                EXPECT_EQ(log.messages[0].text, "No se encontro fin del grupo '[Vinculacion Entradas Remotas]'")
+                    << c.what;
+            }
+            EXPECT_EQ(cut, c.cut) << c.what;
+        }
+}
+
 TEST(Reader, KeepsDefaultsOfIntegersThatAreNotIntegers) {
     struct Case {
         const char* header;

@@ -198,17 +198,5 @@ TEST_F(SubstationFolder, TenThousandFilesAndAFileChangingWhileReadAreReadToTheEn
     for (std::size_t u = 1; u < report.units.size(); ++u) EXPECT_EQ(report.units[u].problem, kProblemForeign);
 }
 
-TEST(ShownText, KeepsLettersAndReplacesWhatCouldBreakALine) {
-    const std::pair<std::string, std::string> cases[]{
-        {"Subestación Norte", "Subestación Norte"},
-        {"a\tb\nc\r", "a?b?c?"},
-        {std::string("x\0y", 3), "x?y"},
-        {"\xff\xfe" "ok", "??ok"},
-        {"\xc3", "?"},
-        {"\xc2\x85", "?"}, // a control character of the second range
-    };
-    for (const auto& [given, shown] : cases) EXPECT_EQ(shownText(given), shown) << given;
-}
-
 } // namespace
 } // namespace dorva::test

@@ -1,6 +1,7 @@
 #include "core/text/Cp1252.h"
 #include "core/text/Lines.h"
 #include "core/text/TextLines.h"
+#include "core/text/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,21 @@ TEST(Lines, ReplacesOnlyTheFirstSeparator) {
     EXPECT_EQ(replaceFirst("1,5,0", ',', '.'), "1.5,0");
     EXPECT_EQ(replaceFirst("15", ',', '.'), "15");
     EXPECT_EQ(trimBlanks("\t a b \r"), "a b");
+}
+
+TEST(ShownText, KeepsLettersAndReplacesWhatCouldBreakALine) {
+    const std::pair<std::string, std::string> cases[]{
+        {"Subestación Norte", "Subestación Norte"},
+        {"a\tb\nc\r", "a?b?c?"},
+        {std::string("x\0y", 3), "x?y"},
+        {"\xff\xfe"
+         "ok",
+         "??ok"},
+        {"\xc3", "?"},
+        {"\xc2\x85", "?"}, // a control character of the second range
+    };
+    for (const auto& [given, shown] : cases)
+        EXPECT_EQ(shownText(given), shown) << given;
 }
 
 } // namespace

@@ -133,13 +133,13 @@ TEST(Trace, ShowsEveryChangeWithItsTimeAndTheUnitsDelay) {
     config.led(1, "TR 500 IdA01 & IdA02 # IdA03");
     config.record(2, "IdA03", "Ascendente");
     config.doc().records.rows[1].field(col::record::display) = "Cierre   ";
-    const ScenarioResult r = config.run("set IdA01=1 IdA02=1\nat 1000\nset IdA03=1\n", true);
-    EXPECT_EQ(r.trace, (std::vector<std::string>{
-                           "retardos de L01 #110 [mezcla Y/O]: TR 500: 500,1 ms en la unidad",
-                           "500 ms\tL01 #110 [mezcla Y/O] = 1",
-                           "1000 ms\tR02 #131 = 1",
-                           "1000 ms\tregistro R02: Cierre",
-                       }));
+    EXPECT_EQ(config.trace("set IdA01=1 IdA02=1\nat 1000\nset IdA03=1\n"),
+              (std::vector<std::string>{
+                  "retardos de L01 #110 [mezcla Y/O]: TR 500: 500,1 ms en la unidad",
+                  "500 ms\tL01 #110 [mezcla Y/O] = 1",
+                  "1000 ms\tR02 #131 = 1",
+                  "1000 ms\tregistro R02: Cierre",
+              }));
 }
 
 TEST(UnitDelay, CountsTicksOf20496MicrosecondsRoundedHalfUp) {

@@ -30,8 +30,10 @@ INSTANTIATE_TEST_SUITE_P(
     Dorva2, ScenarioFault,
     ::testing::Values(
         FaultCase{"UnknownIdentifier", "set IdA01=1\nset Foo=1", "línea 2: identificador desconocido: Foo"},
-        FaultCase{"BoardNotFitted", "# comment\n\nset IdC01=1", "línea 3: la entrada IdC01 es de una placa que no está instalada"},
-        FaultCase{"RemoteGroupWithoutType", "set InE01=1", "línea 1: la entrada remota InE01 no es de un grupo de tipo Nivel o Mando"},
+        FaultCase{"BoardNotFitted", "# comment\n\nset IdC01=1",
+                  "línea 3: la entrada IdC01 es de una placa que no está instalada"},
+        FaultCase{"RemoteGroupWithoutType", "set InE01=1",
+                  "línea 1: la entrada remota InE01 no es de un grupo de tipo Nivel o Mando"},
         FaultCase{"ConstantRefused", "set V=1", "línea 1: V es una constante, no una entrada"},
         FaultCase{"TimeGoingBack", "at 100\nat 99", "línea 2: el tiempo retrocede: 99 < 100"},
         FaultCase{"BadValue", "set IdA01=2", "línea 1: valor no válido (0 o 1): IdA01=2"},
@@ -39,13 +41,21 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"BadTime", "at -5", "línea 1: tiempo no válido: -5"},
         FaultCase{"TimeBeyondTheSpan", "at 99999999999999", "línea 1: tiempo no válido: 99999999999999"},
         FaultCase{"UnknownCommand", "  wait 5", "línea 1: orden desconocida: wait"},
-        FaultCase{"EmptyRowIsNotEvaluated", "expect L02=0", "línea 1: L02 no tiene una ecuación evaluada (vacía o que no se lee)"},
+        FaultCase{"EmptyRowIsNotEvaluated", "expect L02=0",
+                  "línea 1: L02 no tiene una ecuación evaluada (vacía o que no se lee)"},
         FaultCase{"NoSuchRow", "expect L99=0", "línea 1: ninguna fila se llama L99"},
-        FaultCase{"EmptyRowByNumber", "expect #151=0", "línea 1: #151 no tiene una ecuación evaluada (vacía o que no se lee)"},
+        FaultCase{"EmptyRowByNumber", "expect #151=0",
+                  "línea 1: #151 no tiene una ecuación evaluada (vacía o que no se lee)"},
         FaultCase{"NoSuchEquationNumber", "expect #999=0", "línea 1: ninguna fila tiene la ecuación #999"},
         FaultCase{"EventOfARowThatIsNoRecord", "expect-event L01 at 5", "línea 1: L01 no es un registro"},
         FaultCase{"EventWithoutTime", "expect-event R01", "línea 1: se espera «expect-event REGISTRO at MS»"},
-        FaultCase{"NotUtf8", "set IdA01=1\nset \xff=1", "línea 2: el texto no es UTF-8 válido"}),
+        FaultCase{"NotUtf8", "set IdA01=1\nset \xff=1", "línea 2: el texto no es UTF-8 válido"},
+        // What the reason quotes never reaches a terminal or a line as it stands.
+        FaultCase{"EscapeSequenceQuoted", "\x1b]0;x\x07\x1b[2J 5", "línea 1: orden desconocida: ?]0;x??[2J"},
+        FaultCase{"ControlCharacterInAName",
+                  "set Id\x7f"
+                  "A01=1",
+                  "línea 1: identificador desconocido: Id?A01"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScenarioRunning, CountsEveryPairAndReportsFailuresWithTheirLines) {

@@ -34,8 +34,12 @@ public:
         doc().remoteOutputAssociations(RemoteKind::Level, 1).at(static_cast<std::size_t>(variable)).value =
             encodeEquation(tokensOf(doc().variant(), text));
     }
-    ScenarioResult run(const std::string& scenario, bool trace = false) {
-        return runScenario(doc(), readScenario(scenario), trace);
+    ScenarioResult run(const std::string& scenario) { return runScenario(doc(), readScenario(scenario)); }
+    // The trace lines in the order the run handed them on.
+    std::vector<std::string> trace(const std::string& scenario) {
+        std::vector<std::string> lines;
+        runScenario(doc(), readScenario(scenario), [&](const std::string& line) { lines.push_back(line); });
+        return lines;
     }
 
 private:
