@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -136,6 +137,23 @@ TEST_P(SimulationWindowTest, ATimerIsShownApartFromItsOperand) {
     EXPECT_EQ(shownRow(window->findChild<QTableWidget*>("SimulationEquations"), "L02").first,
               "TR 2000 IdA03 & ( TR 5 IdA01 ) ");
     EXPECT_EQ(program.doc().leds.rows[1].field(col::led::text), "TR 2000IdA03 & ( TR 5IdA01 ) ");
+}
+
+// It opens at the size its contents ask for, within the screen, beside the main window as far as the
+// screen allows (here the main window takes the screen's whole width, so it goes against a side).
+TEST_P(SimulationWindowTest, OpensAtTheSizeOfItsContentsWithinTheScreen) {
+    ProgramFixture program(*GetParam());
+    FittedBoards boards;
+    boards.set(BoardKind::Knt21, 0, true);
+    program.newDocument(boards);
+    program.main().show();
+    program.main().actions().simulacion->trigger();
+    auto* window = program.main().findChild<SimulationWindow*>("SimulationWindow");
+    ASSERT_NE(window, nullptr);
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_EQ(window->size(), window->sizeHint().boundedTo(screen.size()));
+    EXPECT_TRUE(screen.contains(window->frameGeometry()));
+    EXPECT_TRUE(window->frameGeometry().left() == screen.left() || window->frameGeometry().right() == screen.right());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, SimulationWindowTest, ::testing::Values(&Variant::dorva2(), &Variant::dorva1()),

@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableWidget>
@@ -51,7 +52,6 @@ SimulationWindow::SimulationWindow(DocumentSession& session, FileDialogService& 
     setObjectName("SimulationWindow");
     setWindowTitle(QStringLiteral("Simulación lógica"));
     makeToolWindow(this);
-    resize(1280, 720);
 
     time_->setObjectName("SimulationTime");
     pause_->setObjectName("SimulationPause");
@@ -176,6 +176,10 @@ void SimulationWindow::buildInputs() {
         inputButtons_.push_back(button);
     }
     inputsLayout_->addStretch(1);
+    // The buttons show whole, beside the room a scroll bar takes.
+    if (auto* scroll = findChild<QScrollArea*>())
+        scroll->setMinimumWidth(inputsPanel_->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width() +
+                                2 * scroll->frameWidth());
 }
 
 void SimulationWindow::buildEquations() {
