@@ -264,6 +264,66 @@ TEST(EquationEditor, ToolButtonsAndListsInsertAtTheCaret) {
     EXPECT_EQ(result->code, "4,0,2;0,0,1;4,0,1;4,0,3;5,0,1;5,0,0;1,0,1;7,0,0;");
 }
 
+// What a button inserts after text typed without its closing blank still reads: a blank goes first.
+struct InsertionCase {
+    const char* name;
+    std::vector<QString> steps; // "Button..." clicks a tool button, "+IdAnn" picks a KNT-21 input and
+                                // inserts it, anything else is typed
+    const char* text;           // the field's text then, read and accepted as it stands
+    const char* code;
+};
+
+const InsertionCase kInsertionCases[] = {
+    {"AndAfterATypedOperand", {"IdA01 & IdA02", "ButtonAND", "+IdA03"}, "IdA01 & IdA02 & IdA03 ",
+     "0,0,0;4,0,0;0,0,1;4,0,0;0,0,2;7,0,0;"},
+    {"OrAfterATypedOperand", {"IdA01", "ButtonOR", "+IdA02"}, "IdA01 # IdA02 ", "0,0,0;4,0,1;0,0,1;7,0,0;"},
+    {"NotAfterATypedOperator", {"IdA01 &", "ButtonNOT", "+IdA02"}, "IdA01 & ! IdA02 ", "0,0,0;4,0,0;4,0,2;0,0,1;7,0,0;"},
+    {"PickAfterATypedOperator", {"IdA01 #", "+IdA02"}, "IdA01 # IdA02 ", "0,0,0;4,0,1;0,0,1;7,0,0;"},
+    {"DelayAfterATypedTimer", {"TR", "ToolButton1", "ToolButton0", "+IdA01"}, "TR 10IdA01 ",
+     "4,0,3;5,0,1;5,0,0;0,0,0;7,0,0;"},
+    {"TimerAfterATypedParenthesis", {"(", "ButtonTIMER", "ToolButton5", "+IdA01", ")"}, "( TR 5IdA01 )",
+     "6,0,1;4,0,3;5,0,5;0,0,0;6,0,2;7,0,0;"},
+};
+
+class InsertedAfterTyping : public ::testing::TestWithParam<std::tuple<const Variant*, InsertionCase>> {};
+
+TEST_P(InsertedAfterTyping, ReadsAsItStands) {
+    const auto& [variant, c] = GetParam();
+    EditorProgram program(*variant);
+    QString shown;
+    bool enabled = false;
+    const auto result = program.edit("", [&](const Editor& editor) {
+        for (const QString& step : c.steps) {
+            if (step.startsWith("Button") || step.startsWith("ToolButton")) {
+                QTest::mouseClick(editor.dialog->findChild<QToolButton*>(step), Qt::LeftButton);
+            } else if (step.startsWith('+')) {
+                choose(editor.list("ComboBoxEntradasKNT"), step.mid(1));
+                QTest::mouseClick(editor.dialog->findChild<QPushButton*>("ButtonInsertar"), Qt::LeftButton);
+                editor.edit()->setFocus();
+                editor.edit()->end(false);
+            } else {
+                typeText(editor.edit(), step);
+            }
+        }
+        shown = editor.edit()->text();
+        QTest::keyClick(editor.edit(), Qt::Key_Return);
+        enabled = editor.aceptar()->isEnabled();
+    });
+    EXPECT_EQ(shown, c.text);
+    EXPECT_TRUE(program.messages.shown.empty()) << program.messages.shown.front().text;
+    EXPECT_TRUE(enabled);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->code, c.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, InsertedAfterTyping,
+                         ::testing::Combine(::testing::Values(&Variant::dorva2(), &Variant::dorva1()),
+                                            ::testing::ValuesIn(kInsertionCases)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param)->programName) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
+
 TEST(EquationEditor, ToolButtonsCarryTheirHints) {
     EditorProgram program(Variant::dorva2());
     const Editor editor{program.editor()};

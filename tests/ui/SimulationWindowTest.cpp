@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -86,6 +87,73 @@ TEST_P(SimulationWindowTest, InputsEditsUndoAndScenarioShowInTheWindow) {
     program.files.answers.push_back(FileChoice{scenario, 1});
     window->findChild<QPushButton*>("SimulationRunScenario")->click();
     EXPECT_EQ(window->findChild<QPlainTextEdit*>("SimulationScenarioResult")->toPlainText(), "3 passed, 0 failed\n");
+}
+
+// After an edit the time starts again from the inputs as they were: they are where the run starts,
+// so no record fires at 0,000 s; a change made later fires at its own time.
+TEST_P(SimulationWindowTest, AnEditStartsAgainFromTheHeldInputsWithoutFiringRecords) {
+    ProgramFixture program(*GetParam());
+    FittedBoards boards;
+    boards.set(BoardKind::Knt21, 0, true);
+    program.newDocument(boards);
+    DocumentSession& session = program.main().session();
+    const std::string code = encodeEquation(parseText(program.doc(), "IdA01 ").tokens);
+    session.apply(rowEdit(program.doc().variant(), TableId::Records, "R01",
+                          {{col::record::text, "IdA01 "}, {col::record::code, code}, {col::record::edgeText, "Ambos"}}));
+    program.main().actions().simulacion->trigger();
+    auto* window = program.main().findChild<SimulationWindow*>("SimulationWindow");
+    ASSERT_NE(window, nullptr);
+    auto* log = window->findChild<QTableWidget*>("SimulationLog");
+    auto loggedTimes = [log] {
+        QStringList times;
+        for (int line = 0; line < log->rowCount(); ++line) times << log->item(line, 0)->text();
+        return times;
+    };
+    QTest::mouseClick(window->findChild<QPushButton*>("SimulationPause"), Qt::LeftButton);
+    window->step(100);
+    QTest::mouseClick(window->findChild<QPushButton*>("Input_IdA01"), Qt::LeftButton);
+    EXPECT_EQ(loggedTimes(), QStringList{"0,100 s"});
+
+    session.apply(ledEdit(program.doc(), "L01", "IdA02 "));
+    EXPECT_TRUE(window->findChild<QPushButton*>("Input_IdA01")->isChecked());
+    EXPECT_EQ(window->simulator()->now(), 0);
+    EXPECT_EQ(loggedTimes(), QStringList{});
+
+    window->step(50);
+    QTest::mouseClick(window->findChild<QPushButton*>("Input_IdA01"), Qt::LeftButton);
+    EXPECT_EQ(loggedTimes(), QStringList{"0,050 s"});
+}
+
+// A timer's delay and what it delays read apart in the window; the row keeps its own text.
+TEST_P(SimulationWindowTest, ATimerIsShownApartFromItsOperand) {
+    ProgramFixture program(*GetParam());
+    FittedBoards boards;
+    boards.set(BoardKind::Knt21, 0, true);
+    program.newDocument(boards);
+    program.main().session().apply(ledEdit(program.doc(), "L02", "TR 2000IdA03 & ( TR 5IdA01 ) "));
+    program.main().actions().simulacion->trigger();
+    auto* window = program.main().findChild<SimulationWindow*>("SimulationWindow");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(shownRow(window->findChild<QTableWidget*>("SimulationEquations"), "L02").first,
+              "TR 2000 IdA03 & ( TR 5 IdA01 ) ");
+    EXPECT_EQ(program.doc().leds.rows[1].field(col::led::text), "TR 2000IdA03 & ( TR 5IdA01 ) ");
+}
+
+// It opens at the size its contents ask for, within the screen, beside the main window as far as the
+// screen allows (here the main window takes the screen's whole width, so it goes against a side).
+TEST_P(SimulationWindowTest, OpensAtTheSizeOfItsContentsWithinTheScreen) {
+    ProgramFixture program(*GetParam());
+    FittedBoards boards;
+    boards.set(BoardKind::Knt21, 0, true);
+    program.newDocument(boards);
+    program.main().show();
+    program.main().actions().simulacion->trigger();
+    auto* window = program.main().findChild<SimulationWindow*>("SimulationWindow");
+    ASSERT_NE(window, nullptr);
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_EQ(window->size(), window->sizeHint().boundedTo(screen.size()));
+    EXPECT_TRUE(screen.contains(window->frameGeometry()));
+    EXPECT_TRUE(window->frameGeometry().left() == screen.left() || window->frameGeometry().right() == screen.right());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, SimulationWindowTest, ::testing::Values(&Variant::dorva2(), &Variant::dorva1()),

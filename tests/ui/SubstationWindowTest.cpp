@@ -94,6 +94,9 @@ TEST_P(SubstationWindowTest, ShowsTheStatusesOpensALinkAtItsRowAndRefreshesItsSt
     auto* filter = window->findChild<QComboBox*>("ComboFiltro");
     filter->setCurrentIndex(1); // Con problemas: neither ok nor only sin-vinculo
     EXPECT_EQ(links->rowCount(), 6);
+    // The summary counts as the filter does, in the singular where there is one.
+    EXPECT_EQ(window->findChild<QLabel*>("LabelResumen")->text(),
+              QStringLiteral("8 unidades, 4 con errores; 8 vínculos, 6 con problemas; 1 location repetida"));
     filter->setCurrentIndex(filter->findText("descripcion-desactualizada"));
     EXPECT_EQ(column(links, 1), QStringList({"b.qx2", "c.qx2"}));
     EXPECT_TRUE(window->networkDrawn());

@@ -5,10 +5,14 @@
 #include "FieldTyping.h"
 #include "ModalWatch.h"
 
+#include "ui/app/ConfigTree.h"
 #include "ui/app/PageTableListView.h"
+#include "ui/workbench/CrossReferenceWindow.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -85,6 +89,27 @@ TEST_P(TableFromTheKeyboard, TabThenEnterOpensTheCurrentRowAndTheFocusShows) {
     QApplication::processEvents();
     EXPECT_FALSE(view->hasFocus());
     EXPECT_NE(leftEdge(view), highlight);
+}
+
+// Tab walks the controls a user sees: from the tree straight into the page's table, and from the
+// filter of "Referencias cruzadas" into its list.
+TEST(TabOrder, GoesFromTheTreeToTheTableAndFromTheFilterToItsList) {
+    for (const Variant* variant : {&Variant::dorva2(), &Variant::dorva1()}) {
+        BoardProgram program(*variant);
+        program.main().show();
+        program.main().tree().setCurrentItem(program.main().tree().sectionNode(kAreaSignalling, 0));
+        ASSERT_TRUE(focusIn(&program.main().tree()));
+        QTest::keyClick(&program.main().tree(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), program.main().findChild<PageTableListView*>("ListViewEcuLeds"))
+            << variant->programName;
+
+        program.main().actions().referencias->trigger();
+        auto* filter = program.main().crossReference().findChild<QLineEdit*>("EditFiltro");
+        ASSERT_TRUE(focusIn(filter));
+        QTest::keyClick(filter, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), program.main().crossReference().findChild<QTreeWidget*>("ListaUsos"))
+            << variant->programName;
+    }
 }
 
 std::vector<TableTyping> tableTypings() {

@@ -9,6 +9,7 @@
 #include "core/editing/DocumentEdit.h"
 #include "core/fileformat/ConfigFile.h"
 #include "core/fileformat/ConfigWriter.h"
+#include "core/logic/EquationParser.h"
 #include "core/logic/Workspace.h"
 #include "ui/app/PageTableListView.h"
 #include "ui/platform/QtText.h"
@@ -22,6 +23,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +130,55 @@ TEST(WorkbenchWindows, EquationReviewCountsItsFindingsAfterEveryCheckAndOpensThe
     EXPECT_EQ(list->topLevelItemCount(), 0);
     EXPECT_EQ(window.statusText(), "Sin observaciones");
 }
+
+// In both programs: a row opened from a tool window comes to the front with the main window, over
+// the tool window (no tool window is kept above the main one); a timer reads apart from its operand.
+class ToolWindows : public ::testing::TestWithParam<const Variant*> {};
+
+TEST_P(ToolWindows, ARowOpenedFromAToolWindowComesToTheFront) {
+    ProgramFixture program(*GetParam());
+    program.newDocument(kntInA());
+    program.main().show();
+    DocumentSession& session = program.main().session();
+    session.apply(ledEdit(program.doc(), "L01", "IdA01 ", kIdA01Code));
+    session.apply(ledEdit(program.doc(), "L04", "IdA01 ", kIdA01Code));
+    program.main().commands().setWorkingFolder(program.dir.path());
+    MainActions& a = program.main().actions();
+    for (QAction* tool : {a.referencias, a.simulacion, a.subestacion, a.revision}) tool->trigger();
+    for (const char* name : {"TFormReferenciasCruzadas", "SimulationWindow", "FormSubestacion", "TFormRevisionEcuaciones"}) {
+        auto* window = program.main().findChild<QWidget*>(name);
+        ASSERT_NE(window, nullptr) << name;
+        ASSERT_TRUE(window->isVisible()) << name;
+        EXPECT_EQ(window->windowType(), Qt::Window) << name;
+        EXPECT_EQ(window->windowHandle()->transientParent(), nullptr) << name;
+    }
+    EquationReviewWindow& review = program.main().equationReview();
+    review.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&review));
+    auto* list = review.findChild<QTreeWidget*>("ListaObservaciones");
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    doubleClick(list, list->topLevelItem(0));
+    expectLedRowShown(program, 3);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&program.main()));
+}
+
+TEST_P(ToolWindows, CrossReferenceShowsATimerApartFromItsOperand) {
+    ProgramFixture program(*GetParam());
+    program.newDocument(kntInA());
+    const std::string text = "TR 2000IdA03 ";
+    program.main().session().apply(
+        ledEdit(program.doc(), "L02", text, encodeEquation(parseText(program.doc(), text).tokens)));
+    program.main().actions().referencias->trigger();
+    auto* uses = program.main().crossReference().findChild<QTreeWidget*>("ListaUsos");
+    QTreeWidgetItem* used = topItem(uses, "IdA03");
+    ASSERT_NE(used, nullptr);
+    ASSERT_EQ(used->childCount(), 1);
+    EXPECT_EQ(used->child(0)->text(4), "TR 2000 IdA03 ");
+    EXPECT_EQ(program.doc().leds.rows[1].field(col::led::text), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, ToolWindows, ::testing::Values(&Variant::dorva2(), &Variant::dorva1()),
+                         [](const auto& info) { return std::string(info.param->programName); });
 
 // ---- The commands as programs ----
 

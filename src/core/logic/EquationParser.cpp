@@ -56,4 +56,17 @@ std::vector<Token> readTokens(const Variant& variant, std::string_view text) {
     return tokens;
 }
 
+std::string readableInsertion(const Variant& variant, std::string_view before, std::string_view inserted) {
+    // Every token text but a delay digit ends in a blank, so `before` ends on a token's end exactly
+    // when reading it token by token uses it up.
+    const TokenTable& table = TokenTable::of(variant);
+    std::size_t pos = 0;
+    while (pos < before.size()) {
+        const TokenTable::Entry* entry = table.matchAt(before, pos);
+        if (entry == nullptr) break;
+        pos += entry->text.size();
+    }
+    return pos == before.size() ? std::string(inserted) : ' ' + std::string(inserted);
+}
+
 } // namespace dorva

@@ -31,4 +31,9 @@ ParsedEquation parseText(const ConfigDocument& doc, std::string_view text);
 // most an equation holds.
 std::vector<Token> readTokens(const Variant& variant, std::string_view text);
 
+// `inserted` (a token's text) as it must go in after `before` for the whole to read: with a blank
+// first when `before` ends inside a token, as an operand or operator typed without its closing
+// blank does ("IdA02" then "& ").
+std::string readableInsertion(const Variant& variant, std::string_view before, std::string_view inserted);
+
 } // namespace dorva

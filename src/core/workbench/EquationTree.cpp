@@ -2,6 +2,7 @@
 
 #include "core/logic/EquationParser.h"
 #include "core/logic/EquationSyntax.h"
+#include "core/logic/TokenTable.h"
 
 #include <algorithm>
 #include <climits>
@@ -162,6 +163,26 @@ bool evaluateSettled(const EquationTree& tree, const std::function<bool(const To
         values[i] = v;
     }
     return !values.empty() && values.back() != 0;
+}
+
+std::string toolEquationText(const Variant& variant, std::string_view text) {
+    const TokenTable& table = TokenTable::of(variant);
+    std::string shown;
+    shown.reserve(text.size() + 8);
+    bool afterDigit = false;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const TokenTable::Entry* entry = table.matchAt(text, pos);
+        if (entry == nullptr) break;
+        const bool digit = entry->token.kind == kTokenDigit;
+        const bool blank = entry->token.kind == kTokenSeparator && entry->token.index == kSeparatorBlank;
+        if (afterDigit && !digit && !blank) shown += ' ';
+        shown += text.substr(pos, entry->text.size());
+        afterDigit = digit;
+        pos += entry->text.size();
+    }
+    shown += text.substr(pos);
+    return shown;
 }
 
 } // namespace dorva

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +48,11 @@ std::optional<EquationTree> buildEquationTree(const Variant& variant, std::span<
 // The tree of an equation text read against the document as it stands; nothing when the text
 // does not read or does not follow the syntax.
 std::optional<EquationTree> parseEquationTree(const ConfigDocument& doc, std::string_view text);
+
+// An equation's text as the logic tools show it: a blank between a timer's delay and what follows
+// it ("TR 2000 IdA03" where the row holds "TR 2000IdA03"), the rest as written. What cannot be read
+// stays as it is.
+std::string toolEquationText(const Variant& variant, std::string_view text);
 
 // The value of a non-empty tree with each timer taking its input's value at once: what the
 // equation settles to once every delay has run out, inputs held.

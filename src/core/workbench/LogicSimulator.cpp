@@ -213,9 +213,10 @@ void LogicSimulator::advanceTo(std::int64_t timeMs) {
     now_ = std::max(now_, timeMs);
 }
 
-void LogicSimulator::reset() {
+void LogicSimulator::reset(std::span<const int> startingOn) {
     now_ = 0;
     std::fill(inputValues_.begin(), inputValues_.end() - 1, 0); // the constant 1 stays
+    for (const int input : startingOn) inputValues_[static_cast<std::size_t>(input)] = 1;
     due_ = decltype(due_)();
     changes_.clear();
     events_.clear();

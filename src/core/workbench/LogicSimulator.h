@@ -15,6 +15,7 @@
 #include <deque>
 #include <optional>
 #include <queue>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,8 +71,10 @@ public:
     void setInput(int index, bool value) { setInputs({{index, value}}); }
     // Runs the time on to `timeMs` (no earlier than now, at most kMaxSimulatedMs).
     void advanceTo(std::int64_t timeMs);
-    // Back to time 0 with every input at 0; the log and the changes emptied.
-    void reset();
+    // Back to time 0 with the inputs of `startingOn` at 1 and every other at 0; the log and the
+    // changes emptied. Those inputs are part of the start: their equations' values are starting
+    // values, no edges.
+    void reset(std::span<const int> startingOn = {});
 
     // Every change of an equation's value after time 0 since the last clearChanges, while
     // keepChanges is on (off at first); a caller that keeps it on takes them as they come.

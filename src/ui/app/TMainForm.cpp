@@ -27,6 +27,7 @@
 #include "ui/platform/ProgramSettings.h"
 #include "ui/platform/QtText.h"
 #include "ui/platform/ScreenDecimal.h"
+#include "ui/platform/ToolWindow.h"
 #include "ui/records/TFormViewRegistros.h"
 #include "ui/reports/TFormVistaReporte.h"
 #include "ui/workbench/CrossReferenceWindow.h"
@@ -181,6 +182,8 @@ void TMainForm::buildPages() {
         scroller->setObjectName(page->objectName() + "Scroll");
         scroller->setWidgetResizable(true);
         scroller->setFrameShape(QFrame::NoFrame);
+        // Its page's controls take the focus; the scroller itself would be a stop that shows nothing.
+        scroller->setFocusPolicy(Qt::NoFocus);
         scroller->setWidget(page);
         notebook_->addWidget(scroller);
     }
@@ -364,6 +367,8 @@ void TMainForm::showRow(const RowPlace& place) {
     if (node.area < 0) return;
     tree_->setCurrentItem(tree_->sectionNode(node.area, node.section));
     selectRow(pages_.at(static_cast<std::size_t>(node.area)), session_.document(), place);
+    // Over the tool window that asked, so the row is seen.
+    raise();
     activateWindow();
 }
 
@@ -387,6 +392,7 @@ void TMainForm::About1Click() { dialogs_.acercaDe->exec(); }
 
 void TMainForm::showSimulation() {
     if (!simulation_) simulation_ = new SimulationWindow(session_, services_.files, this);
+    if (!simulation_->isVisible()) placeBeside(simulation_, this);
     simulation_->show();
     simulation_->raise();
 }

@@ -32,12 +32,17 @@ QPushButton* makeButton(const char* name, const QString& caption, const QString&
     return button;
 }
 
+// The panels keep their width whatever they say, so the dialog keeps one size; a longer text wraps.
+constexpr int kPanelWidth = 320;
+// The longest state, a stopped transmission's, takes two lines; one more is to spare.
+constexpr int kStateLines = 3;
+
 QLabel* makePanel(const char* name) {
     auto* panel = new QLabel;
     panel->setObjectName(name);
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Sunken);
-    panel->setMinimumWidth(300);
+    panel->setFixedWidth(kPanelWidth);
     return panel;
 }
 
@@ -83,6 +88,10 @@ TFormDialogoComunicacion::TFormDialogoComunicacion(CommLink& link, DocumentSessi
     PanelCaracteres = makePanel("PanelCaracteres");
     PanelRestan = makePanel("PanelRestan");
     PanelEstado = makePanel("PanelEstado");
+    PanelEstado->setWordWrap(true);
+    PanelEstado->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PanelEstado->setFixedHeight(kStateLines * PanelEstado->fontMetrics().lineSpacing() + 2 * PanelEstado->frameWidth() +
+                                2 * PanelEstado->margin());
     auto* panels = new QVBoxLayout;
     for (QLabel* panel : {PanelTiempo, PanelVelocidad, PanelCaracteres, PanelRestan, PanelEstado})
         panels->addWidget(panel);
@@ -110,6 +119,7 @@ TFormDialogoComunicacion::TFormDialogoComunicacion(CommLink& link, DocumentSessi
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(&link_, &CommLink::panelChanged, this, &TFormDialogoComunicacion::setPanel);
     connect(&link_, &CommLink::verificationEnded, this, &TFormDialogoComunicacion::showVerification);
@@ -143,9 +153,11 @@ void TFormDialogoComunicacion::refreshEnabling() {
     ButtonConectar->setEnabled(!connected);
     ButtonParar->setEnabled(connected);
     GroupBoxComunicacion->setEnabled(!connected);
-    // A configuration with errors is never sent.
-    RadioButtonTransmitir->setEnabled(!connected && session_.workspace().errorFree());
-    if (!RadioButtonTransmitir->isEnabled() && RadioButtonTransmitir->isChecked()) radioButtons[0]->setChecked(true);
+    // A configuration with errors is never sent. The choice stays while a transfer runs and after
+    // it: the group is only disabled then.
+    const bool errorFree = session_.workspace().errorFree();
+    RadioButtonTransmitir->setEnabled(!connected && errorFree);
+    if (!errorFree && RadioButtonTransmitir->isChecked()) radioButtons[0]->setChecked(true);
 }
 
 void TFormDialogoComunicacion::setPanel(CommPanel panel, const QString& text) {

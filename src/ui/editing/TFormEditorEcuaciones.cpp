@@ -2,6 +2,7 @@
 
 #include "core/logic/Descriptions.h"
 #include "core/logic/EquationAcceptance.h"
+#include "core/logic/EquationParser.h"
 #include "core/logic/Workspace.h"
 #include "ui/document/DocumentSession.h"
 #include "ui/editing/PickListPanel.h"
@@ -53,6 +54,13 @@ constexpr std::array<ToolButton, 16> kToolButtons{{
     {"ButtonBorrar", nullptr, "Borrar|Limpia lo editado hasta el momento", false},
     {"ButtonACEPTAR", nullptr, "Acepta|Acepta la ecuación chequeando errores", false},
 }};
+
+// Inserts a token's text at the caret, over the selection, so that the field still reads: what
+// stands before the caret may lack its closing blank.
+void insertToken(QLineEdit* field, const Variant& variant, const QString& text) {
+    const int at = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
+    field->insert(toQ(readableInsertion(variant, toStd(field->text().left(at)), toStd(text))));
+}
 
 // UTF-8 byte counts of the core become character counts of the field.
 int charactersIn(const std::string& text, std::size_t from, std::size_t length) {
@@ -126,7 +134,8 @@ void TFormEditorEcuaciones::buildToolButtons(QHBoxLayout* row) {
         if (tool.combines) combining_.push_back(button);
         if (tool.inserts) {
             const QString text = QString::fromLatin1(tool.inserts);
-            connect(button, &QToolButton::clicked, this, [this, text] { Edit1->insert(text); });
+            connect(button, &QToolButton::clicked, this,
+                    [this, text] { insertToken(Edit1, workspace_.document().variant(), text); });
         }
         if (tool.name == std::string_view("ToolButton0") || tool.name == std::string_view("ButtonBorrar"))
             row->addSpacing(8);
@@ -182,7 +191,7 @@ void TFormEditorEcuaciones::ButtonACEPTARClick() {
 }
 
 void TFormEditorEcuaciones::ButtonInsertarClick() {
-    Edit1->insert(panel_->choice() + ' ');
+    insertToken(Edit1, workspace_.document().variant(), panel_->choice() + ' ');
     panel_->clearSelections();
     panel_->setChoice(QString());
     panel_->box(0)->setFocus();

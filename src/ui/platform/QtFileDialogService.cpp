@@ -1,16 +1,39 @@
 #include "ui/platform/QtFileDialogService.h"
 
+#include "ui/platform/DateLocale.h"
 #include "ui/platform/QtMessageService.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 
 namespace dorva::ui {
 namespace {
 
+// The dialog's list writes each file's date as the system's locale would; the program's dates are
+// Spanish whatever the system's language.
+class SpanishDates : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || index.column() != kDateColumn || !files)
+            return QIdentityProxyModel::data(index, role);
+        return dateLocale().toString(files->lastModified(mapToSource(index)), QLocale::ShortFormat);
+    }
+
+private:
+    static constexpr int kDateColumn = 3; // QFileSystemModel's "Date Modified"
+};
+
 std::optional<FileChoice> runDialog(const FileRequest& request, QFileDialog::AcceptMode mode) {
     QFileDialog dialog(QApplication::activeWindow(), request.title, request.folder);
+    // Qt's own dialog, whatever the desktop offers: its texts and dates are Spanish like the rest.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setProxyModel(new SpanishDates(&dialog));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilters(request.filters);

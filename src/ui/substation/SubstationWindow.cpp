@@ -7,6 +7,7 @@
 #include "ui/document/TDialogoSeleccionDirectorio.h"
 #include "ui/platform/QtText.h"
 #include "ui/platform/ResultTable.h"
+#include "ui/platform/ToolWindow.h"
 #include "ui/substation/NetworkDrawing.h"
 
 #include <QApplication>
@@ -51,6 +52,11 @@ QIcon statusIcon(LinkStatus status) {
 
 QTableWidgetItem* cell(const std::string& text) { return new QTableWidgetItem(toQ(shownText(text))); }
 
+// "1 vínculo", "2 vínculos".
+QString counted(int count, const QString& one, const QString& many) {
+    return QString::number(count) + ' ' + (count == 1 ? one : many);
+}
+
 } // namespace
 
 struct SubstationWindow::Result {
@@ -69,6 +75,7 @@ SubstationWindow::SubstationWindow(DocumentSession& session, SubstationHooks hoo
       filter_(new QComboBox), network_(new QSvgWidget) {
     setObjectName("FormSubestacion");
     setWindowTitle(QStringLiteral("Subestación"));
+    makeToolWindow(this);
     setModal(false);
     folder_->setObjectName("EditCarpeta");
     choose_->setObjectName("ButtonElegir");
@@ -253,12 +260,14 @@ void SubstationWindow::showReport() {
     units_->resizeColumnsToContents();
     fillLinks();
     const FolderSummary& s = report_.summary;
-    summary_->setText(QStringLiteral("%1 unidades, %2 con errores; %3 vínculos, %4 con problemas; %5 locations repetidas")
-                          .arg(s.units)
-                          .arg(s.unitsWithErrors)
-                          .arg(s.links)
-                          .arg(s.linksNotOk)
-                          .arg(s.repeatedLocations));
+    // A typed input with no link is information, not a problem: the count agrees with the filter
+    // "Con problemas".
+    const auto problems = std::count_if(report_.links.begin(), report_.links.end(),
+                                        [](const LinkCheck& link) { return !link.sound(); });
+    summary_->setText(counted(s.units, "unidad", "unidades") + QStringLiteral(", %1 con errores; ").arg(s.unitsWithErrors) +
+                      counted(s.links, QStringLiteral("vínculo"), QStringLiteral("vínculos")) +
+                      QStringLiteral(", %1 con problemas; ").arg(problems) +
+                      counted(s.repeatedLocations, "location repetida", "locations repetidas"));
     updateRefreshButton();
 }
 

@@ -1,11 +1,14 @@
 #include "ui/workbench/CrossReferenceWindow.h"
 
 #include "core/workbench/CrossReference.h"
+#include "core/workbench/EquationTree.h"
 #include "ui/document/DocumentSession.h"
 #include "ui/platform/QtText.h"
+#include "ui/platform/ToolWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -20,6 +23,7 @@ CrossReferenceWindow::CrossReferenceWindow(DocumentSession& session, ShowRow sho
                             showRow)) {
     setObjectName("TFormReferenciasCruzadas");
     setWindowTitle("Referencias cruzadas");
+    makeToolWindow(this);
     auto* layout = new QVBoxLayout(this);
     auto* filterRow = new QHBoxLayout;
     filterRow->addWidget(new QLabel("Filtro"));
@@ -32,6 +36,10 @@ CrossReferenceWindow::CrossReferenceWindow(DocumentSession& session, ShowRow sho
     tabs_->addTab(uses_, "Usos");
     tabs_->addTab(unused_, "Sin uso");
     layout->addWidget(tabs_);
+    // From the filter Tab goes to the list it narrows, then to the tabs.
+    setTabOrder(filter_, uses_);
+    setTabOrder(uses_, unused_);
+    setTabOrder(unused_, tabs_->tabBar());
     resize(720, 480);
 
     connect(filter_, &QLineEdit::textChanged, this, &CrossReferenceWindow::applyFilter);
@@ -62,7 +70,7 @@ void CrossReferenceWindow::rebuild() {
         auto* top = new QTreeWidgetItem(uses_, {toQ(id.identifier), QString::number(id.uses.size())});
         for (const InputUse& use : id.uses)
             new PlaceItem(top, {toQ(id.identifier), equationText(use.place), toQ(use.place.row), toQ(use.place.page),
-                                toQ(use.text)},
+                                toQ(toolEquationText(session_.variant(), use.text))},
                           use.place);
     }
     for (const InputUse& empty : xref.emptyEquations)

@@ -3,6 +3,7 @@
 #include "core/workbench/EquationReview.h"
 #include "ui/document/DocumentSession.h"
 #include "ui/platform/QtText.h"
+#include "ui/platform/ToolWindow.h"
 
 #include <QStatusBar>
 #include <QTreeWidget>
@@ -18,6 +19,7 @@ EquationReviewWindow::EquationReviewWindow(DocumentSession& session, ShowRow sho
       status_(new QStatusBar) {
     setObjectName("TFormRevisionEcuaciones");
     setWindowTitle(QStringLiteral("Revisión de ecuaciones"));
+    makeToolWindow(this);
     findings_->setRootIsDecorated(false);
     status_->setObjectName("BarraEstadoRevision");
     status_->setSizeGripEnabled(false);

@@ -6,6 +6,7 @@
 #include "ui/platform/FileDialogService.h"
 #include "ui/platform/QtText.h"
 #include "ui/platform/ResultTable.h"
+#include "ui/platform/ToolWindow.h"
 
 #include <QColor>
 #include <QGridLayout>
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableWidget>
@@ -49,7 +51,7 @@ SimulationWindow::SimulationWindow(DocumentSession& session, FileDialogService& 
       stepLength_(new QSpinBox), clock_(new QTimer(this)) {
     setObjectName("SimulationWindow");
     setWindowTitle(QStringLiteral("Simulación lógica"));
-    resize(1280, 720);
+    makeToolWindow(this);
 
     time_->setObjectName("SimulationTime");
     pause_->setObjectName("SimulationPause");
@@ -133,11 +135,12 @@ void SimulationWindow::rebuild() {
         for (std::size_t i = 0; i < simulator_->inputs().size(); ++i)
             held[simulator_->inputs()[i].name] = simulator_->input(static_cast<int>(i));
     simulator_ = std::make_unique<LogicSimulator>(session_.document());
-    std::vector<std::pair<int, bool>> restored;
+    std::vector<int> restored;
     for (std::size_t i = 0; i < simulator_->inputs().size(); ++i)
         if (const auto it = held.find(simulator_->inputs()[i].name); it != held.end() && it->second)
-            restored.emplace_back(static_cast<int>(i), true);
-    simulator_->setInputs(restored);
+            restored.push_back(static_cast<int>(i));
+    // Inputs held through an edit are where the new run starts, not changes at its time 0.
+    simulator_->reset(restored);
     shownEvents_ = 0;
     log_->setRowCount(0);
     buildInputs();
@@ -173,6 +176,10 @@ void SimulationWindow::buildInputs() {
         inputButtons_.push_back(button);
     }
     inputsLayout_->addStretch(1);
+    // The buttons show whole, beside the room a scroll bar takes.
+    if (auto* scroll = findChild<QScrollArea*>())
+        scroll->setMinimumWidth(inputsPanel_->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width() +
+                                2 * scroll->frameWidth());
 }
 
 void SimulationWindow::buildEquations() {
@@ -185,7 +192,7 @@ void SimulationWindow::buildEquations() {
         equations_->insertRow(line);
         equations_->setItem(line, kPage, cell(toQ(row.page)));
         equations_->setItem(line, kRow, cell(toQ(rowLabel(row))));
-        equations_->setItem(line, kText, cell(toQ(row.text)));
+        equations_->setItem(line, kText, cell(toQ(toolEquationText(session_.variant(), row.text))));
         equations_->setItem(line, kValue, cell({}));
         equations_->setItem(line, kRemaining, cell({}));
         equations_->setItem(line, kUnitDelay, cell(toQ(unitDelaysText(*row.tree))));

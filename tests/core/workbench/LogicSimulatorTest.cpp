@@ -87,6 +87,32 @@ TEST(Records, StartingValuesAreNoEdgesAndTimersFireAtTheirMoment) {
                             "2 passed, 2 failed");
 }
 
+// Inputs on from the start (an edit keeps them) are starting values too: nothing fires at time 0,
+// and their later changes are edges like any other.
+TEST(Records, InputsOnFromTheStartAreNoEdges) {
+    for (const Variant* v : kPrograms) {
+        WorkbenchConfig config(*v);
+        config.record(1, "IdA01", "Ambos");
+        config.record(2, "! IdA01", "Ascendente");
+        config.record(3, "IdA02", "", "InD01");
+        LogicSimulator sim(config.doc());
+        const int a = sim.lookupInput("IdA01").input;
+        const int command = sim.lookupInput("InD01").input;
+        ASSERT_GE(command, 0) << v->programName;
+        const std::vector<int> held{a, command};
+        sim.reset(held);
+        EXPECT_TRUE(sim.input(a));
+        EXPECT_TRUE(sim.input(command));
+        EXPECT_EQ(sim.eventsLogged(), 0u) << v->programName;
+        sim.advanceTo(40);
+        sim.setInput(a, false);
+        std::vector<std::string> log;
+        for (const RecordEvent& e : sim.events())
+            log.push_back(std::to_string(e.timeMs) + " " + sim.rows()[static_cast<std::size_t>(e.row)].id);
+        EXPECT_EQ(log, (std::vector<std::string>{"40 R01", "40 R02"})) << v->programName;
+    }
+}
+
 // Equation numbers and row identifiers of each program, the remote outputs included.
 struct NumberingCase {
     const Variant* variant;

@@ -257,6 +257,50 @@ TEST_P(CommDialog, PararStopsATransferUnderWay) {
     EXPECT_EQ(messageTexts().back(), kMessageNotConfigured);
 }
 
+// The choice made stays while the dialog is open: through the save question, a transmission under
+// way and its refusal; each opening starts again at "Recibir Configuración". The state panel shows
+// the longest state whole, and the dialog keeps its size.
+TEST_P(CommDialog, KeepsTheChoiceWhileOpenAndItsSizeBetweenOpenings) {
+    start({"--password", scramble("wxyz")});
+    QRadioButton* transmit = dialog().radioButtons[Transmit];
+    const QSize size = dialog().size();
+    QTest::mouseClick(transmit, Qt::LeftButton);
+    ASSERT_TRUE(transmit->isChecked());
+
+    // Declining to save keeps the choice and starts nothing.
+    program->doc().display.contrast = 60;
+    ASSERT_TRUE(program->main().session().isModified());
+    program->messages.answers = {MessageAnswer::No};
+    QTest::mouseClick(dialog().ButtonConectar, Qt::LeftButton);
+    EXPECT_EQ(messageTexts().size(), 1u);
+    EXPECT_TRUE(transmit->isChecked());
+    EXPECT_FALSE(link().connected());
+
+    // Saving goes on to the transmission, which the unit refuses.
+    program->messages.answers = {MessageAnswer::Yes};
+    ProgramFixture::acceptSaveOptions();
+    const int before = *ends;
+    QTest::mouseClick(dialog().ButtonConectar, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return link().connected(); }, 10000));
+    EXPECT_TRUE(transmit->isChecked()) << "while the transmission runs";
+    EXPECT_TRUE(waitForTransferEnd(*ends, before, dialog()));
+    EXPECT_EQ(messageTexts().back(), kMessageNotConfigured);
+    EXPECT_TRUE(transmit->isChecked()) << "after the refusal";
+
+    QLabel* state = dialog().PanelEstado;
+    EXPECT_EQ(state->text().toStdString(), std::string("Estado : ") + kMessageNotConfigured);
+    const QRect room = state->contentsRect();
+    const QRect needed = state->fontMetrics().boundingRect(room, Qt::TextWordWrap, state->text());
+    EXPECT_LE(needed.height(), room.height());
+    EXPECT_LE(needed.width(), room.width());
+    EXPECT_EQ(dialog().size(), size);
+
+    dialog().hide();
+    dialog().show();
+    EXPECT_TRUE(dialog().radioButtons[ReceiveConfiguration]->isChecked());
+    EXPECT_EQ(dialog().size(), size);
+}
+
 // A configuration that does not read cleanly is not stored, and the user is offered to receive it
 // again: once accepted (the unit sends it damaged again), then declined.
 TEST_P(CommDialog, DamagedConfigurationIsOfferedAgain) {
