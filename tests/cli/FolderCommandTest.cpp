@@ -3,53 +3,12 @@
 
 #include "../core/substation/SubstationFolder.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include "CliRun.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-extern char** environ;
+#include <nlohmann/json.hpp>
 
 namespace dorva::test {
 namespace {
-
-struct Outcome {
-    int exit = -1;
-    std::string out, err;
-};
-
-std::string bytesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// `program` with `args`, stdin from `input` when given, stdout and stderr kept in files beside it.
-Outcome run(const fs::path& scratch, const char* program, std::vector<std::string> args, const fs::path& input = {}) {
-    const fs::path out = scratch / "stdout.txt", err = scratch / "stderr.txt";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (!input.empty()) posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    args.insert(args.begin(), program);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    Outcome result;
-    if (posix_spawnp(&pid, program, &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        result.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    result.out = bytesOf(out);
-    result.err = bytesOf(err);
-    return result;
-}
 
 class FolderCommand : public SubstationFolder {
 protected:
@@ -123,35 +82,35 @@ TEST_F(FolderCommand, JsonReadsBackWithEveryLinkAndNamesThatBreakNoString) {
     std::ofstream(units / "raro \"\\\t\x01.qx2") << "x";
     const Outcome result = cli({"folder", units.string(), "--json"});
     EXPECT_EQ(result.exit, 1);
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(result.out), &error);
-    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << "\n" << result.out;
-    const QJsonObject root = doc.object();
-    EXPECT_EQ(root.keys(), (QStringList{"links", "repeatedLocations", "summary", "units"}));
+    const nlohmann::json root = nlohmann::json::parse(result.out, nullptr, false);
+    ASSERT_TRUE(root.is_object()) << result.out;
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : root.items()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"links", "repeatedLocations", "summary", "units"}));
 
-    const QJsonArray units = root["units"].toArray();
-    ASSERT_EQ(units.size(), 9);
-    EXPECT_EQ(units[1]["file"].toString(), "b.qx2");
-    EXPECT_EQ(units[1]["generation"].toInt(), 1);
-    EXPECT_EQ(units[0]["outputs"][1]["output"].toString(), "OnD");
-    EXPECT_FALSE(units[0]["outputs"][1]["consumed"].toBool());
-    EXPECT_EQ(units[8]["file"].toString(), "raro \"\\??.qx2");
-    EXPECT_FALSE(units[8]["problem"].toString().isEmpty());
+    const nlohmann::json& units = root["units"];
+    ASSERT_EQ(units.size(), 9u);
+    EXPECT_EQ(units[1]["file"], "b.qx2");
+    EXPECT_EQ(units[1]["generation"], 1);
+    EXPECT_EQ(units[0]["outputs"][1]["output"], "OnD");
+    EXPECT_EQ(units[0]["outputs"][1]["consumed"], false);
+    EXPECT_EQ(units[8]["file"], "raro \"\\??.qx2");
+    EXPECT_FALSE(units[8]["problem"].get<std::string>().empty());
 
-    const QJsonArray links = root["links"].toArray();
-    ASSERT_EQ(links.size(), 8); // the ok one too
-    EXPECT_EQ(links[0]["statuses"].toArray(), QJsonArray{"ok"});
-    EXPECT_EQ(links[1]["statuses"].toArray(), QJsonArray{"descripcion-desactualizada"});
-    EXPECT_EQ(links[1]["staleVariable"].toString(), "InB03");
-    EXPECT_EQ(links[4]["linkedFile"].toString(), "ausente.qx2");
+    const nlohmann::json& links = root["links"];
+    ASSERT_EQ(links.size(), 8u); // the ok one too
+    EXPECT_EQ(links[0]["statuses"], nlohmann::json({"ok"}));
+    EXPECT_EQ(links[1]["statuses"], nlohmann::json({"descripcion-desactualizada"}));
+    EXPECT_EQ(links[1]["staleVariable"], "InB03");
+    EXPECT_EQ(links[4]["linkedFile"], "ausente.qx2");
 
-    EXPECT_EQ(root["repeatedLocations"][0]["files"].toArray(), (QJsonArray{"a.qx2", "d.qx2"}));
-    const QJsonObject summary = root["summary"].toObject();
-    EXPECT_EQ(summary["units"].toInt(), 9);
-    EXPECT_EQ(summary["unitsWithErrors"].toInt(), 5);
-    EXPECT_EQ(summary["links"].toInt(), 8);
-    EXPECT_EQ(summary["linksNotOk"].toInt(), 7);
-    EXPECT_EQ(summary["repeatedLocations"].toInt(), 1);
+    EXPECT_EQ(root["repeatedLocations"][0]["files"], nlohmann::json({"a.qx2", "d.qx2"}));
+    const nlohmann::json& summary = root["summary"];
+    EXPECT_EQ(summary["units"], 9);
+    EXPECT_EQ(summary["unitsWithErrors"], 5);
+    EXPECT_EQ(summary["links"], 8);
+    EXPECT_EQ(summary["linksNotOk"], 7);
+    EXPECT_EQ(summary["repeatedLocations"], 1);
 }
 
 TEST_F(FolderCommand, DotDrawsTheNetworkThatGraphvizAccepts) {
