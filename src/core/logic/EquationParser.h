@@ -30,4 +30,7 @@ ParsedEquation parseText(const ConfigDocument& doc, std::string_view text);
 // not: what the text names, even where the checker refuses it.
 std::vector<Token> readTokens(const Variant& variant, std::string_view text);
 
+// A text of blanks only: the row holds no equation (the checker's empty state).
+bool isEmptyEquation(std::string_view text);
+
 } // namespace dorva
