@@ -6,6 +6,7 @@
 #include "ui/document/DocumentCommands.h"
 #include "ui/document/DocumentSession.h"
 #include "ui/platform/FileDialogService.h"
+#include "ui/platform/HelpTopics.h"
 #include "ui/platform/MessageService.h"
 #include "ui/platform/ProgramSettings.h"
 #include "ui/platform/QtText.h"
@@ -64,6 +65,7 @@ TFormDialogoComunicacion::TFormDialogoComunicacion(CommLink& link, DocumentSessi
     RadioButtonTransmitir = radioButtons[3];
     CheckBoxVerificar = new QCheckBox(QStringLiteral("Verificar después de transmitir"));
     CheckBoxVerificar->setObjectName("CheckBoxVerificar");
+    setHelpTopic(CheckBoxVerificar, kTopicVerification);
     CheckBoxVerificar->setToolTip(QStringLiteral("Lee la configuración de la unidad y la compara con la enviada"));
     group->addWidget(CheckBoxVerificar);
     // Only the user's own change is remembered, not the one showing the dialog makes.

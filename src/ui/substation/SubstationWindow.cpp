@@ -4,6 +4,7 @@
 #include "core/substation/FolderText.h"
 #include "ui/document/DocumentSession.h"
 #include "ui/document/TDialogoSeleccionDirectorio.h"
+#include "ui/platform/HelpTopics.h"
 #include "ui/platform/QtText.h"
 #include "ui/platform/ResultTable.h"
 #include "ui/substation/NetworkDrawing.h"
@@ -68,6 +69,8 @@ SubstationWindow::SubstationWindow(DocumentSession& session, SubstationHooks hoo
       filter_(new QComboBox), network_(new QSvgWidget) {
     setObjectName("FormSubestacion");
     setWindowTitle(QStringLiteral("Subestación"));
+    setHelpTopic(this, kTopicSubstation);
+    setHelpTopic(refresh_, kTopicDescriptionRefresh);
     setModal(false);
     folder_->setObjectName("EditCarpeta");
     choose_->setObjectName("ButtonElegir");

@@ -2,6 +2,7 @@
 
 #include "core/workbench/CrossReference.h"
 #include "ui/document/DocumentSession.h"
+#include "ui/platform/HelpTopics.h"
 #include "ui/platform/QtText.h"
 
 #include <QLabel>
@@ -20,6 +21,7 @@ CrossReferenceWindow::CrossReferenceWindow(DocumentSession& session, ShowRow sho
                             showRow)) {
     setObjectName("TFormReferenciasCruzadas");
     setWindowTitle("Referencias cruzadas");
+    setHelpTopic(this, kTopicCrossReference);
     auto* layout = new QVBoxLayout(this);
     auto* filterRow = new QHBoxLayout;
     filterRow->addWidget(new QLabel("Filtro"));

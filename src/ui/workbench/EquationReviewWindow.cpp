@@ -2,6 +2,7 @@
 
 #include "core/workbench/EquationReview.h"
 #include "ui/document/DocumentSession.h"
+#include "ui/platform/HelpTopics.h"
 #include "ui/platform/QtText.h"
 
 #include <QStatusBar>
@@ -18,6 +19,7 @@ EquationReviewWindow::EquationReviewWindow(DocumentSession& session, ShowRow sho
       status_(new QStatusBar) {
     setObjectName("TFormRevisionEcuaciones");
     setWindowTitle(QStringLiteral("Revisión de ecuaciones"));
+    setHelpTopic(this, kTopicEquationReview);
     findings_->setRootIsDecorated(false);
     status_->setObjectName("BarraEstadoRevision");
     status_->setSizeGripEnabled(false);

@@ -4,6 +4,7 @@
 #include "core/workbench/ScenarioRun.h"
 #include "ui/document/DocumentSession.h"
 #include "ui/platform/FileDialogService.h"
+#include "ui/platform/HelpTopics.h"
 #include "ui/platform/QtText.h"
 #include "ui/platform/ResultTable.h"
 
@@ -49,6 +50,7 @@ SimulationWindow::SimulationWindow(DocumentSession& session, FileDialogService& 
       stepLength_(new QSpinBox), clock_(new QTimer(this)) {
     setObjectName("SimulationWindow");
     setWindowTitle(QStringLiteral("Simulación lógica"));
+    setHelpTopic(this, kTopicSimulation);
     resize(1280, 720);
 
     time_->setObjectName("SimulationTime");
@@ -64,6 +66,7 @@ SimulationWindow::SimulationWindow(DocumentSession& session, FileDialogService& 
     resetButton->setObjectName("SimulationReset");
     auto* scenarioButton = new QPushButton(QStringLiteral("Ejecutar escenario..."));
     scenarioButton->setObjectName("SimulationRunScenario");
+    setHelpTopic(scenarioButton, kTopicScenario);
     auto* controls = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{time_, pause_, stepLength_, stepButton, resetButton, scenarioButton})
         controls->addWidget(w);
