@@ -2,6 +2,7 @@
 
 #include "core/editing/SlotStoreSync.h"
 #include "core/logic/EquationOwners.h"
+#include "core/logic/EquationParser.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -28,7 +29,7 @@ void freePlacesOfEmptiedEquation(Workspace& workspace, const RowWrite& write, co
                                        static_cast<int>(&row - table.rows.data()), write.key);
     if (equation < 0) return;
     for (const auto& [column, text] : write.columns)
-        if (column == pageOf(write.table).equationColumn && text.empty()) workspace.checker().takeElements(equation, 0);
+        if (column == pageOf(write.table).equationColumn && isEmptyEquation(text)) workspace.checker().takeElements(equation, 0);
 }
 
 DocumentChanges differences(const ConfigDocument& before, const ConfigDocument& after) {
