@@ -47,6 +47,7 @@ TFormDialogoComunicacion::TFormDialogoComunicacion(CommLink& link, DocumentSessi
                                                    DocumentCommands& commands, Services& services, QWidget* parent)
     : QDialog(parent), link_(link), session_(session), commands_(commands), services_(services) {
     setObjectName("TFormDialogoComunicacion");
+    setHelpTopic(this, 14300);
     setWindowTitle(QStringLiteral("Opciones de comunicación"));
     GroupBoxComunicacion = new QGroupBox(QStringLiteral("Tipo de comunicación"));
     GroupBoxComunicacion->setObjectName("GroupBoxComunicacion");
