@@ -9,6 +9,7 @@
 #include "ui/document/ComparisonWindow.h"
 #include "ui/platform/HelpContext.h"
 #include "ui/platform/HelpTopics.h"
+#include "ui/platform/HelpWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -207,6 +208,7 @@ TEST(Help, EveryWindowOfTheProgramHasItsPage) {
 }
 
 TEST(Help, TheContentsListEveryPage) {
+    const HelpWindow help; // registers the pages
     QFile contents(":/help/index.html");
     ASSERT_TRUE(contents.open(QIODevice::ReadOnly));
     const QByteArray index = contents.readAll();
