@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
           qt6-charts-dev libqt6opengl6-dev libgtest-dev googletest libbenchmark-dev xvfb xauth fonts-dejavu-core ccache
           qt6-translations-l10n poppler-utils desktop-file-utils graphviz
-          libgraphviz-dev qt6-svg-dev)
+          libgraphviz-dev qt6-svg-dev nlohmann-json3-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -4,9 +4,8 @@
 #include "../core/substation/SubstationFolder.h"
 #include "ProgramRun.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+
+#include <nlohmann/json.hpp>
 
 namespace dorva::test {
 namespace {
@@ -103,35 +102,35 @@ TEST_F(FolderCommand, JsonReadsBackWithEveryLinkAndNamesThatBreakNoString) {
     std::ofstream(units / "raro \"\\\t\x01.qx2") << "x";
     const Outcome result = cli({"folder", units.string(), "--json"});
     EXPECT_EQ(result.exit, 1);
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(result.out), &error);
-    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << "\n" << result.out;
-    const QJsonObject root = doc.object();
-    EXPECT_EQ(root.keys(), (QStringList{"links", "repeatedLocations", "summary", "units"}));
+    const nlohmann::json root = nlohmann::json::parse(result.out, nullptr, false);
+    ASSERT_TRUE(root.is_object()) << result.out;
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : root.items()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"links", "repeatedLocations", "summary", "units"}));
 
-    const QJsonArray units = root["units"].toArray();
-    ASSERT_EQ(units.size(), 9);
-    EXPECT_EQ(units[1]["file"].toString(), "b.qx2");
-    EXPECT_EQ(units[1]["generation"].toInt(), 1);
-    EXPECT_EQ(units[0]["outputs"][1]["output"].toString(), "OnD");
-    EXPECT_FALSE(units[0]["outputs"][1]["consumed"].toBool());
-    EXPECT_EQ(units[8]["file"].toString(), "raro \"\\??.qx2");
-    EXPECT_FALSE(units[8]["problem"].toString().isEmpty());
+    const nlohmann::json& units = root["units"];
+    ASSERT_EQ(units.size(), 9u);
+    EXPECT_EQ(units[1]["file"], "b.qx2");
+    EXPECT_EQ(units[1]["generation"], 1);
+    EXPECT_EQ(units[0]["outputs"][1]["output"], "OnD");
+    EXPECT_EQ(units[0]["outputs"][1]["consumed"], false);
+    EXPECT_EQ(units[8]["file"], "raro \"\\??.qx2");
+    EXPECT_FALSE(units[8]["problem"].get<std::string>().empty());
 
-    const QJsonArray links = root["links"].toArray();
-    ASSERT_EQ(links.size(), 8); // the ok one too
-    EXPECT_EQ(links[0]["statuses"].toArray(), QJsonArray{"ok"});
-    EXPECT_EQ(links[1]["statuses"].toArray(), QJsonArray{"descripcion-desactualizada"});
-    EXPECT_EQ(links[1]["staleVariable"].toString(), "InB03");
-    EXPECT_EQ(links[4]["linkedFile"].toString(), "ausente.qx2");
+    const nlohmann::json& links = root["links"];
+    ASSERT_EQ(links.size(), 8u); // the ok one too
+    EXPECT_EQ(links[0]["statuses"], nlohmann::json({"ok"}));
+    EXPECT_EQ(links[1]["statuses"], nlohmann::json({"descripcion-desactualizada"}));
+    EXPECT_EQ(links[1]["staleVariable"], "InB03");
+    EXPECT_EQ(links[4]["linkedFile"], "ausente.qx2");
 
-    EXPECT_EQ(root["repeatedLocations"][0]["files"].toArray(), (QJsonArray{"a.qx2", "d.qx2"}));
-    const QJsonObject summary = root["summary"].toObject();
-    EXPECT_EQ(summary["units"].toInt(), 9);
-    EXPECT_EQ(summary["unitsWithErrors"].toInt(), 5);
-    EXPECT_EQ(summary["links"].toInt(), 8);
-    EXPECT_EQ(summary["linksNotOk"].toInt(), 7);
-    EXPECT_EQ(summary["repeatedLocations"].toInt(), 1);
+    EXPECT_EQ(root["repeatedLocations"][0]["files"], nlohmann::json({"a.qx2", "d.qx2"}));
+    const nlohmann::json& summary = root["summary"];
+    EXPECT_EQ(summary["units"], 9);
+    EXPECT_EQ(summary["unitsWithErrors"], 5);
+    EXPECT_EQ(summary["links"], 8);
+    EXPECT_EQ(summary["linksNotOk"], 7);
+    EXPECT_EQ(summary["repeatedLocations"], 1);
 }
 
 TEST_F(FolderCommand, DotDrawsTheNetworkThatGraphvizAccepts) {

@@ -1,25 +1,19 @@
 // The logic tools of the Herramientas menu, worked as a user: the windows follow every edit, undo
-// and redo, and a double-click on a row opens its page with the row selected. Also the xref and
-// lint commands run as programs.
+// and redo, and a double-click on a row opens its page with the row selected.
 
 #include "LedEdits.h"
 #include "ProgramFixture.h"
 
 #include "core/document/Identifiers.h"
 #include "core/editing/DocumentEdit.h"
-#include "core/fileformat/ConfigFile.h"
-#include "core/fileformat/ConfigWriter.h"
 #include "core/logic/EquationParser.h"
-#include "core/logic/Workspace.h"
 #include "ui/app/PageTableListView.h"
-#include "ui/platform/QtText.h"
 #include "ui/workbench/CrossReferenceWindow.h"
 #include "ui/workbench/EquationReviewWindow.h"
 
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -178,74 +172,6 @@ TEST_P(ToolWindows, CrossReferenceShowsATimerApartFromItsOperand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, ToolWindows, ::testing::Values(&Variant::dorva2(), &Variant::dorva1()),
-                         [](const auto& info) { return std::string(info.param->programName); });
-
-// ---- The commands as programs ----
-
-struct CliRun {
-    int exit;
-    QString out;
-};
-
-CliRun runCli(const QStringList& args) {
-    QProcess cli;
-    cli.start(DORVA_CLI, args);
-    EXPECT_TRUE(cli.waitForFinished(30000));
-    return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput())};
-}
-
-// A saved configuration of the program: a KNT-21 in A, LEDs 1 and 2 with the same equation.
-QString writeBay(const Variant& v, const QString& path, bool duplicate) {
-    Workspace ws(v, ',');
-    ConfigDocument& doc = ws.document();
-    doc.boards.set(BoardKind::Knt21, 0, true);
-    ws.rebuildBoards();
-    doc.leds.rows[0].field(col::led::text) = "IdA01 ";
-    doc.leds.rows[0].field(col::led::code) = kIdA01Code;
-    if (duplicate) doc.leds.rows[1] = doc.leds.rows[0], doc.leds.rows[1].key = "L02";
-    EXPECT_TRUE(saveTextLines(toStd(path), writeConfiguration(doc, false)));
-    return path;
-}
-
-class WorkbenchCommands : public ::testing::TestWithParam<const Variant*> {
-protected:
-    QString generation() const { return toQ(GetParam()->programName).right(1); }
-    QTemporaryDir dir;
-};
-
-TEST_P(WorkbenchCommands, XrefListsUsesAndUnusedAndExitsTwoOnAnUnreadableFile) {
-    const Variant& v = *GetParam();
-    const QString file = writeBay(v, dir.filePath("bahia.qx2"), false);
-    const CliRun uses = runCli({"xref", "--variant", generation(), file});
-    EXPECT_EQ(uses.exit, 0);
-    EXPECT_EQ(uses.out, QStringLiteral("IdA01\t#%1\tL01\tLeds\n").arg(v.ledEquation(0)));
-    const CliRun unused = runCli({"xref", "--variant", generation(), "--unused", file});
-    EXPECT_EQ(unused.exit, 0);
-    EXPECT_TRUE(unused.out.startsWith("IdA02\nIdA03\n")) << unused.out.toStdString();
-    EXPECT_FALSE(unused.out.contains("IdA01\n"));
-    EXPECT_EQ(runCli({"xref", "--variant", generation(), dir.filePath("falta.qx2")}).exit, 2);
-    const CliRun help = runCli({"xref", "--help"});
-    EXPECT_EQ(help.exit, 0);
-    EXPECT_TRUE(help.out.contains("--unused"));
-}
-
-TEST_P(WorkbenchCommands, LintExitsOneWithFindingsZeroWithoutAndTwoOnAnUnreadableFile) {
-    const Variant& v = *GetParam();
-    const CliRun clean = runCli({"lint", "--variant", generation(), writeBay(v, dir.filePath("limpia.qx2"), false)});
-    EXPECT_EQ(clean.exit, 0);
-    EXPECT_EQ(clean.out, "");
-    const CliRun found = runCli({"lint", "--variant", generation(), writeBay(v, dir.filePath("doble.qx2"), true)});
-    EXPECT_EQ(found.exit, 1);
-    EXPECT_EQ(found.out, QStringLiteral("L02\t#%1\tecuacion-duplicada\tla misma ecuación que la fila L01\n")
-                             .arg(v.ledEquation(1)));
-    EXPECT_EQ(runCli({"lint", "--variant", generation(), dir.filePath("falta.qx2")}).exit, 2);
-    const CliRun help = runCli({"lint", "--help"});
-    EXPECT_EQ(help.exit, 0);
-    EXPECT_TRUE(help.out.contains("con 1 si hay alguna"));
-}
-
-INSTANTIATE_TEST_SUITE_P(BothPrograms, WorkbenchCommands,
-                         ::testing::Values(&Variant::dorva2(), &Variant::dorva1()),
                          [](const auto& info) { return std::string(info.param->programName); });
 
 } // namespace

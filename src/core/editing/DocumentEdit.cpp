@@ -1,6 +1,8 @@
 #include "core/editing/DocumentEdit.h"
 
 #include "core/editing/SlotStoreSync.h"
+#include "core/logic/EquationOwners.h"
+#include "core/logic/EquationParser.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -27,7 +29,7 @@ void freePlacesOfEmptiedEquation(Workspace& workspace, const RowWrite& write, co
                                        static_cast<int>(&row - table.rows.data()), write.key);
     if (equation < 0) return;
     for (const auto& [column, text] : write.columns)
-        if (column == 0 && text.empty()) workspace.checker().takeElements(equation, 0);
+        if (column == pageOf(write.table).equationColumn && isEmptyEquation(text)) workspace.checker().takeElements(equation, 0);
 }
 
 DocumentChanges differences(const ConfigDocument& before, const ConfigDocument& after) {

@@ -5,7 +5,7 @@
 // applying that one returns the first again, which is how undo and redo work.
 
 #include "core/editing/DocumentValue.h"
-#include "core/editing/TableId.h"
+#include "core/document/TableId.h"
 #include "core/logic/fields/FieldResult.h"
 #include "core/logic/Workspace.h"
 

@@ -4,7 +4,7 @@
 // the file writer, which reads the stores) would lose it.
 
 #include "core/document/ConfigDocument.h"
-#include "core/editing/TableId.h"
+#include "core/document/TableId.h"
 
 #include <string>
 

@@ -22,4 +22,29 @@ int digitalOutputEquationOf(const Variant& v, const std::string& key) {
     return v.digitalOutputEquation(slot, static_cast<int>(*output));
 }
 
+int equationOfRow(const Variant& variant, TableId id, int position, const std::string& key) {
+    switch (id) {
+    case TableId::Leds:
+        return variant.ledEquation(position);
+    case TableId::Mimic:
+        return variant.mimicEquation(position);
+    case TableId::Warnings:
+        return variant.warningEquation(position);
+    case TableId::Messages:
+        return variant.messageEquation(position);
+    case TableId::Records:
+        return variant.recordEquation(position);
+    case TableId::OpeningManoeuvres:
+        return variant.openingManoeuvreEquation(position);
+    case TableId::ClosingManoeuvres:
+        return variant.closingManoeuvreEquation(position);
+    case TableId::PowerOutputs:
+        return powerOutputEquationOf(variant, key);
+    case TableId::DigitalOutputs:
+        return digitalOutputEquationOf(variant, key);
+    default:
+        return -1;
+    }
+}
+
 } // namespace dorva

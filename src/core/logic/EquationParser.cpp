@@ -42,6 +42,8 @@ ParsedEquation parseText(const ConfigDocument& doc, std::string_view text) {
     return parsed;
 }
 
+bool isEmptyEquation(std::string_view text) { return trimBlanks(text).empty(); }
+
 std::vector<Token> readTokens(const Variant& variant, std::string_view text) {
     const TokenTable& table = TokenTable::of(variant);
     const std::string padded = std::string(trimBlanks(text)) + ' ';

@@ -36,4 +36,7 @@ std::vector<Token> readTokens(const Variant& variant, std::string_view text);
 // blank does ("IdA02" then "& ").
 std::string readableInsertion(const Variant& variant, std::string_view before, std::string_view inserted);
 
+// A text of blanks only: the row holds no equation (the checker's empty state).
+bool isEmptyEquation(std::string_view text);
+
 } // namespace dorva

@@ -174,28 +174,28 @@ ReportDocument buildGeneralReport(const ConfigDocument& doc, const ReportHeader&
     boardTable(report, doc, "Modulos Analógicos\r\n", {BoardKind::Knc25, BoardKind::Kna24}, kAnalogSlots);
 
     group(report, "Señalización");
-    writeTableSection(report, doc, TableSection::Leds);
-    writeTableSection(report, doc, TableSection::Annunciator);
-    writeTableSection(report, doc, TableSection::Mimic);
+    writeTableSection(report, doc, TableId::Leds);
+    writeTableSection(report, doc, TableId::Annunciator);
+    writeTableSection(report, doc, TableId::Mimic);
     mimicLines(report, doc);
-    writeTableSection(report, doc, TableSection::Measurement);
+    writeTableSection(report, doc, TableId::Measurement);
 
     group(report, "Salidas de Potencia");
     if (doc.boards.any(BoardKind::Knp23)) {
-        writeTableSection(report, doc, TableSection::PowerOutputs);
-        writeTableSection(report, doc, TableSection::Monostables);
+        writeTableSection(report, doc, TableId::PowerOutputs);
+        writeTableSection(report, doc, TableId::Monostables);
     }
 
     group(report, "Entradas y Salidas Digitales");
-    writeTableSection(report, doc, TableSection::DigitalInputs);
-    writeTableSection(report, doc, TableSection::DigitalOutputs);
+    writeTableSection(report, doc, TableId::DigitalInputs);
+    writeTableSection(report, doc, TableId::DigitalOutputs);
 
     group(report, "Entradas y Salidas Analógicas");
     if (doc.boards.any(BoardKind::Knc25)) {
-        writeTableSection(report, doc, TableSection::AnalogInputs);
+        writeTableSection(report, doc, TableId::AnalogInputs);
         analogInputLines(report, doc);
     }
-    writeTableSection(report, doc, TableSection::AnalogOutputs);
+    writeTableSection(report, doc, TableId::AnalogOutputs);
 
     group(report, "Entradas y Salidas Remotas");
     writeRemoteInputs(report, doc);
@@ -203,14 +203,14 @@ ReportDocument buildGeneralReport(const ConfigDocument& doc, const ReportHeader&
     nodeData(report, doc);
 
     group(report, "Administración de Eventos");
-    writeTableSection(report, doc, TableSection::Warnings);
-    writeTableSection(report, doc, TableSection::Messages);
-    writeTableSection(report, doc, TableSection::Records);
+    writeTableSection(report, doc, TableId::Warnings);
+    writeTableSection(report, doc, TableId::Messages);
+    writeTableSection(report, doc, TableId::Records);
 
     group(report, "Supervisión");
     parameters(report, doc);
     manoeuvres(report, doc);
-    writeTableSection(report, doc, TableSection::CoilInputs);
+    writeTableSection(report, doc, TableId::CoilInputs);
     labelled(report, "Tiempo de filtro:\t", doc.coilFilterTime + " ms\r\n");
     report.write(ReportStyle::Plain, "\r\n");
 

@@ -46,112 +46,97 @@ Line itemsLine(const Row& row, bool error, const std::vector<Item>& items) {
     return line;
 }
 
-Line lineOf(TableSection section, const Row& row, bool error) {
-    switch (section) {
-    case TableSection::Leds: return itemsLine(row, error, {{col::led::mode, -1}, {col::led::text, -2}});
-    case TableSection::Annunciator: return wholeLine(row, error, {field(row, col::annunciator::text)});
-    case TableSection::Mimic: return wholeLine(row, error, {field(row, col::mimic::text)});
-    case TableSection::Measurement:
+Line lineOf(TableId table, const Row& row, bool error) {
+    // The column of the row's equation, in the tables that hold one.
+    const auto equation = static_cast<std::size_t>(pageOf(table).equationColumn);
+    switch (table) {
+    case TableId::Leds: return itemsLine(row, error, {{col::led::mode, -1}, {equation, -2}});
+    case TableId::Annunciator: return wholeLine(row, error, {field(row, col::annunciator::text)});
+    case TableId::Mimic: return wholeLine(row, error, {field(row, equation)});
+    case TableId::Measurement:
         return {{"\t" + row.key + "\t" + field(row, col::measurement::text) + "\t", error},
                 {field(row, col::measurement::maximum) + "\tA\r\n", false}};
-    case TableSection::PowerOutputs: {
+    case TableId::PowerOutputs: {
         using namespace col::powerOutput;
-        return itemsLine(row, error, {{commandText, commandState}, {text, state}});
+        return itemsLine(row, error, {{commandText, commandState}, {equation, state}});
     }
-    case TableSection::Monostables: return wholeLine(row, error, {field(row, col::monostable::time), "ms"});
-    case TableSection::DigitalInputs:
+    case TableId::Monostables: return wholeLine(row, error, {field(row, col::monostable::time), "ms"});
+    case TableId::DigitalInputs:
         return wholeLine(row, error,
                          {field(row, col::digitalInput::filterTime) + " ms", field(row, col::digitalInput::description)});
-    case TableSection::DigitalOutputs: {
+    case TableId::DigitalOutputs: {
         using namespace col::digitalOutput;
-        return itemsLine(row, error, {{defaultValue, defaultState}, {text, state}});
+        return itemsLine(row, error, {{defaultValue, defaultState}, {equation, state}});
     }
-    case TableSection::AnalogInputs: return wholeLine(row, error, {field(row, col::analogInput::alias)});
-    case TableSection::AnalogOutputs: return wholeLine(row, error, {field(row, col::analogOutput::text)});
-    case TableSection::Warnings: {
+    case TableId::AnalogInputs: return wholeLine(row, error, {field(row, col::analogInput::alias)});
+    case TableId::AnalogOutputs: return wholeLine(row, error, {field(row, col::analogOutput::text)});
+    case TableId::Warnings: {
         using namespace col::warning;
-        return itemsLine(row, error, {{display, displayState}, {text, state}});
+        return itemsLine(row, error, {{display, displayState}, {equation, state}});
     }
-    case TableSection::Messages: {
+    case TableId::Messages: {
         using namespace col::message;
-        return itemsLine(row, error, {{display, displayState}, {text, state}});
+        return itemsLine(row, error, {{display, displayState}, {equation, state}});
     }
-    case TableSection::Records: {
+    case TableId::Records: {
         using namespace col::record;
-        return itemsLine(row, error, {{display, displayState}, {commandText, commandState}, {edgeText, -1}, {text, state}});
+        return itemsLine(row, error, {{display, displayState}, {commandText, commandState}, {edgeText, -1}, {equation, state}});
     }
-    case TableSection::CoilInputs: return wholeLine(row, error, {field(row, col::coil::text)});
+    case TableId::CoilInputs: return wholeLine(row, error, {field(row, col::coil::text)});
+    default: return {};
     }
-    return {};
 }
 
 struct SectionSpec {
-    const char* title; // nullptr: the variant's mimic name
+    const char* title; // nullptr: the table's page name (the variant's mimic name for the mimic)
     const char* header;
     std::vector<int> tabStops;
     bool titleOutsideBlock;
 };
 
-SectionSpec specOf(TableSection section) {
-    switch (section) {
-    case TableSection::Leds: return {"Leds", "\tLed\tModo Operacion\tEcuacion\r\n", {20, 60, 150}, false};
-    case TableSection::Annunciator: return {"Anunciador", "\tPulsador\tEntrada Asociada\r\n", {20, 70, 160}, false};
-    case TableSection::Mimic: return {nullptr, "\tElemento\tEcuación\r\n", {20, 70, 120}, true};
-    case TableSection::Measurement:
+SectionSpec specOf(TableId table) {
+    switch (table) {
+    case TableId::Leds: return {nullptr, "\tLed\tModo Operacion\tEcuacion\r\n", {20, 60, 150}, false};
+    case TableId::Annunciator: return {nullptr, "\tPulsador\tEntrada Asociada\r\n", {20, 70, 160}, false};
+    case TableId::Mimic: return {nullptr, "\tElemento\tEcuación\r\n", {20, 70, 120}, true};
+    case TableId::Measurement:
         return {"Medición", "\tMedida\tAsociada a\tValor Máximo\r\n", {20, 62, 132, 162, 192}, false};
-    case TableSection::PowerOutputs:
-        return {"Ecuaciones y Mandos", "\tSalida\tMando\tEcuación\r\n", {20, 60, 95, 145}, false};
-    case TableSection::Monostables: return {"Monoestables", "\tSalida\tMonoestable\r\n", {20, 55, 80}, false};
-    case TableSection::DigitalInputs:
+    case TableId::PowerOutputs: return {nullptr, "\tSalida\tMando\tEcuación\r\n", {20, 60, 95, 145}, false};
+    case TableId::Monostables: return {"Monoestables", "\tSalida\tMonoestable\r\n", {20, 55, 80}, false};
+    case TableId::DigitalInputs:
         return {"Entradas Digitales", "\tEntrada\tFiltro\tAlias\r\n", {20, 65, 105, 140}, false};
-    case TableSection::DigitalOutputs:
+    case TableId::DigitalOutputs:
         return {"Salidas Digitales", "\tSalida\tValor Defecto\tEcuación\r\n", {20, 60, 135, 185}, false};
-    case TableSection::AnalogInputs: return {"Entradas Analógicas", "\tEntrada\tAlias\r\n", {20, 65, 100}, true};
-    case TableSection::AnalogOutputs: return {"Salidas Analógicas", "\tSalida\tAsociada a\r\n", {20, 60, 120}, false};
-    case TableSection::Warnings:
-        return {"Advertencias", "\tAdvertencia\tTexto\tEcuación\r\n", {20, 85, 195, 245}, false};
-    case TableSection::Messages: return {"Mensajes", "\tMensaje\tTexto\tEcuación\r\n", {20, 65, 155, 205}, false};
-    case TableSection::Records:
-        return {"Registros", "\tRegistro\tTexto\tMando\tFlanco\tEcuación\r\n", {20, 76, 216, 251, 328}, false};
-    case TableSection::CoilInputs: return {"Circuito de apertura", "\tEntrada\tAsociada a\r\n", {20, 65, 110}, true};
+    case TableId::AnalogInputs: return {"Entradas Analógicas", "\tEntrada\tAlias\r\n", {20, 65, 100}, true};
+    case TableId::AnalogOutputs: return {"Salidas Analógicas", "\tSalida\tAsociada a\r\n", {20, 60, 120}, false};
+    case TableId::Warnings: return {nullptr, "\tAdvertencia\tTexto\tEcuación\r\n", {20, 85, 195, 245}, false};
+    case TableId::Messages: return {nullptr, "\tMensaje\tTexto\tEcuación\r\n", {20, 65, 155, 205}, false};
+    case TableId::Records:
+        return {nullptr, "\tRegistro\tTexto\tMando\tFlanco\tEcuación\r\n", {20, 76, 216, 251, 328}, false};
+    case TableId::CoilInputs: return {"Circuito de apertura", "\tEntrada\tAsociada a\r\n", {20, 65, 110}, true};
+    default: return {};
     }
-    return {};
 }
 
-const Table& tableOf(const ConfigDocument& doc, TableSection section) {
-    switch (section) {
-    case TableSection::Leds: return doc.leds;
-    case TableSection::Annunciator: return doc.annunciator;
-    case TableSection::Mimic: return doc.mimic;
-    case TableSection::Measurement: return doc.measurement;
-    case TableSection::PowerOutputs: return doc.powerOutputs;
-    case TableSection::Monostables: return doc.monostables;
-    case TableSection::DigitalInputs: return doc.digitalInputs;
-    case TableSection::DigitalOutputs: return doc.digitalOutputs;
-    case TableSection::AnalogInputs: return doc.analogInputs;
-    case TableSection::AnalogOutputs: return doc.analogOutputs;
-    case TableSection::Warnings: return doc.warnings;
-    case TableSection::Messages: return doc.messages;
-    case TableSection::Records: return doc.records;
-    case TableSection::CoilInputs: return doc.coilInputs;
-    }
-    return doc.leds;
+std::string titleOf(const ConfigDocument& doc, TableId table, const SectionSpec& layout) {
+    if (layout.title) return layout.title;
+    return std::string(table == TableId::Mimic ? doc.variant().mimicSectionName : pageOf(table).section);
 }
 
 } // namespace
 
-void writeTableSection(ReportDocument& report, const ConfigDocument& doc, TableSection section) {
-    const SectionSpec layout = specOf(section);
-    const std::string title = (layout.title ? std::string(layout.title) : std::string(doc.variant().mimicSectionName)) + "\r\n\r\n";
+void writeTableSection(ReportDocument& report, const ConfigDocument& doc, TableId table) {
+    const SectionSpec layout = specOf(table);
+    const std::string title = titleOf(doc, table, layout) + "\r\n\r\n";
     if (layout.titleOutsideBlock) report.write(ReportStyle::SectionHeading, title);
     report.openBlock();
     if (!layout.titleOutsideBlock) report.write(ReportStyle::SectionHeading, title);
     report.write(ReportStyle::Label, layout.header);
     bool anyRow = false;
-    for (const Row& row : tableOf(doc, section).rows) {
+    for (const Row& row : tableOf(doc, table).rows) {
         if (row.icon != kStateCorrect && row.icon != kStateError) continue;
         anyRow = true;
-        for (const auto& segment : lineOf(section, row, row.icon == kStateError))
+        for (const auto& segment : lineOf(table, row, row.icon == kStateError))
             report.write(segment.red ? ReportStyle::Error : ReportStyle::Plain, segment.text);
     }
     report.write(ReportStyle::Plain, "\r\n");

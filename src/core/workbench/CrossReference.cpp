@@ -1,6 +1,7 @@
 #include "core/workbench/CrossReference.h"
 
 #include "core/logic/BoardQueries.h"
+#include "core/logic/EquationParser.h"
 #include "core/text/Lines.h"
 
 #include <unordered_map>
@@ -51,7 +52,7 @@ CrossReference crossReference(const ConfigDocument& doc, const PickLists& lists)
             for (std::size_t j = 0; j < i && !seen; ++j) seen = names[j] == names[i];
             if (!seen) entry(names[i], false).uses.push_back({field.place, field.text});
         }
-        if (field.kind == FieldKind::Equation && trimBlanks(field.text).empty())
+        if (field.kind == FieldKind::Equation && isEmptyEquation(field.text))
             if (const std::string* display = displayText(doc, field.place); display && !trimBlanks(*display).empty())
                 xref.emptyEquations.push_back({field.place, *display});
     }

@@ -1,9 +1,12 @@
 #include "core/workbench/EvaluatedRows.h"
 
 #include "core/document/Identifiers.h"
+#include "core/document/TableId.h"
 #include "core/logic/EquationOwners.h"
 #include "core/logic/PickValidators.h"
 #include "core/text/Lines.h"
+
+#include <functional>
 
 namespace dorva {
 namespace {
@@ -18,9 +21,18 @@ public:
         rows_.push_back(std::move(row));
         return rows_.back();
     }
-    void table(const char* page, const Table& table, std::size_t textColumn, int (Variant::*equationOf)(int) const) {
-        for (std::size_t r = 0; r < table.size(); ++r)
-            add(page, table.rows[r].key, (doc_.variant().*equationOf)(static_cast<int>(r)), table.rows[r].field(textColumn));
+    // Every row of an equation table; `more` adds what the table's rows carry besides.
+    void table(TableId id, const std::function<void(EquationRow&, const Row&)>& more = {}) {
+        const Table& table = tableOf(doc_, id);
+        const std::string page = pagePath(id);
+        const auto column = static_cast<std::size_t>(pageOf(id).equationColumn);
+        for (std::size_t r = 0; r < table.size(); ++r) {
+            const Row& source = table.rows[r];
+            EquationRow& row =
+                add(page, rowName(id, source.key), equationOfRow(doc_.variant(), id, static_cast<int>(r), source.key),
+                    source.field(column));
+            if (more) more(row, source);
+        }
     }
     std::vector<EquationRow> take() { return std::move(rows_); }
 
@@ -41,14 +53,11 @@ RecordEdge edgeOf(const Row& row) {
 std::vector<EquationRow> equationRows(const ConfigDocument& doc) {
     const Variant& v = doc.variant();
     RowCollector rows(doc);
-    rows.table("Señalización\\Leds", doc.leds, col::led::text, &Variant::ledEquation);
-    rows.table("Señalización\\Mimico", doc.mimic, col::mimic::text, &Variant::mimicEquation);
-    for (const Row& row : doc.powerOutputs.rows)
-        rows.add("Salidas Potencia\\Ecuaciones y Mandos", row.key, powerOutputEquationOf(v, row.key),
-                 row.field(col::powerOutput::text));
-    for (const Row& row : doc.digitalOutputs.rows)
-        rows.add("Ent/Sal Digitales\\Salidas", row.key, digitalOutputEquationOf(v, row.key),
-                 row.field(col::digitalOutput::text));
+    rows.table(TableId::Leds);
+    rows.table(TableId::Mimic);
+    rows.table(TableId::PowerOutputs);
+    rows.table(TableId::DigitalOutputs);
+    const std::string remotePage = pagePath(TableId::RemoteOutputTypes);
     for (std::size_t g = 0; g < doc.remoteOutputTypes.size(); ++g) {
         const std::string& type = doc.remoteOutputTypes.rows[g].field(col::remoteOutput::type);
         if (type.empty() || type.front() != 'N') continue;
@@ -57,29 +66,23 @@ std::vector<EquationRow> equationRows(const ConfigDocument& doc) {
         for (std::size_t e = 0; e < entries.size(); ++e) {
             const std::string text = decodeEquation(v, entries[e].value, {});
             if (v.levelOutputIsEquation)
-                rows.add("Ent/Sal Remotas\\Salidas", remoteOutputKey(group), v.remoteOutputEquation(group), text);
+                rows.add(remotePage, remoteOutputKey(group), v.remoteOutputEquation(group), text);
             else
-                rows.add("Ent/Sal Remotas\\Salidas", remoteOutputVariableKey(group, static_cast<int>(e)), -1, text);
+                rows.add(remotePage, remoteOutputVariableKey(group, static_cast<int>(e)), -1, text);
         }
     }
-    rows.table("Administración de eventos\\Advertencias", doc.warnings, col::warning::text, &Variant::warningEquation);
-    rows.table("Administración de eventos\\Mensajes", doc.messages, col::message::text, &Variant::messageEquation);
-    for (std::size_t r = 0; r < doc.records.size(); ++r) {
-        const Row& source = doc.records.rows[r];
-        EquationRow& row = rows.add("Administración de eventos\\Registros", source.key,
-                                    v.recordEquation(static_cast<int>(r)), source.field(col::record::text));
-        RecordTrigger trigger{edgeOf(source), std::nullopt, std::string(trimBlanks(source.field(col::record::display)))};
+    rows.table(TableId::Warnings);
+    rows.table(TableId::Messages);
+    rows.table(TableId::Records, [&doc](EquationRow& row, const Row& source) {
+        RecordTrigger trigger{edgeOf(source), std::nullopt,
+                              std::string(trimBlanks(source.field(col::record::display)))};
         const CommandPick command = readCommand(doc, source.field(col::record::commandText));
         if (command.result == kPickRead && command.command)
             trigger.command = Token{kTokenRemoteInput, command.command->first, command.command->second};
         row.record = std::move(trigger);
-    }
-    for (std::size_t r = 0; r < doc.opening.equations.size(); ++r)
-        rows.add("Supervisión\\Maniobras", "Apertura." + doc.opening.equations.rows[r].key,
-                 v.openingManoeuvreEquation(static_cast<int>(r)), doc.opening.equations.rows[r].field(col::manoeuvre::text));
-    for (std::size_t r = 0; r < doc.closing.equations.size(); ++r)
-        rows.add("Supervisión\\Maniobras", "Cierre." + doc.closing.equations.rows[r].key,
-                 v.closingManoeuvreEquation(static_cast<int>(r)), doc.closing.equations.rows[r].field(col::manoeuvre::text));
+    });
+    rows.table(TableId::OpeningManoeuvres);
+    rows.table(TableId::ClosingManoeuvres);
     return rows.take();
 }
 

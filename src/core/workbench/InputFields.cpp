@@ -2,6 +2,7 @@
 
 #include "core/document/Identifiers.h"
 #include "core/editing/RemoteEdits.h"
+#include "core/logic/EquationOwners.h"
 #include "core/logic/EquationParser.h"
 #include "core/logic/PickCodes.h"
 #include "core/logic/TokenTable.h"
@@ -15,15 +16,19 @@ public:
     explicit FieldList(const ConfigDocument& doc) : doc_(doc) {}
 
     // One field per row of `table`, column `column`; an equation when the row has a number.
-    void rows(TableId table, const char* page, std::size_t column, FieldKind kind, const char* rowPrefix = "") {
+    void rows(TableId table, int column, FieldKind kind) {
         const Table& rows = tableOf(doc_, table);
+        const std::string page(pageOf(table).section);
         for (std::size_t p = 0; p < rows.size(); ++p) {
             const Row& row = rows.rows[p];
             const int position = static_cast<int>(p);
-            const int equation = kind == FieldKind::Equation ? equationOfRow(doc_.variant(), table, position, row.key) : -1;
-            add({PlaceKind::TableRow, table, position, 0, page, rowPrefix + row.key, equation}, kind, row.field(column));
+            const int equation =
+                kind == FieldKind::Equation ? equationOfRow(doc_.variant(), table, position, row.key) : -1;
+            add({PlaceKind::TableRow, table, position, 0, page, rowName(table, row.key), equation}, kind,
+                row.field(static_cast<std::size_t>(column)));
         }
     }
+    void equations(TableId table) { rows(table, pageOf(table).equationColumn, FieldKind::Equation); }
     void add(RowPlace place, FieldKind kind, std::string text) {
         fields.push_back({std::move(place), kind, std::move(text)});
     }
@@ -54,39 +59,41 @@ void addRemoteAssociations(FieldList& list, const ConfigDocument& doc) {
                                                                       : remoteOutputKey(group);
             const std::string text = *kind == RemoteKind::Analog ? decodeInputCode(variant, entries[v].value, quiet)
                                                                  : decodeEquation(variant, entries[v].value, quiet);
-            list.add({PlaceKind::RemoteAssociation, TableId::RemoteOutputTypes, group, variable, "Salidas", row,
+            list.add({PlaceKind::RemoteAssociation, TableId::RemoteOutputTypes, group, variable,
+                      std::string(pageOf(TableId::RemoteOutputTypes).section), row,
                       equation ? variant.remoteOutputEquation(group) : -1},
                      fieldKind, text);
         }
     }
 }
 
-void addTimingContact(FieldList& list, const ManoeuvreOptions& side, TableId table, const char* name) {
-    list.add({PlaceKind::TimingContact, table, 0, 0, "Maniobras", std::string(name) + ".Contacto", -1},
-             FieldKind::Input, side.contactText);
+void addTimingContact(FieldList& list, const ManoeuvreOptions& side, TableId table) {
+    list.add(
+        {PlaceKind::TimingContact, table, 0, 0, std::string(pageOf(table).section), rowName(table, "Contacto"), -1},
+        FieldKind::Input, side.contactText);
 }
 
 } // namespace
 
 std::vector<InputField> inputFields(const ConfigDocument& doc) {
     FieldList list(doc);
-    list.rows(TableId::Leds, "Leds", col::led::text, FieldKind::Equation);
-    list.rows(TableId::Annunciator, "Anunciador", col::annunciator::text, FieldKind::Input);
-    list.rows(TableId::Mimic, "Mimico", col::mimic::text, FieldKind::Equation);
-    list.rows(TableId::Measurement, "Medicion", col::measurement::text, FieldKind::AnalogInput);
-    list.rows(TableId::PowerOutputs, "Ecuaciones y Mandos", col::powerOutput::text, FieldKind::Equation);
-    list.rows(TableId::PowerOutputs, "Ecuaciones y Mandos", col::powerOutput::commandText, FieldKind::Commands);
-    list.rows(TableId::DigitalOutputs, "Salidas", col::digitalOutput::text, FieldKind::Equation);
+    list.equations(TableId::Leds);
+    list.rows(TableId::Annunciator, col::annunciator::text, FieldKind::Input);
+    list.equations(TableId::Mimic);
+    list.rows(TableId::Measurement, col::measurement::text, FieldKind::AnalogInput);
+    list.equations(TableId::PowerOutputs);
+    list.rows(TableId::PowerOutputs, col::powerOutput::commandText, FieldKind::Commands);
+    list.equations(TableId::DigitalOutputs);
     addRemoteAssociations(list, doc);
-    list.rows(TableId::Warnings, "Advertencias", col::warning::text, FieldKind::Equation);
-    list.rows(TableId::Messages, "Mensajes", col::message::text, FieldKind::Equation);
-    list.rows(TableId::Records, "Registros", col::record::text, FieldKind::Equation);
-    list.rows(TableId::Records, "Registros", col::record::commandText, FieldKind::Commands);
-    list.rows(TableId::OpeningManoeuvres, "Maniobras", col::manoeuvre::text, FieldKind::Equation, "Apertura.");
-    addTimingContact(list, doc.opening, TableId::OpeningManoeuvres, "Apertura");
-    list.rows(TableId::ClosingManoeuvres, "Maniobras", col::manoeuvre::text, FieldKind::Equation, "Cierre.");
-    addTimingContact(list, doc.closing, TableId::ClosingManoeuvres, "Cierre");
-    list.rows(TableId::CoilInputs, "Bobina", col::coil::text, FieldKind::Input);
+    list.equations(TableId::Warnings);
+    list.equations(TableId::Messages);
+    list.equations(TableId::Records);
+    list.rows(TableId::Records, col::record::commandText, FieldKind::Commands);
+    list.equations(TableId::OpeningManoeuvres);
+    addTimingContact(list, doc.opening, TableId::OpeningManoeuvres);
+    list.equations(TableId::ClosingManoeuvres);
+    addTimingContact(list, doc.closing, TableId::ClosingManoeuvres);
+    list.rows(TableId::CoilInputs, col::coil::text, FieldKind::Input);
     return std::move(list.fields);
 }
 

@@ -5,7 +5,7 @@
 // cross-reference and the review of the equations walk the same list.
 
 #include "core/document/ConfigDocument.h"
-#include "core/editing/TableId.h"
+#include "core/document/TableId.h"
 #include "core/logic/EquationCode.h"
 
 #include <string>

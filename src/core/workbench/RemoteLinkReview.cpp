@@ -19,13 +19,14 @@ std::string typeName(RemoteKind kind) {
 
 void reviewRemoteLinks(const ConfigDocument& doc, const std::string& folder, std::vector<Finding>& findings) {
     const Table& inputs = doc.remoteInputTypes;
+    const std::string page(pageOf(TableId::RemoteInputTypes).section);
     for (std::size_t g = 0; g < inputs.size(); ++g) {
         const Row& row = inputs.rows[g];
         const auto kind = remoteKindOf(row.field(col::remoteInput::type));
         const std::string& origin = row.field(col::remoteInput::origin);
         const std::string& file = row.field(col::remoteInput::file);
         if (!kind || origin.empty() || file.empty()) continue;
-        const RowPlace place{PlaceKind::TableRow, TableId::RemoteInputTypes, static_cast<int>(g), 0, "Entradas", row.key, -1};
+        const RowPlace place{PlaceKind::TableRow, TableId::RemoteInputTypes, static_cast<int>(g), 0, page, row.key, -1};
         const auto lines = readLinkedFile(folder, file);
         if (!lines) {
             findings.push_back({place, "vinculo-tipo", "vínculo sin comprobar: no se puede leer el archivo " + file});

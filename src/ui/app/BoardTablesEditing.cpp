@@ -2,6 +2,7 @@
 
 #include "core/document/Identifiers.h"
 #include "core/editing/DocumentEdit.h"
+#include "core/logic/EquationOwners.h"
 #include "ui/app/NamedChild.h"
 #include "ui/app/PageTableListView.h"
 #include "ui/app/ProgramDialogs.h"

@@ -1,6 +1,8 @@
 #include "ui/app/ConfigTree.h"
 
+#include "core/document/TableId.h"
 #include "ui/platform/HelpTopics.h"
+#include "ui/platform/QtText.h"
 
 #include <QSignalBlocker>
 
@@ -8,23 +10,27 @@ namespace dorva::ui {
 namespace {
 
 struct Area {
-    const char* text;
-    std::vector<const char*> sections;
+    std::string_view text;
+    std::vector<std::string_view> sections;
 };
 
+// The pages of the tables named as the core names them; the sections without a table here.
 std::vector<Area> areas(const Variant& variant) {
-    std::vector<const char*> power{"Ecuaciones y Mandos", "Monoestable"};
-    if (variant.hasWearBoard) power.push_back("Memoria y Captura");
+    using enum TableId;
+    const auto area = [](TableId table) { return pageOf(table).area; };
+    const auto section = [](TableId table) { return pageOf(table).section; };
+    std::vector<std::string_view> power{section(PowerOutputs), section(Monostables)};
+    if (variant.hasWearBoard) power.push_back(section(WearBoard));
     return {
-        {"Señalización", {"Leds", "Anunciador", "Mimico", "Medicion"}},
-        {"Salidas Potencia", power},
-        {"Ent/Sal Digitales", {"Entradas", "Salidas"}},
-        {"Ent/Sal Analógicas", {"Entradas", "Salidas"}},
-        {"Ent/Sal Remotas", {"Entradas", "Salidas", "Datos Nodo"}},
-        {"Administración de eventos", {"Advertencias", "Mensajes", "Registros"}},
-        {"Supervisión", {"Parámetros", "Maniobras", "Bobina"}},
+        {area(Leds), {section(Leds), section(Annunciator), section(Mimic), section(Measurement)}},
+        {area(PowerOutputs), power},
+        {area(DigitalInputs), {section(DigitalInputs), section(DigitalOutputs)}},
+        {area(AnalogInputs), {section(AnalogInputs), section(AnalogOutputs)}},
+        {area(RemoteInputTypes), {section(RemoteInputTypes), section(RemoteOutputTypes), "Datos Nodo"}},
+        {area(Warnings), {section(Warnings), section(Messages), section(Records)}},
+        {area(CoilInputs), {"Parámetros", section(OpeningManoeuvres), section(CoilInputs)}},
         {"Opciones", {}},
-        {"Control de acceso", {}},
+        {area(Users), {}},
     };
 }
 
@@ -39,9 +45,9 @@ ConfigTree::ConfigTree(const ConfigDocument& doc, QWidget* parent) : QTreeWidget
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto* rootItem = new QTreeWidgetItem(this, {QStringLiteral("Configuración")});
     for (const auto& area : areas(doc.variant())) {
-        auto* node = new QTreeWidgetItem(rootItem, {QString::fromUtf8(area.text)});
-        for (const char* section : area.sections)
-            new QTreeWidgetItem(node, {QString::fromUtf8(section)});
+        auto* node = new QTreeWidgetItem(rootItem, {toQ(area.text)});
+        for (const std::string_view section : area.sections)
+            new QTreeWidgetItem(node, {toQ(section)});
     }
     rootItem->setExpanded(true);
     connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {

@@ -6,6 +6,7 @@
 #include "ui/app/MainActions.h"
 #include "ui/document/ComparisonWindow.h"
 #include "ui/platform/FileDialogService.h"
+#include "ui/platform/HelpTopics.h"
 #include "ui/platform/MessageService.h"
 #include "ui/platform/ProgramSettings.h"
 #include "ui/platform/QtText.h"
@@ -48,6 +49,7 @@ FileMenuExtras::FileMenuExtras(MainActions& actions, DocumentCommands& commands,
     QMenu* menu = actions.archivo;
     comparar_ = new QAction("Comparar con archivo...", this);
     comparar_->setObjectName("MenuItemCompararConArchivo");
+    setHelpTopic(comparar_, kTopicComparison);
     comparar_->setStatusTip("Muestra las diferencias entre la configuración abierta y un archivo");
     menu->insertAction(after(menu, actions.cerrar), comparar_);
     actions.onCommand(comparar_, this, [this] { compareWithFile(); });
@@ -56,6 +58,7 @@ FileMenuExtras::FileMenuExtras(MainActions& actions, DocumentCommands& commands,
     for (std::size_t i = 0; i < kRecentFileCount; ++i) {
         auto* item = new QAction(this);
         item->setObjectName(QString("MenuItemReciente%1").arg(i + 1));
+        setHelpTopic(item, kTopicRecentFiles);
         menu->insertAction(recentSeparator_, item);
         actions.onCommand(item, this, [this, i] { openRecent(i); });
         recent_.push_back(item);

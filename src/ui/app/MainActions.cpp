@@ -53,11 +53,12 @@ MainActions::MainActions(QMainWindow& window) : QObject(&window) {
     rehacer = addItem(edicion, "MenuItemRehacer", "&Rehacer", 0);
     rehacer->setShortcuts({QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")});
 
-    herramientas = addMenu(window, "MenuItemHerramientas", "&Herramientas", 0, QStringLiteral("Herramientas sobre la lógica"));
-    referencias = addItem(herramientas, "MenuItemReferencias", "&Referencias cruzadas...", 0);
-    revision = addItem(herramientas, "MenuItemRevision", "Re&visión de ecuaciones...", 0);
-    simulacion = addItem(herramientas, "MenuItemSimulacion", QStringLiteral("&Simulación lógica"), 0);
-    subestacion = addItem(herramientas, "MenuItemSubestacion", QStringLiteral("&Subestación..."), 0);
+    herramientas = addMenu(window, "MenuItemHerramientas", "&Herramientas", kTopicTools,
+                           QStringLiteral("Herramientas sobre la lógica"));
+    referencias = addItem(herramientas, "MenuItemReferencias", "&Referencias cruzadas...", kTopicCrossReference);
+    revision = addItem(herramientas, "MenuItemRevision", "Re&visión de ecuaciones...", kTopicEquationReview);
+    simulacion = addItem(herramientas, "MenuItemSimulacion", QStringLiteral("&Simulación lógica"), kTopicSimulation);
+    subestacion = addItem(herramientas, "MenuItemSubestacion", QStringLiteral("&Subestación..."), kTopicSubstation);
 
     ver = addMenu(window, "MenuItemVer", "&Ver", 13600);
     registros = addItem(ver, "MenuItemRegistros", "&Registros", 13700, QKeySequence("F3"));

@@ -1,6 +1,7 @@
 #include "ui/app/TDialogAcercaDe.h"
 
 #include "ui/platform/DialogButtons.h"
+#include "ui/platform/HelpTopics.h"
 #include "ui/platform/QtText.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ bool openMakerAddress() { return QDesktopServices::openUrl(QUrl(kMakerAddress));
 
 TDialogAcercaDe::TDialogAcercaDe(const Variant& variant, QWidget* parent) : QDialog(parent), link_(new QLabel) {
     setObjectName("TDialogAcercaDe");
+    setHelpTopic(this, 15000);
     setWindowTitle("Acerca de...");
     auto* layout = new QVBoxLayout(this);
     auto* icon = new QLabel;

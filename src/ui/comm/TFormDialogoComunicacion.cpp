@@ -7,6 +7,7 @@
 #include "ui/document/DocumentCommands.h"
 #include "ui/document/DocumentSession.h"
 #include "ui/platform/FileDialogService.h"
+#include "ui/platform/HelpTopics.h"
 #include "ui/platform/MessageService.h"
 #include "ui/platform/ProgramSettings.h"
 #include "ui/platform/QtText.h"
@@ -52,6 +53,7 @@ TFormDialogoComunicacion::TFormDialogoComunicacion(CommLink& link, DocumentSessi
                                                    DocumentCommands& commands, Services& services, QWidget* parent)
     : QDialog(parent), link_(link), session_(session), commands_(commands), services_(services) {
     setObjectName("TFormDialogoComunicacion");
+    setHelpTopic(this, 14300);
     setWindowTitle(QStringLiteral("Opciones de comunicación"));
     GroupBoxComunicacion = new QGroupBox(QStringLiteral("Tipo de comunicación"));
     GroupBoxComunicacion->setObjectName("GroupBoxComunicacion");
@@ -70,6 +72,7 @@ TFormDialogoComunicacion::TFormDialogoComunicacion(CommLink& link, DocumentSessi
     RadioButtonTransmitir = radioButtons[3];
     CheckBoxVerificar = new QCheckBox(QStringLiteral("Verificar después de transmitir"));
     CheckBoxVerificar->setObjectName("CheckBoxVerificar");
+    setHelpTopic(CheckBoxVerificar, kTopicVerification);
     CheckBoxVerificar->setToolTip(QStringLiteral("Lee la configuración de la unidad y la compara con la enviada"));
     group->addWidget(CheckBoxVerificar);
     CheckBoxVerificarRecepcion = new QCheckBox(QStringLiteral("Verificar la recepción"));

@@ -1,5 +1,6 @@
 #include "ui/document/ComparisonWindow.h"
 
+#include "ui/platform/HelpTopics.h"
 #include "ui/platform/QtText.h"
 
 #include <QCheckBox>
@@ -17,6 +18,7 @@ ComparisonWindow::ComparisonWindow(const Variant& variant, QWidget* parent)
       more_(new QLabel),
       allGroups_(new QCheckBox("Comparar todos los grupos")) {
     setObjectName("ComparisonWindow");
+    setHelpTopic(this, kTopicComparison);
     resize(900, 500);
     table_->setObjectName("TableDiferencias");
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -50,6 +52,7 @@ void ComparisonWindow::compareTexts(TextLines first, TextLines second, const QSt
     second_ = std::move(second);
     table_->setHorizontalHeaderLabels({"Grupo", "Clave", firstCaption, secondCaption});
     setWindowTitle(title);
+    setHelpTopic(this, kTopicComparison);
     allGroups_->show();
     compare();
 }
@@ -60,6 +63,8 @@ void ComparisonWindow::showDifferences(const Comparison& comparison, const QStri
     second_ = {};
     table_->setHorizontalHeaderLabels({"Grupo", "Clave", firstCaption, secondCaption});
     setWindowTitle(title);
+    // Shown for a transmission's read-back.
+    setHelpTopic(this, kTopicVerification);
     allGroups_->hide();
     fill(comparison);
 }

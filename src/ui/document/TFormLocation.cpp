@@ -4,6 +4,7 @@
 #include "ui/platform/DialogButtons.h"
 #include "ui/platform/FieldRuleValidator.h"
 #include "ui/platform/FixedDialog.h"
+#include "ui/platform/HelpTopics.h"
 #include "ui/platform/QtText.h"
 
 #include <QGroupBox>
@@ -15,6 +16,7 @@ namespace dorva::ui {
 
 TFormLocation::TFormLocation(QWidget* parent) : QDialog(parent), edit_(new QLineEdit) {
     setObjectName("TFormLocation");
+    setHelpTopic(this, 5700);
     setWindowTitle("Location String");
     auto* layout = new QVBoxLayout(this);
     auto* explanation = new QLabel(QStringLiteral("Este cuadro de diálogo permite ingresar\n"

@@ -1,6 +1,7 @@
 #include "ui/document/TFormPropiedades.h"
 
 #include "ui/platform/DialogButtons.h"
+#include "ui/platform/HelpTopics.h"
 #include "ui/platform/QtText.h"
 
 #include <QGroupBox>
@@ -25,6 +26,7 @@ QLabel* groupWithText(QVBoxLayout* layout, const QString& caption, const QString
 
 TFormPropiedades::TFormPropiedades(QWidget* parent) : QDialog(parent) {
     setObjectName("TFormPropiedades");
+    setHelpTopic(this, 13400);
     auto* layout = new QVBoxLayout(this);
     file_ = groupWithText(layout, "Propiedades del archivo", "LabelArchivo");
     unit_ = groupWithText(layout, "Propiedades del Equipo", "LabelEquipo");

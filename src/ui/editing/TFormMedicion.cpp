@@ -24,7 +24,7 @@ TFormMedicion::TFormMedicion(const ConfigDocument& doc, MessageService& messages
     : QDialog(parent), doc_(doc), messages_(messages), picker_(picker),
       StaticTextEntrada(new ClickLabel("StaticTextEntrada")), EditValorMax(new QLineEdit) {
     const ItemDialogFrame frame = makeItemDialogFrame(
-        this, "TFormMedicion", QStringLiteral("Mediciones: Entrada Asociada y valor máximo"), 0, "PanelTituloMedicion");
+        this, "TFormMedicion", QStringLiteral("Mediciones: Entrada Asociada y valor máximo"), 1600, "PanelTituloMedicion");
     title_ = frame.title;
     auto* group = new QGroupBox("Entrada Asociada");
     group->setObjectName("GroupBox1");

@@ -2,6 +2,7 @@
 
 #include "ui/platform/DialogButtons.h"
 #include "ui/platform/FixedDialog.h"
+#include "ui/platform/HelpTopics.h"
 #include "ui/platform/QtText.h"
 
 #include <QComboBox>
@@ -16,6 +17,7 @@ namespace dorva::ui {
 
 TFormSeleccIdentKNP::TFormSeleccIdentKNP(QWidget* parent) : QDialog(parent), slots_(new QComboBox) {
     setObjectName("TFormSeleccIdentKNP");
+    setHelpTopic(this, 2800);
     setWindowTitle(QStringLiteral("Selección Identificación"));
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;

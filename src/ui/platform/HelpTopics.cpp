@@ -17,7 +17,7 @@ struct TopicRange {
 };
 
 // One page per area of the program; topic numbers of an area lie in one range.
-constexpr std::array<TopicRange, 21> kPages{{
+constexpr std::array<TopicRange, 25> kPages{{
     {6, 6, "supervision"},
     {100, 200, "ventana"},
     {400, 1600, "senalizacion"},
@@ -39,6 +39,10 @@ constexpr std::array<TopicRange, 21> kPages{{
     {16100, 16100, "archivo"},
     {11300, 11300, "analogicas"},
     {16500, 17200, "remotas"},
+    {kTopicTools, kTopicSimulation + 99, "herramientas"},
+    {kTopicSubstation, kTopicSubstation + 99, "subestacion"},
+    {kTopicComparison, kTopicVerification, "comparacion"},
+    {kTopicRecentFiles, kTopicRecentFiles, "archivo"},
 }};
 
 } // namespace

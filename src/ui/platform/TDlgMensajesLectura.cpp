@@ -1,6 +1,7 @@
 #include "ui/platform/TDlgMensajesLectura.h"
 
 #include "ui/platform/DialogButtons.h"
+#include "ui/platform/HelpTopics.h"
 #include "ui/platform/QtText.h"
 
 #include <QApplication>
@@ -45,6 +46,7 @@ QString TDlgMensajesLectura::listText(const ReadingMessages& messages) {
 TDlgMensajesLectura::TDlgMensajesLectura(const ReadingMessages& messages, QWidget* parent)
     : QDialog(parent), text_(listText(messages)) {
     setObjectName("TDlgMensajesLectura");
+    setHelpTopic(this, 13000); // met on Abrir
     setWindowTitle(toQ(kTitleFileRead));
     auto* layout = new QVBoxLayout(this);
     LabelCantidad = new QLabel(countText(messages), this);

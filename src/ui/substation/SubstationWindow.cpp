@@ -5,6 +5,7 @@
 #include "core/text/Utf8.h"
 #include "ui/document/DocumentSession.h"
 #include "ui/document/TDialogoSeleccionDirectorio.h"
+#include "ui/platform/HelpTopics.h"
 #include "ui/platform/QtText.h"
 #include "ui/platform/ResultTable.h"
 #include "ui/platform/ToolWindow.h"
@@ -76,6 +77,8 @@ SubstationWindow::SubstationWindow(DocumentSession& session, SubstationHooks hoo
     setObjectName("FormSubestacion");
     setWindowTitle(QStringLiteral("Subestación"));
     makeToolWindow(this);
+    setHelpTopic(this, kTopicSubstation);
+    setHelpTopic(refresh_, kTopicDescriptionRefresh);
     setModal(false);
     folder_->setObjectName("EditCarpeta");
     choose_->setObjectName("ButtonElegir");

@@ -3,6 +3,7 @@
 #include "core/workbench/CrossReference.h"
 #include "core/workbench/EquationTree.h"
 #include "ui/document/DocumentSession.h"
+#include "ui/platform/HelpTopics.h"
 #include "ui/platform/QtText.h"
 #include "ui/platform/ToolWindow.h"
 
@@ -24,6 +25,7 @@ CrossReferenceWindow::CrossReferenceWindow(DocumentSession& session, ShowRow sho
     setObjectName("TFormReferenciasCruzadas");
     setWindowTitle("Referencias cruzadas");
     makeToolWindow(this);
+    setHelpTopic(this, kTopicCrossReference);
     auto* layout = new QVBoxLayout(this);
     auto* filterRow = new QHBoxLayout;
     filterRow->addWidget(new QLabel("Filtro"));

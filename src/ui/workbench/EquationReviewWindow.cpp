@@ -2,6 +2,7 @@
 
 #include "core/workbench/EquationReview.h"
 #include "ui/document/DocumentSession.h"
+#include "ui/platform/HelpTopics.h"
 #include "ui/platform/QtText.h"
 #include "ui/platform/ToolWindow.h"
 
@@ -20,6 +21,7 @@ EquationReviewWindow::EquationReviewWindow(DocumentSession& session, ShowRow sho
     setObjectName("TFormRevisionEcuaciones");
     setWindowTitle(QStringLiteral("Revisión de ecuaciones"));
     makeToolWindow(this);
+    setHelpTopic(this, kTopicEquationReview);
     findings_->setRootIsDecorated(false);
     status_->setObjectName("BarraEstadoRevision");
     status_->setSizeGripEnabled(false);

@@ -4,6 +4,7 @@
 #include "core/workbench/ScenarioRun.h"
 #include "ui/document/DocumentSession.h"
 #include "ui/platform/FileDialogService.h"
+#include "ui/platform/HelpTopics.h"
 #include "ui/platform/QtText.h"
 #include "ui/platform/ResultTable.h"
 #include "ui/platform/ToolWindow.h"
@@ -52,6 +53,7 @@ SimulationWindow::SimulationWindow(DocumentSession& session, FileDialogService& 
     setObjectName("SimulationWindow");
     setWindowTitle(QStringLiteral("Simulación lógica"));
     makeToolWindow(this);
+    setHelpTopic(this, kTopicSimulation);
 
     time_->setObjectName("SimulationTime");
     pause_->setObjectName("SimulationPause");
@@ -66,6 +68,7 @@ SimulationWindow::SimulationWindow(DocumentSession& session, FileDialogService& 
     resetButton->setObjectName("SimulationReset");
     auto* scenarioButton = new QPushButton(QStringLiteral("Ejecutar escenario..."));
     scenarioButton->setObjectName("SimulationRunScenario");
+    setHelpTopic(scenarioButton, kTopicScenario);
     auto* controls = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{time_, pause_, stepLength_, stepButton, resetButton, scenarioButton})
         controls->addWidget(w);

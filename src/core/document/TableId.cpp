@@ -1,8 +1,48 @@
-#include "core/editing/TableId.h"
-
-#include "core/logic/EquationOwners.h"
+#include "core/document/TableId.h"
 
 namespace dorva {
+namespace {
+
+constexpr std::string_view kSignalling = "Señalización", kPower = "Salidas Potencia", kDigital = "Ent/Sal Digitales",
+                           kAnalog = "Ent/Sal Analógicas", kRemote = "Ent/Sal Remotas",
+                           kEvents = "Administración de eventos", kSupervision = "Supervisión";
+
+struct Page {
+    TableId table;
+    TablePage page;
+};
+
+constexpr std::array<Page, kAllTables.size()> kPageList{{
+    {TableId::Leds, {kSignalling, "Leds", col::led::text}},
+    {TableId::Annunciator, {kSignalling, "Anunciador"}},
+    {TableId::Mimic, {kSignalling, "Mimico", col::mimic::text}},
+    {TableId::Measurement, {kSignalling, "Medicion"}},
+    {TableId::Warnings, {kEvents, "Advertencias", col::warning::text}},
+    {TableId::Messages, {kEvents, "Mensajes", col::message::text}},
+    {TableId::Records, {kEvents, "Registros", col::record::text}},
+    {TableId::OpeningManoeuvres, {kSupervision, "Maniobras", col::manoeuvre::text, "Apertura."}},
+    {TableId::ClosingManoeuvres, {kSupervision, "Maniobras", col::manoeuvre::text, "Cierre."}},
+    {TableId::CoilInputs, {kSupervision, "Bobina"}},
+    {TableId::Users, {"Control de acceso", ""}},
+    {TableId::RemoteInputTypes, {kRemote, "Entradas"}},
+    {TableId::RemoteOutputTypes, {kRemote, "Salidas"}},
+    {TableId::PowerOutputs, {kPower, "Ecuaciones y Mandos", col::powerOutput::text}},
+    {TableId::Monostables, {kPower, "Monoestable"}},
+    {TableId::WearBoard, {kPower, "Memoria y Captura"}},
+    {TableId::DigitalInputs, {kDigital, "Entradas"}},
+    {TableId::DigitalOutputs, {kDigital, "Salidas", col::digitalOutput::text}},
+    {TableId::AnalogInputs, {kAnalog, "Entradas"}},
+    {TableId::AnalogOutputs, {kAnalog, "Salidas"}},
+}};
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kPageList.size(); ++i)
+            if (kPageList[i].table != kAllTables[i]) return false;
+        return true;
+    }(),
+    "the pages follow the order of TableId");
+
+} // namespace
 
 Table& tableOf(ConfigDocument& doc, TableId id) {
     switch (id) {
@@ -165,29 +205,15 @@ std::span<const int> editableColumns(TableId id) {
     throw std::logic_error("unknown table");
 }
 
-int equationOfRow(const Variant& variant, TableId id, int position, const std::string& key) {
-    switch (id) {
-    case TableId::Leds:
-        return variant.ledEquation(position);
-    case TableId::Mimic:
-        return variant.mimicEquation(position);
-    case TableId::Warnings:
-        return variant.warningEquation(position);
-    case TableId::Messages:
-        return variant.messageEquation(position);
-    case TableId::Records:
-        return variant.recordEquation(position);
-    case TableId::OpeningManoeuvres:
-        return variant.openingManoeuvreEquation(position);
-    case TableId::ClosingManoeuvres:
-        return variant.closingManoeuvreEquation(position);
-    case TableId::PowerOutputs:
-        return powerOutputEquationOf(variant, key);
-    case TableId::DigitalOutputs:
-        return digitalOutputEquationOf(variant, key);
-    default:
-        return -1;
-    }
+const TablePage& pageOf(TableId id) { return kPageList.at(static_cast<std::size_t>(id)).page; }
+
+std::string pagePath(TableId id) {
+    const TablePage& page = pageOf(id);
+    std::string path(page.area);
+    if (!page.section.empty()) path.append("\\").append(page.section);
+    return path;
 }
+
+std::string rowName(TableId id, const std::string& key) { return std::string(pageOf(id).rowPrefix) + key; }
 
 } // namespace dorva
