@@ -4,7 +4,6 @@
 #include "../core/substation/SubstationFolder.h"
 #include "ProgramRun.h"
 
-
 #include <nlohmann/json.hpp>
 
 namespace dorva::test {
