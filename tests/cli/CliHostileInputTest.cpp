@@ -1,20 +1,16 @@
 // dorva-cli against hostile paths and files: each case gives its clear message and exit code, and
 // a file a failing command was pointed at keeps every byte.
 
+#include "ProgramRun.h"
 #include "core/fileformat/FileAccess.h"
 #include "core/text/Lines.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace dorva::e2e {
 namespace {
@@ -28,7 +24,10 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override {
+        fs::remove_all(dir);
+        fs::remove_all(dir.string() + "-salida");
+    }
 
     std::string path(const std::string& name) const { return (dir / name).string(); }
     static std::string bytesOf(const std::string& file) {
@@ -36,31 +35,12 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    struct Run {
-        int exit = -1;
-        std::string err;
-    };
-    // The command line run with its stderr kept and its stdout dropped.
-    Run cli(std::vector<std::string> args) const {
-        const std::string errFile = path("stderr.txt");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        args.insert(args.begin(), DORVA_CLI_PATH);
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        pid_t pid = -1;
-        Run run;
-        if (posix_spawn(&pid, DORVA_CLI_PATH, &actions, nullptr, argv.data(), environ) == 0) {
-            int status = 0;
-            waitpid(pid, &status, 0);
-            run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        run.err = bytesOf(errFile);
-        return run;
+    // The command line run with its output kept beside the test's folder, so the folder holds only
+    // what the command left there.
+    test::Outcome cli(std::vector<std::string> args) const {
+        const fs::path scratch = dir.string() + "-salida";
+        fs::create_directories(scratch);
+        return test::run(scratch, DORVA_CLI_PATH, std::move(args));
     }
 
     fs::path dir;
@@ -193,7 +173,7 @@ TEST_F(CliHostileInputTest, EveryHostilePathGivesItsMessageAndExitCodeAndKeepsTh
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string before = c.intact.empty() ? "" : bytesOf(c.intact);
-        const Run run = cli(c.args);
+        const test::Outcome run = cli(c.args);
         EXPECT_EQ(run.exit, c.exit) << run.err;
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
         if (!c.intact.empty()) {
@@ -228,7 +208,7 @@ TEST_F(CliHostileInputTest, NormalizeWritesNothingFromAFileCutInsideAGroupsKeys)
         SCOPED_TRACE(c.what);
         std::ofstream(path("cut.qx2"), std::ios::binary | std::ios::trunc) << good.substr(0, c.size);
         fs::remove(path("out.qx2"));
-        const Run run = cli({"normalize", path("cut.qx2"), "-o", path("out.qx2")});
+        const test::Outcome run = cli({"normalize", path("cut.qx2"), "-o", path("out.qx2")});
         EXPECT_EQ(run.exit, c.exit) << run.err;
         EXPECT_EQ(fs::exists(path("out.qx2")), c.exit == 0);
         EXPECT_EQ(run.err.find("está cortado") != std::string::npos, c.exit == 1) << run.err;
