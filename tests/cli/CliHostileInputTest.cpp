@@ -16,6 +16,7 @@ namespace dorva::e2e {
 namespace {
 
 namespace fs = std::filesystem;
+using test::bytesOf;
 
 class CliHostileInputTest : public ::testing::Test {
 protected:
@@ -30,10 +31,6 @@ protected:
     }
 
     std::string path(const std::string& name) const { return (dir / name).string(); }
-    static std::string bytesOf(const std::string& file) {
-        std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
 
     // The command line run with its output kept beside the test's folder, so the folder holds only
     // what the command left there.

@@ -1,6 +1,8 @@
 // dorva-cli text as Git's diff driver: two commits of a file of each generation, and what
 // `git diff` shows of an equation and of a user key changed between them.
 
+#include "ProgramRun.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,13 +15,9 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+using dorva::test::bytesOf;
 
 namespace {
-
-std::string bytesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 void writeBytes(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
